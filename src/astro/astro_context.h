@@ -1,0 +1,51 @@
+// The engine's state between calls, held in an explicit context owned by the
+// computation that runs, so two charts can be computed at once on two threads.
+#pragma once
+
+#include <limits>
+
+namespace tarkon {
+
+// A position in polar form, in the order the body record holds the input of
+// the frame conversion: radius, latitude (degrees), longitude (degrees).
+struct PolarPosition {
+  double radius = 0;
+  double latitude = 0;
+  double longitude = 0;
+};
+
+struct AstroContext {
+  // T of the body being computed; set by every body entry point at its start
+  // and read by the frame conversion (obliquity, nutation, light time).
+  double currentT = 0;
+  // The Sun's geocentric ecliptic position of date (R in AU, B and L in
+  // degrees), written by ComputeSun and read by every planet's geocentric step.
+  PolarPosition sun{};
+  // The T that `sun` belongs to; NaN until the Sun is first computed. A planet
+  // asked for another T has the Sun computed for it first.
+  double sunT = std::numeric_limits<double>::quiet_NaN();
+  // The current ayanamsa in degrees, subtracted from every tropical longitude.
+  double ayanamsa = 0;
+  // Days in one year of the planetary periods (set with the chart's year kind).
+  double dashaYearLength = 360;
+};
+
+// The position block of one body: what the engine writes.
+struct BodyPosition {
+  double tropical = 0;        // apparent tropical longitude of date, degrees [0, 360)
+  double sidereal = 0;        // tropical − ayanamsa, degrees [0, 360)
+  double tropicalCopy = 0;    // the tropical longitude again (the engine stores it twice)
+  double latitude = 0;        // apparent ecliptic latitude, degrees
+  double distance = 0;        // geocentric distance: AU; the Moon in Earth radii; 1 for points
+  double rightAscension = 0;  // apparent, degrees [0, 360)
+  double declination = 0;     // apparent, degrees
+  // Planets: heliocentric longitude, latitude (degrees) and radius (AU) of
+  // date, kept for display; the Sun: the Earth's. The lagna holds the
+  // tropical MC in helioLongitude and the sidereal MC in helioLatitude.
+  double helioLongitude = 0;
+  double helioLatitude = 0;
+  double helioRadius = 0;
+  PolarPosition input{};      // input of the frame conversion
+};
+
+}  // namespace tarkon

@@ -1,0 +1,42 @@
+// Apparent positions: from the series' ecliptic coordinates of date to the
+// apparent geocentric ecliptic and equatorial coordinates and the sidereal
+// longitude (light time, aberration, nutation, the ayanamsa).
+#pragma once
+
+#include "astro/astro_context.h"
+
+namespace tarkon {
+
+struct Vector3 {
+  double x = 0;
+  double y = 0;
+  double z = 0;
+};
+
+Vector3 PolarToCartesian(const PolarPosition& p);
+// R ≥ 0; longitude in [0, 360); latitude in [−90, 90], degrees.
+PolarPosition CartesianToPolar(const Vector3& v);
+
+// Mean obliquity of the ecliptic of date, degrees.
+double MeanObliquity(double T);
+Vector3 EclipticToEquatorial(const Vector3& v, double T);
+Vector3 EquatorialToEcliptic(const Vector3& v, double T);
+// Adds the nutation to an equatorial vector of date.
+Vector3 NutateEquatorial(const Vector3& v, double T);
+
+// Planet index of the geocentric step: 0 Sun, 1 Mercury … 8 Pluto.
+enum class PlanetIndex : int { Sun = 0, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto };
+
+// The full path for the Sun and the planets: heliocentric input triple of the
+// record (zero for the Sun) plus the context's Sun, light time and
+// aberration, then the common tail, at the context's current T.
+void ApparentFromHeliocentric(const AstroContext& ctx, PlanetIndex planet, BodyPosition& body);
+
+// The path for geocentric inputs (the Moon, the nodes): the record's input
+// triple through the common tail at T.
+void ApparentFromGeocentric(const AstroContext& ctx, BodyPosition& body, double T);
+
+// 360·Frac(x / 360): any angle into [0, 360).
+double Reduce360(double degrees);
+
+}  // namespace tarkon

@@ -1,0 +1,15 @@
+#include "chart/chart_record.h"
+
+namespace tarkon {
+
+double EastLongitude(const PlaceRecord& place) {
+  const double lon = place.lonDeg + place.lonMin / 60.0;
+  return place.west ? -lon : lon;
+}
+
+double NorthLatitude(const PlaceRecord& place) {
+  const double lat = place.latDeg + place.latMin / 60.0;
+  return place.south ? -lat : lat;
+}
+
+}  // namespace tarkon

@@ -1,0 +1,44 @@
+#include "text/format.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace tarkon {
+namespace {
+
+void AppendV(std::string& out, const char* fmt, va_list args) {
+  char small[256];
+  va_list copy;
+  va_copy(copy, args);
+  const int n = std::vsnprintf(small, sizeof small, fmt, copy);
+  va_end(copy);
+  if (n < 0) return;
+  if (static_cast<size_t>(n) < sizeof small) {
+    out.append(small, static_cast<size_t>(n));
+    return;
+  }
+  const size_t start = out.size();
+  out.resize(start + static_cast<size_t>(n) + 1);
+  std::vsnprintf(out.data() + start, static_cast<size_t>(n) + 1, fmt, args);
+  out.resize(start + static_cast<size_t>(n));
+}
+
+}  // namespace
+
+std::string Format(const char* fmt, ...) {
+  std::string out;
+  va_list args;
+  va_start(args, fmt);
+  AppendV(out, fmt, args);
+  va_end(args);
+  return out;
+}
+
+void AppendFormat(std::string& out, const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  AppendV(out, fmt, args);
+  va_end(args);
+}
+
+}  // namespace tarkon
