@@ -1,0 +1,14 @@
+// The whole chart record as JSON (UTF-8), with the record's names in
+// camelCase and arrays indexed as the record is. A value the record leaves
+// undefined for a body, or that is not computed, is null.
+#pragma once
+
+#include <string>
+
+#include "chart/chart_record.h"
+
+namespace tarkon {
+
+std::string ChartToJson(const CTKDoc& doc);
+
+}  // namespace tarkon

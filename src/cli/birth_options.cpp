@@ -1,0 +1,320 @@
+#include "cli/birth_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "astro/time_zone.h"
+#include "cli/usage_error.h"
+#include "text/cp1251.h"
+#include "text/format.h"
+
+namespace tarkon {
+namespace {
+
+// Option values as given, before they are checked against each other.
+struct MomentOptions {
+  std::optional<std::string> date, time;
+  bool bc = false, dst = false, lmt = false;
+};
+
+struct PlaceOptions {
+  std::optional<std::string> lat, lon, zone, place, region;
+};
+
+struct ParsedOptions {
+  MomentOptions natalMoment, transitMoment;
+  PlaceOptions natalPlace, transitPlace;
+  std::optional<std::string> surname, given, sex, socionic, ayanamsa, yearKind, number, notes;
+  std::optional<std::string> transitTitle, transitInterval;
+};
+
+long ParseInteger(const std::string& option, const std::string& text, long lo, long hi) {
+  long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || value < lo || value > hi) {
+    throw UsageError(Format("%s: expected a whole number from %ld to %ld, got \"%s\"", option.c_str(), lo, hi,
+                            text.c_str()));
+  }
+  return value;
+}
+
+double ParseReal(const std::string& option, const std::string& text, double lo, double hi, const char* range) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < lo || value > hi) {
+    throw UsageError(Format("%s: expected a number %s, got \"%s\"", option.c_str(), range, text.c_str()));
+  }
+  return value;
+}
+
+std::string ToCp1251(const std::string& option, const std::string& text) {
+  auto converted = Utf8ToCp1251(text);
+  if (!converted) {
+    throw UsageError(option + ": the text holds a character that Windows-1251 cannot hold");
+  }
+  return *converted;
+}
+
+// Splits text at `sep` into fields of digits; nothing when a field is empty,
+// longer than its limit or holds anything but digits.
+std::optional<std::vector<std::string>> DigitFields(const std::string& text, char sep,
+                                                    const std::vector<size_t>& maxDigits) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(sep, start);
+    fields.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (fields.size() > maxDigits.size()) return std::nullopt;
+  for (size_t k = 0; k < fields.size(); ++k) {
+    if (fields[k].empty() || fields[k].size() > maxDigits[k]) return std::nullopt;
+    for (char c : fields[k]) {
+      if (c < '0' || c > '9') return std::nullopt;
+    }
+  }
+  return fields;
+}
+
+void ApplyDate(const std::string& option, const std::string& text, MomentRecord& m) {
+  const auto f = DigitFields(text, '.', {2, 2, 4});
+  if (!f || f->size() != 3) throw UsageError(option + ": expected a date DD.MM.YYYY, got \"" + text + "\"");
+  m.day = static_cast<int32_t>(ParseInteger(option + " (day)", (*f)[0], 1, 31));
+  m.month = static_cast<int32_t>(ParseInteger(option + " (month)", (*f)[1], 1, 12));
+  m.year = static_cast<int32_t>(ParseInteger(option + " (year)", (*f)[2], 1, 9999));
+}
+
+// HH:MM:SS, or HH:MM with the seconds 0.
+void ApplyTime(const std::string& option, const std::string& text, MomentRecord& m) {
+  const auto f = DigitFields(text, ':', {2, 2, 2});
+  if (!f || f->size() < 2) throw UsageError(option + ": expected a time HH:MM:SS, got \"" + text + "\"");
+  m.hour = static_cast<int32_t>(ParseInteger(option + " (hour)", (*f)[0], 0, 23));
+  m.minute = static_cast<int32_t>(ParseInteger(option + " (minute)", (*f)[1], 0, 59));
+  m.second = f->size() == 3 ? static_cast<int32_t>(ParseInteger(option + " (second)", (*f)[2], 0, 59)) : 0;
+}
+
+// "55n45" / "37e35": degrees, hemisphere letter, minutes.
+void ApplyCoordinate(const std::string& option, const std::string& text, bool latitude, PlaceRecord& place) {
+  const char* letters = latitude ? "nNsS" : "eEwW";
+  const size_t at = text.find_first_of(letters);
+  const char* form = latitude ? "DDnMM or DDsMM (degrees 0..89, minutes 0..59)"
+                              : "DDDeMM or DDDwMM (degrees 0..179, minutes 0..59)";
+  if (at == std::string::npos || at == 0 || at + 1 >= text.size()) {
+    throw UsageError(option + ": expected " + form + ", got \"" + text + "\"");
+  }
+  const long deg = ParseInteger(option + " (degrees)", text.substr(0, at), 0, latitude ? 89 : 179);
+  const long min = ParseInteger(option + " (minutes)", text.substr(at + 1), 0, 59);
+  const bool negative = text[at] == 's' || text[at] == 'S' || text[at] == 'w' || text[at] == 'W';
+  if (latitude) {
+    place.latDeg = static_cast<uint8_t>(deg);
+    place.latMin = static_cast<uint8_t>(min);
+    place.south = negative ? 1 : 0;
+  } else {
+    place.lonDeg = static_cast<uint8_t>(deg);
+    place.lonMin = static_cast<uint8_t>(min);
+    place.west = negative ? 1 : 0;
+  }
+}
+
+// A zone typed as a magnitude 0..13 is signed by the place's hemisphere; a
+// zone typed with an explicit sign is taken as signed, −12..+14.
+float ParseZone(const std::string& option, const std::string& text, bool west) {
+  const bool hasSign = !text.empty() && (text[0] == '+' || text[0] == '-');
+  const double value = hasSign ? ParseReal(option, text, -12, 14, "from -12 to +14 (signed) or 0 to 13")
+                               : ParseReal(option, text, 0, 13, "from 0 to 13 (or signed, -12 to +14)");
+  return static_cast<float>(SignEnteredZone(value, hasSign, west));
+}
+
+void ApplyPlace(const std::string& prefix, const PlaceOptions& o, bool lmt, PlaceRecord& place,
+                std::string& placeName) {
+  if ((o.lat || o.lon) && !o.zone && !lmt) {
+    throw UsageError(prefix + "lat/" + prefix + "lon: a place given by coordinates needs " + prefix + "zone or " +
+                     prefix + "lmt");
+  }
+  if (o.lat) ApplyCoordinate(prefix + "lat", *o.lat, true, place);
+  if (o.lon) ApplyCoordinate(prefix + "lon", *o.lon, false, place);
+  if (o.zone) place.zone = ParseZone(prefix + "zone", *o.zone, place.west != 0);
+  if (o.region) place.region = static_cast<int32_t>(ParseInteger(prefix + "region", *o.region, 0, 9));
+  if (o.place) placeName = ToCp1251(prefix + "place", *o.place);
+}
+
+void ApplyMoment(const std::string& prefix, const MomentOptions& o, MomentRecord& m) {
+  if (o.date) ApplyDate(prefix + "date", *o.date, m);
+  if (o.time) ApplyTime(prefix + "time", *o.time, m);
+}
+
+bool TakeFlag(const std::string& arg, const std::string& name, bool& flag) {
+  if (arg != name) return false;
+  flag = true;
+  return true;
+}
+
+}  // namespace
+
+NewChartDefaults BuiltInNewChartDefaults() {
+  NewChartDefaults d;
+  d.mainPlace.region = 0;
+  d.mainPlace.latDeg = 43;
+  d.mainPlace.latMin = 8;
+  d.mainPlace.lonDeg = 131;
+  d.mainPlace.lonMin = 54;
+  d.mainPlace.zone = 10.0f;  // "2xZone" 40 quarter hours
+  d.mainPlaceName = "Владивосток";
+  return d;
+}
+
+CTKDoc ChartFromOptions(const std::vector<std::string>& args, const NewChartDefaults& defaults, std::time_t now,
+                        std::vector<std::string>& rest) {
+  ParsedOptions o;
+  // Options that take a value, and where the value goes.
+  struct ValueOption {
+    const char* name;
+    std::optional<std::string> ParsedOptions::*field;
+    std::optional<std::string> MomentOptions::*momentField;
+    std::optional<std::string> PlaceOptions::*placeField;
+    bool transit;
+  };
+  static const ValueOption kValueOptions[] = {
+      {"--surname", &ParsedOptions::surname, nullptr, nullptr, false},
+      {"--given", &ParsedOptions::given, nullptr, nullptr, false},
+      {"--sex", &ParsedOptions::sex, nullptr, nullptr, false},
+      {"--socionic", &ParsedOptions::socionic, nullptr, nullptr, false},
+      {"--ayanamsa", &ParsedOptions::ayanamsa, nullptr, nullptr, false},
+      {"--year-kind", &ParsedOptions::yearKind, nullptr, nullptr, false},
+      {"--number", &ParsedOptions::number, nullptr, nullptr, false},
+      {"--notes", &ParsedOptions::notes, nullptr, nullptr, false},
+      {"--transit-title", &ParsedOptions::transitTitle, nullptr, nullptr, true},
+      {"--transit-interval", &ParsedOptions::transitInterval, nullptr, nullptr, true},
+      {"--date", nullptr, &MomentOptions::date, nullptr, false},
+      {"--time", nullptr, &MomentOptions::time, nullptr, false},
+      {"--transit-date", nullptr, &MomentOptions::date, nullptr, true},
+      {"--transit-time", nullptr, &MomentOptions::time, nullptr, true},
+      {"--lat", nullptr, nullptr, &PlaceOptions::lat, false},
+      {"--lon", nullptr, nullptr, &PlaceOptions::lon, false},
+      {"--zone", nullptr, nullptr, &PlaceOptions::zone, false},
+      {"--place", nullptr, nullptr, &PlaceOptions::place, false},
+      {"--region", nullptr, nullptr, &PlaceOptions::region, false},
+      {"--transit-lat", nullptr, nullptr, &PlaceOptions::lat, true},
+      {"--transit-lon", nullptr, nullptr, &PlaceOptions::lon, true},
+      {"--transit-zone", nullptr, nullptr, &PlaceOptions::zone, true},
+      {"--transit-place", nullptr, nullptr, &PlaceOptions::place, true},
+      {"--transit-region", nullptr, nullptr, &PlaceOptions::region, true},
+  };
+
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (TakeFlag(arg, "--bc", o.natalMoment.bc) || TakeFlag(arg, "--dst", o.natalMoment.dst) ||
+        TakeFlag(arg, "--lmt", o.natalMoment.lmt) || TakeFlag(arg, "--transit-bc", o.transitMoment.bc) ||
+        TakeFlag(arg, "--transit-dst", o.transitMoment.dst) || TakeFlag(arg, "--transit-lmt", o.transitMoment.lmt)) {
+      continue;
+    }
+    const ValueOption* match = nullptr;
+    for (const auto& v : kValueOptions) {
+      if (arg == v.name) match = &v;
+    }
+    if (!match) {
+      rest.push_back(arg);
+      continue;
+    }
+    if (i + 1 >= args.size()) throw UsageError(arg + ": a value is missing");
+    const std::string& value = args[++i];
+    if (match->field) o.*(match->field) = value;
+    if (match->momentField) (match->transit ? o.transitMoment : o.natalMoment).*(match->momentField) = value;
+    if (match->placeField) (match->transit ? o.transitPlace : o.natalPlace).*(match->placeField) = value;
+  }
+
+  CTKDoc doc;
+  // The present moment on the local clock.
+  std::tm local{};
+  localtime_r(&now, &local);
+  doc.created = static_cast<int64_t>(now);
+  MomentRecord& natal = doc.natalMoment;
+  natal.year = local.tm_year + 1900;
+  natal.month = local.tm_mon + 1;
+  natal.day = local.tm_mday;
+  natal.hour = local.tm_hour;
+  natal.minute = local.tm_min;
+  natal.second = local.tm_sec;
+  natal.dst = defaults.dst;
+  natal.lmt = defaults.lmt;
+  natal.bc = defaults.bc;
+  doc.natalPlace = defaults.mainPlace;
+  doc.natalPlace.name.clear();
+  doc.placeName = defaults.mainPlaceName;
+  doc.surname = "Текущее";
+  doc.givenName = "Событие";
+  doc.notes = "Новая Карта, сгенерированная на текущий момент времени и место.";
+  doc.transitTitle = "Новый Транзит";
+  doc.transitInterval = 30.0;
+  doc.ayanamsaKind = defaults.ayanamsaKind;
+  doc.yearKind = defaults.yearKind;
+
+  // Natal fields as given.
+  if (o.natalMoment.bc) natal.bc = 1;
+  if (o.natalMoment.dst) natal.dst = 1;
+  if (o.natalMoment.lmt) natal.lmt = 1;
+  if (o.natalPlace.lat || o.natalPlace.lon || o.natalPlace.zone) {
+    // A place of its own: its summer-time and mean-time choices are its own too.
+    natal.dst = o.natalMoment.dst ? 1 : 0;
+    natal.lmt = o.natalMoment.lmt ? 1 : 0;
+  }
+  if (o.natalMoment.date) natal.bc = o.natalMoment.bc ? 1 : 0;
+  ApplyMoment("--", o.natalMoment, natal);
+  ApplyPlace("--", o.natalPlace, natal.lmt != 0, doc.natalPlace, doc.placeName);
+  if (o.surname) doc.surname = ToCp1251("--surname", *o.surname);
+  if (o.given) doc.givenName = ToCp1251("--given", *o.given);
+  if (o.notes) {
+    doc.notes = ToCp1251("--notes", *o.notes);
+    if (doc.notes.size() > 10000) throw UsageError("--notes: at most 10000 characters");
+  }
+  if (o.sex) doc.sex = static_cast<int32_t>(ParseInteger("--sex", *o.sex, 0, 2));
+  if (o.socionic) doc.socionicType = static_cast<int32_t>(ParseInteger("--socionic", *o.socionic, 0, 16));
+  if (o.ayanamsa) doc.ayanamsaKind = static_cast<int32_t>(ParseInteger("--ayanamsa", *o.ayanamsa, 0, 10));
+  if (o.yearKind) doc.yearKind = static_cast<int32_t>(ParseInteger("--year-kind", *o.yearKind, 0, 2));
+  if (o.number) doc.chartNumber = static_cast<int32_t>(ParseInteger("--number", *o.number, 0, 1000000000));
+
+  // The transit starts as the natal moment and place, as in a new chart;
+  // a transit place of its own brings its own summer-time and mean-time
+  // choices, and a transit date its own era.
+  doc.transitMoment = natal;
+  doc.transitPlace = doc.natalPlace;
+  doc.transitPlaceName = doc.placeName;
+  MomentRecord& transit = doc.transitMoment;
+  if (o.transitPlace.lat || o.transitPlace.lon || o.transitPlace.zone || o.transitMoment.lmt) {
+    transit.dst = o.transitMoment.dst ? 1 : 0;
+    transit.lmt = o.transitMoment.lmt ? 1 : 0;
+  } else {
+    if (o.transitMoment.dst) transit.dst = 1;
+  }
+  if (o.transitMoment.date) transit.bc = o.transitMoment.bc ? 1 : 0;
+  else if (o.transitMoment.bc) transit.bc = 1;
+  ApplyMoment("--transit-", o.transitMoment, transit);
+  ApplyPlace("--transit-", o.transitPlace, transit.lmt != 0, doc.transitPlace, doc.transitPlaceName);
+  if (o.transitTitle) doc.transitTitle = ToCp1251("--transit-title", *o.transitTitle);
+  if (o.transitInterval) {
+    doc.transitInterval = ParseReal("--transit-interval", *o.transitInterval, 0, 10000000, "from 0 to 10000000");
+  }
+  return doc;
+}
+
+std::string BirthOptionsHelp() {
+  return "Birth options:\n"
+         "  --surname TEXT --given TEXT   the two name lines\n"
+         "  --date DD.MM.YYYY [--bc]      civil date (year 1..9999, BC with --bc)\n"
+         "  --time HH:MM:SS               clock time\n"
+         "  --zone H [--dst] | --lmt      zone as typed: 0..13 (west of Greenwich for a western place)\n"
+         "                                or signed -12..+14; --dst adds summer time; --lmt local mean time\n"
+         "  --lat DDnMM|DDsMM --lon DDDeMM|DDDwMM   coordinates (need --zone or --lmt)\n"
+         "  --place NAME --region 0..9    place name and atlas region\n"
+         "  --sex 0..2 --socionic 0..16 --ayanamsa 0..10 --year-kind 0..2 --number 0..1000000000\n"
+         "  --notes TEXT\n"
+         "Transit options: the same with the prefix --transit- (date, time, zone, dst, lmt, bc, lat,\n"
+         "  lon, place, region), plus --transit-title TEXT and --transit-interval DAYS (0..10000000).\n"
+         "  Without them the transit is the natal moment and place.\n";
+}
+
+}  // namespace tarkon

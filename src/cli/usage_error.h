@@ -1,0 +1,19 @@
+// Bad command-line input: reported in one line naming the option and its
+// allowed range, with exit status 2 and nothing written.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tarkon {
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitOutputFailed = 1;
+inline constexpr int kExitBadInput = 2;
+inline constexpr int kExitBatchLinesFailed = 3;
+
+}  // namespace tarkon
