@@ -84,7 +84,7 @@ void Placement(JsonWriter& w, const VargaPlacement& p, int b) {
   w.EndObject();
 }
 
-void Body(JsonWriter& w, const CPlanet& p, int b) {
+void BodyJson(JsonWriter& w, const CPlanet& p, int b) {
   const bool placed = IsPlaced(b);
   auto real = [&](const char* key, double v) { placed ? w.Key(key).Real(v) : w.Key(key).Null(); };
   auto integer = [&](const char* key, int64_t v) { placed ? w.Key(key).Int(v) : w.Key(key).Null(); };
@@ -170,7 +170,7 @@ std::string ChartToJson(const CTKDoc& doc) {
   for (const auto& h : doc.houses) Home(w, h);
   w.EndArray();
   w.Key("bodies").BeginArray();
-  for (int b = 0; b < kBodyCount; ++b) Body(w, doc.bodies[b], b);
+  for (int b = 0; b < kBodyCount; ++b) BodyJson(w, doc.bodies[b], b);
   w.EndArray();
   // Special points and yogas come with their analyses.
   w.Key("specialPoints").Null();

@@ -5,6 +5,7 @@
 #include "astro/ayanamsa.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
+#include "astro/frame.h"
 #include "astro/sun_events.h"
 #include "astro/time_zone.h"
 #include "chart/arudha.h"

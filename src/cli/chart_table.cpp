@@ -1,0 +1,26 @@
+#include "cli/chart_table.h"
+
+#include "chart/chart_pipeline.h"
+#include "jyotish/position_text.h"
+#include "text/cp1251.h"
+#include "text/format.h"
+
+namespace tarkon {
+
+std::string ChartTable(const CTKDoc& doc) {
+  std::string out = doc.statusText.substr(doc.statusText.find_first_not_of(' ')) + "\n";
+  out += "Аянамса: " + FormatAyanamsa(doc) + "\n\n";
+  out += Format("%-10s %-20s%-5s%-16s %-4s%10s\n", "Тело", "Положение", "Дом", "Накшатра", "Пада", "Скорость");
+  for (int b = kLa; b <= kLastPlacedBody; ++b) {
+    const CPlanet& p = doc.bodies[b];
+    const char* unit = b == kLa ? "°/час" : "°/день";
+    out += Format("%-10s %s%s%s%-16s P%-3d%+10.4f %s\n", kBodyInfo[b].russianName,
+                  FormatNatalPosition(p.sign, p.degree, p.minute, p.seconds).c_str(),
+                  FormatRetrogradeMarker(p.retrograde != 0).c_str(), FormatHouseColumn(p.house).c_str(),
+                  kNakshatraInfo[p.nakshatra].russianName, p.pada + 1, p.speed, unit);
+  }
+  // The terminal reads UTF-8; the core's texts are Windows-1251.
+  return Cp1251ToUtf8(out);
+}
+
+}  // namespace tarkon

@@ -1,0 +1,148 @@
+// tarkon-cli chart, run as a user runs it: options in, JSON or a table out,
+// one-line errors with exit status 2 for bad input.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "text/cp1251.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs tarkon-cli with shell-quoted arguments (the tests' own constants).
+CliRun RunCli(const std::string& args, const std::string& env = "") {
+  const auto dir = std::filesystem::temp_directory_path() / ("tarkon-cli-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string cmd = env + " '" + std::string(TARKON_CLI_PATH) + "' " + args + " >'" + (dir / "out").string() +
+                          "' 2>'" + (dir / "err").string() + "' </dev/null";
+  CliRun r;
+  const int rc = std::system(cmd.c_str());
+  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  r.out = ReadFile(dir / "out");
+  r.err = ReadFile(dir / "err");
+  std::filesystem::remove_all(dir);
+  return r;
+}
+
+TEST(ChartCommand, BadInputIsRefusedWithOneLineNamingTheOption) {
+  struct Case {
+    const char* args;
+    const char* mentions;
+  };
+  const Case kCases[] = {
+      {"chart --date 01.13.2000 --time 12:00:00", "--date (month)"},
+      {"chart --date 31.12.20x0", "--date"},
+      {"chart --date 2000-01-01", "--date"},
+      {"chart --time 24:00:00", "--time (hour)"},
+      {"chart --lat 95n00 --lon 37e35 --zone 3", "--lat (degrees)"},
+      {"chart --lat 55n60 --lon 37e35 --zone 3", "--lat (minutes)"},
+      {"chart --lat 55x45 --lon 37e35 --zone 3", "--lat"},
+      {"chart --lat 55n45 --lon 37e35", "--zone"},
+      {"chart --zone 14", "--zone"},
+      {"chart --zone +15", "--zone"},
+      {"chart --ayanamsa 11", "--ayanamsa"},
+      {"chart --year-kind 3", "--year-kind"},
+      {"chart --sex 3", "--sex"},
+      {"chart --socionic 17", "--socionic"},
+      {"chart --transit-date 30.02.2000x", "--transit-date"},
+      {"chart --frobnicate", "--frobnicate"},
+      {"chart --date", "--date"},
+      {"chart --surname \"$(printf '\\344\\270\\255')\"", "--surname"},
+      {"explode", "explode"},
+  };
+  for (const auto& c : kCases) {
+    const CliRun r = RunCli(c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_TRUE(r.out.empty()) << c.args << ": " << r.out;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.args << ": one line expected: " << r.err;
+  }
+}
+
+// The options of each reference chart give that chart: date, time, signed
+// zones, summer time and the transit options all reach the record.
+TEST(ChartCommand, JsonOfReferenceOptionsMatchesReferenceCharts) {
+  std::ifstream in(std::string(TARKON_REFERENCE_DIR) + "/charts.json");
+  const json charts = json::parse(in);
+  for (const json& ref : charts) {
+    const std::string options = ref["_options"];
+    const CliRun r = RunCli("chart " + options + " --json");
+    ASSERT_EQ(r.status, 0) << options << ": " << r.err;
+    const json got = json::parse(r.out);
+    for (const char* place : {"natalPlace", "transitPlace"}) EXPECT_EQ(got[place], ref[place]) << options;
+    for (const char* moment : {"natalMoment", "transitMoment"}) {
+      for (const char* key : {"year", "month", "day", "hour", "minute", "second", "weekday", "dst", "lmt", "bc"}) {
+        EXPECT_EQ(got[moment][key], ref[moment][key]) << options << " " << moment << "." << key;
+      }
+      EXPECT_DOUBLE_EQ(got[moment]["zoneHours"].get<double>(), ref[moment]["zoneHours"].get<double>());
+    }
+    for (const char* key : {"ayanamsaKind", "yearKind", "natalDayBirth", "transitDayBirth", "charaKarakas"}) {
+      EXPECT_EQ(got[key], ref[key]) << options << " " << key;
+    }
+    for (int b = 0; b <= 12; ++b) {
+      EXPECT_NEAR(got["bodies"][b]["sidereal"].get<double>(), ref["bodies"][b]["sidereal"].get<double>(), 1e-7)
+          << options << " body " << b;
+      EXPECT_EQ(got["bodies"][b]["placements"][0]["sign"], ref["bodies"][b]["placements"][0]["sign"]);
+    }
+    // Not computed yet: present as null, never a made-up value.
+    EXPECT_TRUE(got["specialPoints"].is_null());
+    EXPECT_TRUE(got["bodies"][1]["strength"].is_null());
+    EXPECT_TRUE(got["bodies"][19]["sidereal"].is_null());
+  }
+}
+
+// Numbers are printed in the C locale whatever the user's locale is.
+TEST(ChartCommand, OutputDoesNotDependOnTheLocale) {
+  const std::string options = "chart --date 27.11.1986 --time 06:42:10 --zone 3 --lat 55n45 --lon 37e35 --json";
+  const CliRun c = RunCli(options, "LC_ALL=C");
+  const CliRun ru = RunCli(options, "LC_ALL=ru_RU.UTF-8");
+  ASSERT_EQ(c.status, 0);
+  ASSERT_EQ(ru.status, 0);
+  EXPECT_EQ(c.out, ru.out);
+  EXPECT_NE(ru.out.find("\"ayanamsaValue\":23.67"), std::string::npos);
+}
+
+// Expected texts are written here in the source; the core's literals are
+// Windows-1251, the command's output UTF-8.
+std::string Utf8(const char* cp1251) { return tarkon::Cp1251ToUtf8(cp1251); }
+
+// With no options the chart is a new chart: the present moment at the main place.
+TEST(ChartCommand, NoOptionsGiveTheNewChartOfThePresentMoment) {
+  const CliRun r = RunCli("chart --json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json got = json::parse(r.out);
+  EXPECT_EQ(got["placeName"], Utf8("Владивосток"));
+  EXPECT_EQ(got["surname"], Utf8("Текущее"));
+  EXPECT_EQ(got["natalPlace"]["latDeg"], 43);
+  EXPECT_EQ(got["natalPlace"]["lonMin"], 54);
+  EXPECT_EQ(got["natalPlace"]["zone"], 10.0);
+  EXPECT_EQ(got["transitTitle"], Utf8("Новый Транзит"));
+  const std::time_t now = std::time(nullptr);
+  EXPECT_LE(std::llabs(got["created"].get<long long>() - static_cast<long long>(now)), 60);
+
+  const CliRun table = RunCli("chart");
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_NE(table.out.find(Utf8("Солнце")), std::string::npos) << table.out;
+}
+
+}  // namespace
