@@ -20,6 +20,10 @@ void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T);
 void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T);
 void ComputeNeptune(AstroContext& ctx, BodyPosition& body, double T);
 void ComputePluto(AstroContext& ctx, BodyPosition& body, double T);
+// Mean longitude of the Moon's ascending node in degrees (not reduced),
+// from the mean equinox of date; it regresses by about 19.34° a year.
+double MeanLunarNodeLongitude(double T);
+
 // Mean lunar nodes; Ketu is exactly opposite Rahu.
 void ComputeRahu(AstroContext& ctx, BodyPosition& body, double T);
 void ComputeKetu(AstroContext& ctx, BodyPosition& body, double T);

@@ -1,0 +1,61 @@
+// The ascendant (lagna), the ecliptic point rising on the eastern horizon,
+// and the midheaven (MC), the ecliptic point on the upper meridian.
+#include <cmath>
+
+#include "astro/bodies.h"
+#include "astro/calendar.h"
+#include "astro/frame.h"
+
+namespace tarkon {
+namespace {
+
+constexpr double kPi = 3.141592653589793238462643;
+constexpr double kTwoPi = 2 * kPi;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+}  // namespace
+
+void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, double eastLongitudeDeg,
+                  double northLatitudeDeg) {
+  ctx.currentT = T;
+  const double eps = MeanObliquity(T) / kDegreesPerRadian;
+  // Right ascension of the meridian: the local mean sidereal time.
+  const double theta = LocalSiderealTime(T * 36525.0 + 51544.5, eastLongitudeDeg) * kPi / 12.0;
+  const double phi = northLatitudeDeg / kDegreesPerRadian;
+
+  const double mc = std::atan2(std::sin(theta), std::cos(eps) * std::cos(theta));
+  // On the equator at sidereal time 0 the denominator is exactly zero and the
+  // quotient an IEEE infinity, whose arc tangent is the right ±π/2.
+  double h = std::atan(-std::cos(theta) / (std::sin(eps) * std::tan(phi) + std::cos(eps) * std::sin(theta)));
+  // The arc tangent gives the rising or the setting point; the ascendant is
+  // the one that lies less than half a circle ahead of the MC.
+  double ahead = h - mc;
+  if (ahead < 0) ahead += kTwoPi;
+  if (ahead < 0) ahead += kTwoPi;
+  if (ahead > kPi) h += kPi;
+  if (h > kTwoPi) h -= kTwoPi;
+  if (h < 0) h += kTwoPi;
+
+  double ascendant = h * kDegreesPerRadian;
+  double mcDegrees = mc * kDegreesPerRadian;
+  if (mcDegrees < 0) mcDegrees += 360.0;
+  // A point a rounding error short of 0° comes out as 360° after the turn
+  // is added; it is 0°, so that every stored longitude stays in [0, 360).
+  if (ascendant >= 360.0) ascendant -= 360.0;
+  if (mcDegrees >= 360.0) mcDegrees -= 360.0;
+
+  body.input = {1.0, 0.0, ascendant};
+  body.tropical = ascendant;
+  body.tropicalCopy = ascendant;
+  body.latitude = 0.0;
+  body.distance = 1.0;
+  // The ascendant point's place on the mean equator of date; no nutation.
+  const PolarPosition equatorial = CartesianToPolar(EclipticToEquatorial(PolarToCartesian(body.input), T));
+  body.rightAscension = equatorial.longitude;
+  body.declination = equatorial.latitude;
+  body.sidereal = Reduce360(ascendant - ctx.ayanamsa);
+  body.helioLongitude = mcDegrees;
+  body.helioLatitude = Reduce360(mcDegrees - ctx.ayanamsa);
+}
+
+}  // namespace tarkon

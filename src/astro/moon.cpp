@@ -1,0 +1,152 @@
+// The Moon: the Montenbruck–Pfleger series MOON (an abridgement of Brown's
+// lunar theory), geocentric ecliptic coordinates of the mean equinox of date,
+// then the apparent-place conversion.
+#include <cmath>
+#include <iterator>
+
+#include "astro/bodies.h"
+#include "astro/calendar.h"
+#include "astro/frame.h"
+#include "astro/moon_terms.h"
+
+namespace tarkon {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586476925287;
+constexpr double kArcsecPerRadian = 206264.8062;
+
+// sin(2π·(phase + rate·T)) of an argument given in revolutions.
+double SineOfRevolutions(double phase, double rate, double T) { return std::sin(kTwoPi * Frac(phase + rate * T)); }
+
+// Largest multiples of the four fundamental arguments the term lists use.
+constexpr int kMaxMultiple = 6;
+enum Argument { kMoonAnomaly = 0, kSunAnomaly = 1, kLatitudeArgument = 2, kElongation = 3 };
+constexpr int kArgumentCount = 4;
+constexpr int kTableSize[kArgumentCount] = {4, 3, 4, 6};
+
+// cos and sin of the multiples −n..n of the four arguments. Each table is
+// grown from its first multiple already multiplied by the argument's factor,
+// so multiple k carries the factor to the power |k|: this is how the series
+// applies the corrections for the eccentricities and the inclination.
+struct Multiples {
+  double c[kArgumentCount][2 * kMaxMultiple + 1];
+  double s[kArgumentCount][2 * kMaxMultiple + 1];
+
+  void Build(Argument a, double angle, double factor) {
+    double* co = c[a] + kMaxMultiple;
+    double* si = s[a] + kMaxMultiple;
+    const int n = kTableSize[a];
+    co[0] = 1.0;
+    si[0] = 0.0;
+    co[1] = std::cos(angle) * factor;
+    si[1] = std::sin(angle) * factor;
+    for (int k = 2; k <= n; ++k) {
+      co[k] = co[k - 1] * co[1] - si[k - 1] * si[1];
+      si[k] = si[k - 1] * co[1] + co[k - 1] * si[1];
+    }
+    for (int k = 1; k <= n; ++k) {
+      co[-k] = co[k];
+      si[-k] = -si[k];
+    }
+  }
+
+  // (cos, sin) of p·l + q·l' + r·F + s·D from the tables by the addition
+  // theorem, combining the non-zero multiples in the order l, l', F, D.
+  void Combine(int p, int q, int r, int sm, double& x, double& y) const {
+    const int multiple[kArgumentCount] = {p, q, r, sm};
+    x = 1.0;
+    y = 0.0;
+    for (int a = 0; a < kArgumentCount; ++a) {
+      const int k = multiple[a];
+      if (k == 0) continue;
+      const double ck = c[a][k + kMaxMultiple], sk = s[a][k + kMaxMultiple];
+      const double nx = x * ck - y * sk;
+      y = y * ck + x * sk;
+      x = nx;
+    }
+  }
+};
+
+// A term list whose multiples exceed the tables could not be evaluated.
+constexpr bool TermsFitTables() {
+  auto fits = [](int k, int a) { return k >= -kTableSize[a] && k <= kTableSize[a]; };
+  for (const moon::SolarTerm& t : moon::kSolarTerms)
+    if (!fits(t.p, 0) || !fits(t.q, 1) || !fits(t.r, 2) || !fits(t.s, 3)) return false;
+  for (const moon::LatitudeTerm& t : moon::kLatitudeTerms)
+    if (!fits(t.p, 0) || !fits(t.q, 1) || !fits(t.r, 2) || !fits(t.s, 3)) return false;
+  return true;
+}
+static_assert(TermsFitTables(), "a Moon term uses a multiple beyond its table");
+static_assert(std::size(moon::kSolarTerms) == 104 && std::size(moon::kLatitudeTerms) == 10 &&
+                  std::size(moon::kPlanetaryTerms) == 11 && std::size(moon::kLongPeriodTerms) == 7 &&
+                  std::size(moon::kInclinationTerms) == 3,
+              "the Moon's term lists are evaluated in full");
+
+}  // namespace
+
+void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T) {
+  ctx.currentT = T;
+  const double T2 = T * T;
+
+  // Long-period corrections of the mean elements (arc-seconds) and of the
+  // inclination factor.
+  double dl0 = 0, dl = 0, dls = 0, df = 0;
+  for (const moon::LongPeriodTerm& term : moon::kLongPeriodTerms) {
+    const double s = SineOfRevolutions(term.phase, term.rate, T);
+    dl0 += term.dl0 * s;
+    dl += term.dl * s;
+    dls += term.dls * s;
+    df += term.df * s;
+  }
+  const double dd = dl0 - dls;
+  double dgam = 0;
+  for (const moon::InclinationTerm& term : moon::kInclinationTerms)
+    dgam += term.coefficient * SineOfRevolutions(term.phase, term.rate, T);
+
+  // Mean arguments of date, radians: the Moon's mean longitude, its mean
+  // anomaly, the Sun's mean anomaly, the argument of latitude, the elongation.
+  const double l0 = kTwoPi * Frac(0.60643382 + 1336.85522467 * T - 0.00000313 * T2) + dl0 / kArcsecPerRadian;
+  const double l = kTwoPi * Frac(0.37489701 + 1325.55240982 * T + 0.00002565 * T2) + dl / kArcsecPerRadian;
+  const double ls = kTwoPi * Frac(0.99312619 + 99.99735956 * T - 0.00000044 * T2) + dls / kArcsecPerRadian;
+  const double f = kTwoPi * Frac(0.25909118 + 1342.22782980 * T - 0.00000892 * T2) + df / kArcsecPerRadian;
+  const double d = kTwoPi * Frac(0.82736186 + 1236.85308708 * T - 0.00000397 * T2) + dd / kArcsecPerRadian;
+
+  const double inclinationFactor = 1.000002708 + 139.978 * dgam;
+  Multiples tables;
+  tables.Build(kMoonAnomaly, l, 1.000002208);
+  tables.Build(kSunAnomaly, ls, 0.997504612 - 0.002495388 * T);
+  tables.Build(kLatitudeArgument, f, inclinationFactor);
+  tables.Build(kElongation, d, 1.0);
+
+  // Solar perturbations: longitude, argument of latitude, latitude
+  // coefficient and parallax (arc-seconds).
+  double dlam = 0, ds = 0, gam1c = 0, sinpi = 3422.7;
+  for (const moon::SolarTerm& term : moon::kSolarTerms) {
+    double x, y;
+    tables.Combine(term.p, term.q, term.r, term.s, x, y);
+    dlam += term.dlam * y;
+    ds += term.ds * y;
+    gam1c += term.gam1c * x;
+    sinpi += term.sinpi * x;
+  }
+  double n = 0;
+  for (const moon::LatitudeTerm& term : moon::kLatitudeTerms) {
+    double x, y;
+    tables.Combine(term.p, term.q, term.r, term.s, x, y);
+    n += term.n * y;
+  }
+  for (const moon::PlanetaryTerm& term : moon::kPlanetaryTerms)
+    dlam += term.amplitude * SineOfRevolutions(term.phase, term.rate, T);
+
+  const double longitude = 360.0 * Frac((l0 + dlam / kArcsecPerRadian) / kTwoPi);
+  const double s = f + ds / kArcsecPerRadian;
+  const double latitude =
+      (inclinationFactor * (18518.511 + 1.189 + gam1c) * std::sin(s) - 6.24 * std::sin(3 * s) + n) / 3600.0;
+  sinpi *= 0.999953253;
+  const double distance = kArcsecPerRadian / sinpi;  // Earth radii
+
+  body.input = {distance, latitude, longitude};
+  ApparentFromGeocentric(ctx, body, T);
+}
+
+}  // namespace tarkon

@@ -1,0 +1,35 @@
+// The lunar nodes Rahu and Ketu: the mean nodes of the Moon's mean orbit on
+// the ecliptic, passed through the same apparent-place conversion as the Moon.
+#include <cmath>
+
+#include "astro/bodies.h"
+#include "astro/calendar.h"
+#include "astro/frame.h"
+
+namespace tarkon {
+namespace {
+
+// A point on the ecliptic (latitude 0, distance 1) at `longitude` degrees,
+// through the common tail.
+void ComputeNodePoint(AstroContext& ctx, BodyPosition& body, double T, double longitude) {
+  ctx.currentT = T;
+  body.input = {1.0, 0.0, longitude};
+  ApparentFromGeocentric(ctx, body, T);
+}
+
+}  // namespace
+
+double MeanLunarNodeLongitude(double T) {
+  return (450160.28 + (-6962890.539 + (7.455 + 0.008 * T) * T) * T) / 3600.0;
+}
+
+void ComputeRahu(AstroContext& ctx, BodyPosition& body, double T) {
+  ComputeNodePoint(ctx, body, T, 360.0 * Frac(MeanLunarNodeLongitude(T) / 360.0));
+}
+
+void ComputeKetu(AstroContext& ctx, BodyPosition& body, double T) {
+  // The descending node, exactly opposite Rahu.
+  ComputeNodePoint(ctx, body, T, 360.0 * Frac(MeanLunarNodeLongitude(T) / 360.0 + 0.5));
+}
+
+}  // namespace tarkon

@@ -1,0 +1,90 @@
+#include "astro/sun_events.h"
+
+#include <cmath>
+
+#include "astro/ayanamsa.h"
+#include "astro/bodies.h"
+#include "astro/calendar.h"
+
+namespace tarkon {
+namespace {
+
+constexpr double kRad = 0.017453292519943295769;  // radians per degree
+// Days per radian of hour angle: a full turn of the Earth is one day.
+constexpr double kDaysPerRadian = 0.15915494309189535;
+// Sunrise and sunset put the centre of the Sun on the mathematical horizon:
+// no refraction, no semi-diameter.
+constexpr double kHorizonAltitude = 0.0;
+// The half-arc used when the Sun does not cross the horizon that day.
+constexpr double kPolarHalfArcDays = 0.25;
+
+struct RiseAndSet {
+  double sunrise = 0;
+  double sunset = 0;
+};
+
+// Sunrise and sunset (UT MJD) of the local day whose local mean noon is the
+// local MJD `noon`: the centre of the Sun on the mathematical horizon, with
+// the Sun's place taken once at local mean noon.
+RiseAndSet RiseAndSetAround(AstroContext& ctx, double noon, double eastLongitudeDeg, double northLatitudeDeg) {
+  const double u = noon - eastLongitudeDeg / 360.0;  // local mean noon, UT MJD
+  const double T = CenturiesSinceJ2000(u);
+  BodyPosition sun;
+  ComputeSun(ctx, sun, T);
+
+  // The equation of time, the apparent Sun's right ascension less the mean
+  // Sun's longitude, moves the transit away from mean noon.
+  const double meanLongitude = 360.0 * Frac((280.4660694 + 36000.76981 * T + 0.0003025 * T * T) / 360.0);
+  double difference = sun.rightAscension - meanLongitude;
+  difference -= 360.0 * std::floor((difference + 180.0) / 360.0);  // into [−180, 180)
+  const double transit = u + difference / 360.0;
+
+  const double phi = northLatitudeDeg * kRad;
+  const double delta = sun.declination * kRad;
+  const double cosH =
+      (std::sin(kHorizonAltitude) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+  const double halfArc = (cosH > 1.0 || cosH < -1.0) ? kPolarHalfArcDays : std::acos(cosH) * kDaysPerRadian;
+  return {transit - halfArc, transit + halfArc};
+}
+
+}  // namespace
+
+SunEvents ComputeSunEvents(AstroContext& ctx, int ayanamsaKind, bool dayFlag, double eastLongitudeDeg,
+                           double northLatitudeDeg, double localMjd) {
+  const double savedAyanamsa = ctx.ayanamsa;
+  const double dayStart = std::floor(localMjd);
+  SunEvents events;
+
+  if (dayFlag) {
+    // A day moment: that day's sunrise and sunset; its Vedic day began at
+    // that sunrise.
+    const RiseAndSet today = RiseAndSetAround(ctx, dayStart + 0.5, eastLongitudeDeg, northLatitudeDeg);
+    events.sunrise = today.sunrise;
+    events.sunset = today.sunset;
+    events.vedicDaySunrise = today.sunrise;
+  } else {
+    // A night moment lies between the sunset of one local day and the
+    // sunrise of the next; after civil noon the night is that of this civil
+    // date, before noon that of the previous one.
+    const bool afterNoon = localMjd - dayStart >= 0.5;
+    const double nextNoon = afterNoon ? dayStart + 1.5 : dayStart + 0.5;
+    const double previousNoon = afterNoon ? dayStart + 0.5 : dayStart - 0.5;
+    events.sunrise = RiseAndSetAround(ctx, nextNoon, eastLongitudeDeg, northLatitudeDeg).sunrise;
+    ctx.ayanamsa = AyanamsaDegrees(ayanamsaKind, CenturiesSinceJ2000(previousNoon - eastLongitudeDeg / 360.0));
+    const RiseAndSet previous = RiseAndSetAround(ctx, previousNoon, eastLongitudeDeg, northLatitudeDeg);
+    events.sunset = previous.sunset;
+    events.vedicDaySunrise = previous.sunrise;
+  }
+
+  // The Sun's sidereal longitude at the sunrise that began the Vedic day.
+  const double T = CenturiesSinceJ2000(events.vedicDaySunrise);
+  ctx.ayanamsa = AyanamsaDegrees(ayanamsaKind, T);
+  BodyPosition sun;
+  ComputeSun(ctx, sun, T);
+  events.sunLongitudeAtVedicSunrise = sun.sidereal;
+
+  ctx.ayanamsa = savedAyanamsa;
+  return events;
+}
+
+}  // namespace tarkon
