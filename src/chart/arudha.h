@@ -1,0 +1,25 @@
+// Arudha padas of the twelve houses in each chart, with the choice between
+// the two lords of Scorpio (Mars, Ketu) and of Aquarius (Saturn, Rahu).
+#pragma once
+
+#include "chart/chart_record.h"
+
+namespace tarkon {
+
+// The lords that rule Scorpio and Aquarius in the chart last decided. When
+// no rule decides between two co-lords the previous chart's choice stands,
+// so one value is carried through placements 0..24 in order, starting with
+// the sign table's Mars and Saturn.
+struct ArudhaCoLords {
+  int scorpio = kMa;
+  int aquarius = kSa;
+};
+
+// For chart `placement` (0..24): decides the lords of Scorpio and Aquarius
+// (updating `coLords`), then writes houses[h].stats[placement].arudha, the
+// sign of each house's arudha pada. Reads that chart's signs, houses,
+// longitudes and relation codes of bodies 0..9 and its house statistics, so
+// it runs after ComputePlacementRelations and ComputeHouseStats.
+void ComputeArudhaPadas(CTKDoc& doc, int placement, ArudhaCoLords& coLords);
+
+}  // namespace tarkon

@@ -1,0 +1,177 @@
+#include "chart/divisional.h"
+
+#include <cmath>
+
+namespace tarkon {
+namespace {
+
+constexpr int kRasi = 1;
+constexpr int kNavamsa = 9;
+constexpr int kLeo = 4, kCancer = 3;
+
+// Any angle into [0, 360). fmod is exact, so the only rounding left is in
+// the product itself: a body at Gemini 5° has its D-6 at 6 × 65 − 360 = 30°,
+// exactly Taurus 0°, not a hair below it. A tiny negative value must not
+// round up to 360 itself.
+double Mod360(double degrees) {
+  double r = std::fmod(degrees, 360.0);
+  if (r < 0) r += 360.0;
+  return r < 360.0 ? r : 0.0;
+}
+
+int SignOfLongitude(double longitude) {
+  const int sign = static_cast<int>(longitude / 30.0);
+  return sign > 11 ? 11 : sign;
+}
+
+int Trunc(double x) { return static_cast<int>(x); }
+
+// The five parts of a sign in the trimsamsa (D-30) and the panchamsa (D-5),
+// by S mod 2: even-index signs (Aries, Gemini, ...) first. The trimsamsa
+// parts are unequal (5°, 5°, 8°, 7°, 5° in even-index signs and the mirror
+// 5°, 7°, 8°, 5°, 5° in odd-index ones); the panchamsa uses the same five
+// signs with equal parts of 6°.
+constexpr double kTrimsamsaBounds[2][6] = {{0, 5, 10, 18, 25, 30}, {0, 5, 12, 20, 25, 30}};
+constexpr int kFivePartSigns[2][5] = {
+    {0, 10, 8, 2, 6},   // Aries, Aquarius, Sagittarius, Gemini, Libra
+    {1, 5, 11, 9, 7},   // Taurus, Virgo, Pisces, Capricorn, Scorpio
+};
+
+// A continuous division: the n parts of the zodiac follow one another
+// through the signs, so each sign's first part is where the count reached.
+DivisionalPosition Continuous(int n, double L, int part) {
+  const double lambda = Mod360(n * L);
+  return {lambda, SignOfLongitude(lambda), part};
+}
+
+// A division that starts in a fixed sign: the longitude is already given.
+DivisionalPosition FromLongitude(double lambda, int part) {
+  lambda = Mod360(lambda);
+  return {lambda, SignOfLongitude(lambda), part};
+}
+
+DivisionalPosition Trimsamsa(int S, double d, double L) {
+  const int row = S % 2;
+  const double* b = kTrimsamsaBounds[row];
+  int k = 0;
+  while (k < 4 && d >= b[k + 1]) ++k;  // a degree on a boundary belongs to the part starting there
+  const int sign = kFivePartSigns[row][k];
+  const double lambda = 30.0 * sign + 30.0 * (d - b[k]) / (b[k + 1] - b[k]);
+  return {lambda, sign, Trunc(L)};
+}
+
+DivisionalPosition Panchamsa(int S, double d, double L) {
+  int k = static_cast<int>(std::floor(d / 6.0));
+  if (k > 4) k = 4;
+  const int sign = kFivePartSigns[S % 2][k];
+  return {30.0 * sign + 5.0 * (d - 6.0 * k), sign, Trunc(L / 6.0)};
+}
+
+DivisionalPosition Hora(int S, double d, double L) {
+  const double lambda = Mod360(12.0 * d + 180.0 * (S % 2) + 120.0);
+  // The sign of the hora is the Sun's (Leo) or the Moon's (Cancer) half,
+  // alternating with the sign; the longitude above does not decide it.
+  const int half = static_cast<int>(std::floor(d / 15.0));
+  const int sign = (S % 2 + half) % 2 == 0 ? kLeo : kCancer;
+  return {lambda, sign, Trunc(L / 15.0)};
+}
+
+}  // namespace
+
+DivisionalPosition DivisionalPlacement(int placement, double siderealLongitude) {
+  const double L = Mod360(siderealLongitude);
+  const int S = SignOfLongitude(L);
+  const double d = L - 30.0 * S;  // degrees within the sign
+
+  switch (placement) {
+    case 2:
+      return Hora(S, d, L);
+    case 3: {  // drekkana: the sign, its 5th, its 9th
+      const double q = std::floor(L / 10.0);
+      const int k = static_cast<int>(q) % 3;
+      return FromLongitude(30.0 * S + 120.0 * k + 3.0 * (L - 10.0 * q), Trunc(L / 10.0));
+    }
+    case 4: {  // chaturthamsa: the sign, its 4th, 7th and 10th
+      const double q = std::floor(L / 7.5);
+      const int k = static_cast<int>(q) % 4;
+      return FromLongitude(30.0 * S + 90.0 * k + 4.0 * (L - 7.5 * q), Trunc(L / 7.5));
+    }
+    case 5:
+      return Panchamsa(S, d, L);
+    case 6:
+      return Continuous(6, L, Trunc(L / 5.0));
+    case 7:
+      return Continuous(7, L, Trunc(7.0 * L / 30.0));
+    case 8:
+      return Continuous(8, L, Trunc(8.0 * L / 30.0));
+    case kNavamsa:
+      return Continuous(9, L, 0);
+    case 10:  // dasamsa: even-index signs from the sign, odd-index ones from its 9th
+      return FromLongitude(30.0 * S + 10.0 * d + 240.0 * (S % 2), Trunc(L / 3.0));
+    case 11:
+      return Continuous(11, L, Trunc(11.0 * L / 30.0));
+    case 12:  // dvadasamsa from the sign itself
+      return FromLongitude(30.0 * S + 12.0 * d, Trunc(12.0 * L / 30.0));
+    case 13:  // D-16
+      return Continuous(16, L, Trunc(16.0 * L / 30.0));
+    case 14:  // D-20
+      return Continuous(20, L, Trunc(2.0 * L / 3.0));
+    case 15:  // D-24: even-index signs from Leo, odd-index ones from Cancer
+      return FromLongitude(24.0 * d + 120.0 - 30.0 * (S % 2), Trunc(24.0 * L / 30.0));
+    case 16:  // D-27
+      return Continuous(27, L, Trunc(27.0 * L / 30.0));
+    case 17:  // D-30
+      return Trimsamsa(S, d, L);
+    case 18:  // D-40: from Aries or Libra
+      return FromLongitude(40.0 * d + 180.0 * (S % 2), Trunc(4.0 * L / 3.0));
+    case 19:  // D-45: movable signs from Aries, fixed from Leo, dual from Sagittarius
+      return FromLongitude(45.0 * d + 120.0 * (S % 3), Trunc(45.0 * L / 30.0));
+    case 20:  // D-60 from the sign itself
+      return FromLongitude(30.0 * S + 60.0 * d, Trunc(2.0 * L));
+    case 21:  // D-81
+      return Continuous(81, L, Trunc(81.0 * L / 30.0));
+    case 22:  // D-108: the dvadasamsa of the navamsa
+      return FromLongitude(108.0 * L + 30.0 * std::floor(0.3 * L), Trunc(108.0 * L / 30.0));
+    case 23:  // D-144: the dvadasamsa of the dvadasamsa
+      return FromLongitude(30.0 * S + 144.0 * d + 30.0 * std::floor(d / 2.5), Trunc(144.0 * L / 30.0));
+    case 24:  // D-150 from the sign itself
+      return FromLongitude(30.0 * S + 150.0 * d, Trunc(5.0 * L));
+    default:
+      return {L, S, S};
+  }
+}
+
+void ComputePositionFields(CPlanet& body, const CPlanet& lagna) {
+  const double L = Mod360(body.sidereal);
+  const double minutes = 60.0 * (L - std::floor(L));
+  body.minute = Trunc(minutes);
+  body.seconds = 60.0 * (minutes - std::floor(minutes));
+  body.degree = Trunc(L - 30.0 * SignOfLongitude(L));
+
+  VargaPlacement& rasi = body.placements[kRasi];
+  rasi.sign = static_cast<uint8_t>(body.sign);
+  rasi.house = static_cast<uint8_t>(body.house);
+  rasi.part = static_cast<uint8_t>(body.sign);
+
+  // Every house is counted from the lagna's sign in the same chart; when
+  // `body` is the lagna its sign is written just before it is read.
+  for (int p = 2; p < kPlacementCount; ++p) {
+    const DivisionalPosition pos = DivisionalPlacement(p, L);
+    VargaPlacement& out = body.placements[p];
+    out.longitude = pos.longitude;
+    out.sign = static_cast<uint8_t>(pos.sign);
+    out.part = static_cast<uint8_t>(pos.part % 256);
+    out.house = static_cast<uint8_t>((pos.sign - lagna.placements[p].sign + 24) % 12);
+  }
+
+  const VargaPlacement& navamsa = body.placements[kNavamsa];
+  body.navamsaLongitude = navamsa.longitude;
+  body.navamsaSign = navamsa.sign;
+  body.navamsaHouse = navamsa.house;
+
+  const double nakshatras = 0.075 * L;  // 13°20' each
+  body.nakshatra = Trunc(nakshatras);
+  body.pada = Trunc(4.0 * (nakshatras - std::floor(nakshatras)));
+}
+
+}  // namespace tarkon

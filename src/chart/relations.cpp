@@ -1,0 +1,80 @@
+#include "chart/relations.h"
+
+namespace tarkon {
+namespace {
+
+constexpr int kLastRelatedBody = kKe;  // relations cover the ten bodies La..Ke
+
+int Mod12(int x) { return ((x % 12) + 12) % 12; }
+
+bool IsMovable(int sign) { return sign % 3 == 0; }
+bool IsFixed(int sign) { return sign % 3 == 1; }
+bool IsDual(int sign) { return sign % 3 == 2; }
+
+// Full planetary aspect of body j on the house H (1..12) counted from it:
+// every graha aspects the 7th; Jupiter and the nodes also the 5th and 9th,
+// Mars the 4th and 8th, Saturn the 3rd and 10th.
+bool HasFullAspect(int bodyJ, int H) {
+  if (H == 7) return true;
+  switch (bodyJ) {
+    case kJu:
+    case kRa:
+    case kKe:
+      return H == 5 || H == 9;
+    case kMa:
+      return H == 4 || H == 8;
+    case kSa:
+      return H == 3 || H == 10;
+    default:
+      return false;
+  }
+}
+
+// Sign aspect from sign j onto sign i, H being i counted from j: a movable
+// sign aspects the fixed signs except the next one (H = 2), a fixed sign the
+// movable signs except the one before it (H = 12), and dual signs aspect
+// one another.
+bool HasSignAspect(int signOfI, int signOfJ, int H) {
+  if (IsDual(signOfI) && IsDual(signOfJ)) return true;
+  if (IsFixed(signOfI) && IsMovable(signOfJ)) return H != 2;
+  if (IsMovable(signOfI) && IsFixed(signOfJ)) return H != 12;
+  return false;
+}
+
+}  // namespace
+
+int HouseClass(int house) {
+  static constexpr int kClass[12] = {1, 4, 4, 1, 2, 3, 1, 3, 2, 1, 4, 3};
+  return kClass[Mod12(house)];
+}
+
+int RelationCode(int signOfI, int signOfJ, int bodyJ) {
+  signOfI = Mod12(signOfI);
+  signOfJ = Mod12(signOfJ);
+  const int H = Mod12(signOfI - signOfJ) + 1;
+  if (H == 1) return 2;  // conjunction; nothing more is added
+  int code = HasFullAspect(bodyJ, H) ? 1 : 0;
+  if (HasSignAspect(signOfI, signOfJ, H)) code += 3;
+  return code;
+}
+
+void ComputeNatalRelations(CTKDoc& doc) {
+  for (int i = kLa; i <= kLastRelatedBody; ++i) {
+    CPlanet& body = doc.bodies[i];
+    body.relations[0] = HouseClass(body.house);
+    for (int j = kSu; j <= kLastRelatedBody; ++j)
+      body.relations[j] = RelationCode(body.sign, doc.bodies[j].sign, j);
+  }
+}
+
+void ComputePlacementRelations(CTKDoc& doc, int placement) {
+  if (placement < 0 || placement >= kPlacementCount) return;
+  for (int i = kLa; i <= kLastRelatedBody; ++i) {
+    VargaPlacement& p = doc.bodies[i].placements[placement];
+    p.relations[0] = static_cast<uint8_t>(HouseClass(p.house));
+    for (int j = kSu; j <= kLastRelatedBody; ++j)
+      p.relations[j] = static_cast<uint8_t>(RelationCode(p.sign, doc.bodies[j].placements[placement].sign, j));
+  }
+}
+
+}  // namespace tarkon
