@@ -121,6 +121,13 @@ const char* SexLabel(int sex) {
   return kNames[kNameSex + sex];
 }
 
+const char* YearKindName(int yearKind) {
+  // Any kind other than 0 and 2 is computed as a 360-day year.
+  if (yearKind == 0) return "Год = 365.2425";
+  if (yearKind == 2) return "Год = 365.25";
+  return "Год = 360 дней";
+}
+
 const char* WeekdayName(int weekday) {
   return kNames[kNameWeekday + (((weekday % 7) + 7) % 7)];
 }

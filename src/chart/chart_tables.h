@@ -97,5 +97,7 @@ const char* AyanamsaName(int ayanamsaKind);
 const char* SocionicTypeName(int socionicType);
 const char* SexLabel(int sex);
 const char* WeekdayName(int weekday);
+// The entry-form text of a year kind: "Год = 365.2425", "Год = 360 дней", "Год = 365.25".
+const char* YearKindName(int yearKind);
 
 }  // namespace tarkon
