@@ -1,0 +1,165 @@
+// Speed of the astronomy engine: one benchmark per body series, and the
+// Swiss Ephemeris chart that every speed target of the project is measured
+// against. Each benchmark walks a fixed set of random moments of 1900–2100,
+// one call per iteration, so the figures read as time per call.
+#include <benchmark/benchmark.h>
+#include <swephexp.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+
+#include "astro/astro_context.h"
+#include "astro/bodies.h"
+
+namespace tarkon {
+namespace {
+
+constexpr std::size_t kMomentCount = 1024;  // a power of two: the index wraps with a mask
+
+// Moments of 1900–2100 as T (Julian centuries from J2000.0), from a fixed
+// seed and the generator's raw output so every run times the same moments.
+const std::array<double, kMomentCount>& Moments() {
+  static const std::array<double, kMomentCount> moments = [] {
+    std::array<double, kMomentCount> m{};
+    std::mt19937_64 rng(0x5eed1900210ull);
+    for (double& T : m) T = -1.0 + 2.0 * (static_cast<double>(rng() >> 11) * 0x1.0p-53);
+    return m;
+  }();
+  return moments;
+}
+
+// One context per moment holding the Sun of that moment, as the pipeline
+// leaves it after ComputeSun, so a planet's benchmark times the planet alone.
+const std::array<AstroContext, kMomentCount>& ContextsWithTheSun() {
+  static const std::array<AstroContext, kMomentCount> contexts = [] {
+    std::array<AstroContext, kMomentCount> c{};
+    for (std::size_t k = 0; k < kMomentCount; ++k) {
+      BodyPosition sun;
+      ComputeSun(c[k], sun, Moments()[k]);
+    }
+    return c;
+  }();
+  return contexts;
+}
+
+// A fixed place for the ascendant and the houses (Moscow).
+constexpr double kEastLongitude = 37.6167;
+constexpr double kNorthLatitude = 55.75;
+
+void BM_ComputeSun(benchmark::State& state) {
+  const auto& moments = Moments();
+  AstroContext ctx;
+  BodyPosition body;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    ComputeSun(ctx, body, moments[k++ & (kMomentCount - 1)]);
+    benchmark::DoNotOptimize(body);
+  }
+}
+BENCHMARK(BM_ComputeSun);
+
+template <void (*Compute)(AstroContext&, BodyPosition&, double)>
+void BM_Planet(benchmark::State& state) {
+  const auto& moments = Moments();
+  std::array<AstroContext, kMomentCount> contexts = ContextsWithTheSun();
+  BodyPosition body;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const std::size_t m = k++ & (kMomentCount - 1);
+    Compute(contexts[m], body, moments[m]);
+    benchmark::DoNotOptimize(body);
+  }
+}
+BENCHMARK(BM_Planet<ComputeMercury>)->Name("BM_ComputeMercury");
+BENCHMARK(BM_Planet<ComputeVenus>)->Name("BM_ComputeVenus");
+BENCHMARK(BM_Planet<ComputeMars>)->Name("BM_ComputeMars");
+BENCHMARK(BM_Planet<ComputeJupiter>)->Name("BM_ComputeJupiter");
+BENCHMARK(BM_Planet<ComputeSaturn>)->Name("BM_ComputeSaturn");
+BENCHMARK(BM_Planet<ComputeUranus>)->Name("BM_ComputeUranus");
+BENCHMARK(BM_Planet<ComputeNeptune>)->Name("BM_ComputeNeptune");
+BENCHMARK(BM_Planet<ComputePluto>)->Name("BM_ComputePluto");
+
+// The geocentric bodies need no Sun.
+template <void (*Compute)(AstroContext&, BodyPosition&, double)>
+void BM_Geocentric(benchmark::State& state) {
+  const auto& moments = Moments();
+  AstroContext ctx;
+  BodyPosition body;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    Compute(ctx, body, moments[k++ & (kMomentCount - 1)]);
+    benchmark::DoNotOptimize(body);
+  }
+}
+BENCHMARK(BM_Geocentric<ComputeMoon>)->Name("BM_ComputeMoon");
+BENCHMARK(BM_Geocentric<ComputeRahu>)->Name("BM_ComputeRahu");
+
+void BM_ComputeLagna(benchmark::State& state) {
+  const auto& moments = Moments();
+  AstroContext ctx;
+  BodyPosition body;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    ComputeLagna(ctx, body, moments[k++ & (kMomentCount - 1)], kEastLongitude, kNorthLatitude);
+    benchmark::DoNotOptimize(body);
+  }
+}
+BENCHMARK(BM_ComputeLagna);
+
+// ---- BM_ComputeChart: the lead adds the whole-chart benchmarks here
+// (ComputeChart over the same Moments(), compared with the baseline below).
+
+// ---- The speed baseline of the project: what an astrology program built on
+// the Swiss Ephemeris spends on the positions of one chart. Its data files
+// are used (swe_set_ephe_path in main), not its slower analytic fallback:
+// the sidereal mode once per chart, then every body the chart shows with
+// its speed, sidereal (Lahiri), and the houses once.
+constexpr int kSwissChartBodies[] = {SE_SUN,    SE_MOON,      SE_MARS,   SE_MERCURY, SE_JUPITER, SE_VENUS,
+                                     SE_SATURN, SE_MEAN_NODE, SE_URANUS, SE_NEPTUNE, SE_PLUTO};
+
+void BM_SwissEphemerisChartBaseline(benchmark::State& state) {
+  const auto& moments = Moments();
+  constexpr int32 kFlags = SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_SIDEREAL;
+  {
+    // The data files must be found, or the figure would be of the fallback.
+    double x[6];
+    char error[AS_MAXCH] = {};
+    swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
+    const int32 flags = swe_calc_ut(2451545.0, SE_MOON, kFlags, x, error);
+    if (flags < 0 || (flags & SEFLG_SWIEPH) == 0) {
+      state.SkipWithError("Swiss Ephemeris data files not found in TARKON_SWE_EPHE_DIR");
+      return;
+    }
+  }
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const double jdUt = 2451545.0 + 36525.0 * moments[k++ & (kMomentCount - 1)];
+    double x[6];
+    char error[AS_MAXCH];
+    swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
+    for (int body : kSwissChartBodies) {
+      swe_calc_ut(jdUt, body, kFlags, x, error);
+      benchmark::DoNotOptimize(x);
+    }
+    double cusps[13], ascmc[10];
+    swe_houses_ex(jdUt, SEFLG_SIDEREAL, kNorthLatitude, kEastLongitude, 'W', cusps, ascmc);
+    benchmark::DoNotOptimize(cusps);
+    benchmark::DoNotOptimize(ascmc);
+  }
+}
+BENCHMARK(BM_SwissEphemerisChartBaseline);
+
+}  // namespace
+}  // namespace tarkon
+
+int main(int argc, char** argv) {
+  swe_set_ephe_path(const_cast<char*>(TARKON_SWE_EPHE_DIR));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  swe_close();
+  return 0;
+}

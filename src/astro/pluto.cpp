@@ -1,0 +1,104 @@
+// PLU200: Pluto, perturbed by Jupiter and Saturn, referred to the mean
+// equinox and ecliptic of B1950 and then rotated to the ecliptic and equinox
+// of date (Part 2.2).
+#include <iterator>
+
+#include "astro/bodies.h"
+#include "astro/planet_series.h"
+#include "astro/pluto200_terms.h"
+
+namespace tarkon {
+namespace {
+
+using series::Perturber;
+constexpr auto& kTerms = series::kPluto200Terms;
+constexpr auto& kJupSatTerms = series::kPluto200JupSatTerms;
+
+constexpr int MaxJupSatMultiple() {
+  int n = 0;
+  for (const series::PlutoJupSatTerm& t : kJupSatTerms) n = t.k < 0 ? (-t.k > n ? -t.k : n) : (t.k > n ? t.k : n);
+  return n;
+}
+constexpr bool JupSatOwnMultiplesWithin(int n) {
+  for (const series::PlutoJupSatTerm& t : kJupSatTerms)
+    if (t.i > n || t.i < -n) return false;
+  return true;
+}
+
+static_assert(std::size(kTerms) == 26, "PLU200 has 26 term lines");
+static_assert(std::size(kJupSatTerms) == 2, "PLU200 has 2 Jupiter-Saturn terms");
+static_assert(series::TimeTermsFollowTheirRow(kTerms));
+static_assert(series::OnlyPerturbers(kTerms,
+                                     [](Perturber p) { return p == Perturber::Jupiter || p == Perturber::Saturn; }));
+static_assert(series::MaxPerturberMultiple(kTerms, Perturber::Jupiter) >= 1 &&
+                  series::MaxPerturberMultiple(kTerms, Perturber::Saturn) >= 1,
+              "M_J − M_S is read from the tables");
+static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
+static_assert(JupSatOwnMultiplesWithin(series::MaxOwnMultiple(kTerms)));
+static_assert(MaxJupSatMultiple() <= series::kMaxMultiple);
+
+// The written conversion factor of the precession step, degrees per radian.
+constexpr double kDegreesPerRadian = 57.2957795;
+constexpr double kPi = 3.14159265358979323846;
+
+// The rotation of the B1950 ecliptic position to the ecliptic and equinox
+// of date, as written in Part 2.2 (τ in centuries from B1950).
+PolarPosition B1950ToDate(const PolarPosition& b1950, double T) {
+  const double tau = T + 0.5;
+  const double eta = 0.000228 * tau;                      // inclination of the ecliptic of date
+  const double node = 3.044;                              // longitude of its node, Π
+  const double p = (0.0243764 + 0.00000539 * tau) * tau;  // general precession in longitude
+  const double lambda = b1950.longitude / kDegreesPerRadian;
+  const double beta = b1950.latitude / kDegreesPerRadian;
+  const double s = std::sin(node - lambda), c = std::cos(node - lambda);
+  const double cb = std::cos(beta), sb = std::sin(beta);
+  const double ce = std::cos(eta), se = std::sin(eta);
+  const double sinBeta = ce * sb + se * cb * s;
+  const double betaDate = std::atan(sinBeta / std::sqrt(1.0 - sinBeta * sinBeta));
+  const double denominator = c * cb;
+  const double t = (cb * ce * s - sb * se) / denominator;
+  double lambdaDate = p + node - std::atan(t);
+  if (denominator <= 0) lambdaDate += kPi;
+  PolarPosition date;
+  date.radius = b1950.radius;
+  date.latitude = betaDate * kDegreesPerRadian;
+  date.longitude = Reduce360(lambdaDate * kDegreesPerRadian);
+  return date;
+}
+
+}  // namespace
+
+void ComputePluto(AstroContext& ctx, BodyPosition& body, double T) {
+  series::BeginPlanet(ctx, T);
+  const double m = series::MeanAnomaly(0.0385795, 0.4026667, T);
+  series::Multiples own, jupiter, saturn, jupsat;
+  series::BuildMultiples(own, m, series::MaxOwnMultiple(kTerms));
+  series::BuildMultiples(jupiter, series::MeanAnomaly(0.0565314, 8.4302963, T),
+                         series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
+  series::BuildMultiples(saturn, series::MeanAnomaly(0.8829867, 3.3947688, T),
+                         series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
+  series::PerturberTables perturbers;
+  perturbers.Set(Perturber::Jupiter, jupiter);
+  perturbers.Set(Perturber::Saturn, saturn);
+
+  series::Accumulators acc;
+  series::AddTerms(kTerms, own, perturbers, T, acc);
+  // The Jupiter–Saturn terms (published PERTJUS), arguments i·M_P + k·(M_J − M_S).
+  const series::CosSin phi = series::AddAngles(jupiter.Cos(1), jupiter.Sin(1), saturn.Cos(-1), saturn.Sin(-1));
+  series::BuildMultiplesFrom(jupsat, phi.c, phi.s, MaxJupSatMultiple());
+  for (const series::PlutoJupSatTerm& t : kJupSatTerms) {
+    const series::CosSin a = series::AddAngles(own.Cos(t.i), own.Sin(t.i), jupsat.Cos(t.k), jupsat.Sin(t.k));
+    acc.dl += t.dlc * a.c + t.dls * a.s;
+    acc.dr += t.drc * a.c + t.drs * a.s;
+    acc.db += t.dbc * a.c + t.dbs * a.s;
+  }
+
+  PolarPosition b1950;
+  b1950.longitude =
+      series::RevolutionsToDegrees(0.6232469 + m / series::kTwoPi + acc.dl / series::kArcsecPerRevolution);
+  b1950.radius = 40.7247248 + acc.dr * 1e-5;
+  b1950.latitude = -3.909434 + acc.db / 3600.0;
+  series::FinishPlanet(ctx, PlanetIndex::Pluto, body, B1950ToDate(b1950, T));
+}
+
+}  // namespace tarkon
