@@ -10,6 +10,7 @@
 #include "astro/time_zone.h"
 #include "chart/arudha.h"
 #include "chart/chara_karakas.h"
+#include "chart/combustion.h"
 #include "chart/divisional.h"
 #include "chart/house_stats.h"
 #include "chart/relations.h"
@@ -92,16 +93,12 @@ double HourlyDifference(double now, double hourEarlier, bool bothWays) {
   return d;
 }
 
-// A body is combust when it stands closer to the Sun than its orb. Judged in
-// the natal chart, so a transit at another moment (a partner, a solar
-// return) does not change it.
+// Combustion is judged in the natal chart, so a transit at another moment (a
+// partner, a solar return) does not change it.
 void ComputeCombustion(CTKDoc& doc) {
   const double sun = doc.bodies[kSu].placements[1].longitude;
   for (int b = kMo; b <= kSa; ++b) {
-    double d = doc.bodies[b].placements[1].longitude - sun;
-    if (d < 0) d += 360.0;
-    if (d > 180.0) d = 360.0 - d;
-    doc.bodies[b].combust = kBodyInfo[b].combustionOrb > d ? 1 : 0;
+    doc.bodies[b].combust = IsCombust(b, doc.bodies[b].placements[1].longitude, sun) ? 1 : 0;
   }
 }
 
