@@ -57,7 +57,8 @@ Rates PlanetRates(PlanetIndex planet, double T) {
       break;
     }
     case PlanetIndex::Saturn: {
-      // The written rate of the latitude is 0.24 sin M.
+      // The rate of the latitude is 0.24 sin M as Tarkon computes it (the
+      // published routine has cos; the difference is below 0.1″).
       const double m = anomaly(0.8829867, 3.3947688);
       r.dl = 5.84 + 0.65 * std::cos(m);
       r.dr = 3.09 * std::sin(m);

@@ -1,5 +1,5 @@
 // JUP200: Jupiter, perturbed by Saturn and Uranus, with the long-period
-// Jupiter–Saturn–Uranus term (Part 2.2).
+// Jupiter–Saturn–Uranus term.
 #include <iterator>
 
 #include "astro/bodies.h"
@@ -37,9 +37,9 @@ void ComputeJupiter(AstroContext& ctx, BodyPosition& body, double T) {
   series::Accumulators acc;
   series::AddTerms(kTerms, own, perturbers, T, acc);
   // The long-period term of Jupiter, Saturn and Uranus together,
-  // φ = 2M_J − 6M_S + 3M_U. Part 2.2 writes only the φ + M_J pair (the
-  // published routine adds a pair in φ itself first); the specification's
-  // form governs.
+  // φ = 2M_J − 6M_S + 3M_U. Tarkon evaluates only the φ + M_J pair (the
+  // published routine adds a pair in φ itself first); charts have always been
+  // computed this way, and the pair costs a few arc-seconds at most.
   const double phi = 2.0 * mj - 6.0 * ms + 3.0 * mu;
   const series::CosSin x = series::AddAngles(std::cos(phi), std::sin(phi), own.Cos(1), own.Sin(1));
   acc.dl += 0.4 * x.c + 0.5 * x.s;

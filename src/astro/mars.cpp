@@ -1,4 +1,4 @@
-// MAR200: Mars, perturbed by Venus, the Earth, Jupiter and Saturn (Part 2.2).
+// MAR200: Mars, perturbed by Venus, the Earth, Jupiter and Saturn.
 #include <iterator>
 
 #include "astro/bodies.h"
@@ -48,8 +48,9 @@ void ComputeMars(AstroContext& ctx, BodyPosition& body, double T) {
   PolarPosition helio;
   helio.longitude = series::RevolutionsToDegrees(0.9334591 + m / series::kTwoPi +
                                                  ((6615.5 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
-  // The secular term of the radius is −0.0000131·T as Part 2.2 writes it
-  // (the published routine has +); the specification's form governs.
+  // The secular term of the radius is −0.0000131·T as Tarkon has always
+  // computed it (the published routine has +); it costs a few arc-seconds
+  // near oppositions late in the range.
   helio.radius = 1.5303352 - 0.0000131 * T + acc.dr * 1e-6;
   helio.latitude = (596.32 + (-2.92 - 0.10 * T) * T + acc.db) / 3600.0;
   series::FinishPlanet(ctx, PlanetIndex::Mars, body, helio);

@@ -1,4 +1,4 @@
-// MER200: Mercury, perturbed by Venus, the Earth, Jupiter and Saturn (Part 2.2).
+// MER200: Mercury, perturbed by Venus, the Earth, Jupiter and Saturn.
 #include <iterator>
 
 #include "astro/bodies.h"

@@ -1,4 +1,4 @@
-// NEP200: Neptune, perturbed by Jupiter, Saturn and Uranus (Part 2.2).
+// NEP200: Neptune, perturbed by Jupiter, Saturn and Uranus.
 #include <iterator>
 
 #include "astro/bodies.h"

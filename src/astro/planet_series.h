@@ -1,5 +1,5 @@
 // The shared machinery of the Montenbruck–Pfleger series of the Sun and the
-// planets (Part 2.2, common scheme): the term record, the cosine/sine tables
+// planets: the term record, the cosine/sine tables
 // of multiples of the mean anomalies and the walk over a term list that fills
 // the perturbation accumulators DL, DR, DB. Everything here is scratch on the
 // caller's stack; the only data are the constant term lists of the
@@ -223,8 +223,8 @@ constexpr bool OnlyPerturbers(std::span<const Term> terms, Allowed allowed) {
 void BeginPlanet(AstroContext& ctx, double T);
 
 // Writes the heliocentric position of date (AU, degrees) as the frame
-// conversion's input and as the display copy, then runs the planet step of
-// Part 2.3 at the context's current T.
+// conversion's input and as the display copy, then runs the planet's
+// geocentric step (light time, aberration, nutation) at the context's current T.
 void FinishPlanet(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, const PolarPosition& helio);
 
 }  // namespace tarkon::series

@@ -1,6 +1,6 @@
 // PLU200: Pluto, perturbed by Jupiter and Saturn, referred to the mean
 // equinox and ecliptic of B1950 and then rotated to the ecliptic and equinox
-// of date (Part 2.2).
+// of date.
 #include <iterator>
 
 #include "astro/bodies.h"
@@ -37,12 +37,12 @@ static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
 static_assert(JupSatOwnMultiplesWithin(series::MaxOwnMultiple(kTerms)));
 static_assert(MaxJupSatMultiple() <= series::kMaxMultiple);
 
-// The written conversion factor of the precession step, degrees per radian.
+// The conversion factor of the precession step as published, degrees per radian.
 constexpr double kDegreesPerRadian = 57.2957795;
 constexpr double kPi = 3.14159265358979323846;
 
 // The rotation of the B1950 ecliptic position to the ecliptic and equinox
-// of date, as written in Part 2.2 (τ in centuries from B1950).
+// of date (τ in centuries from B1950).
 PolarPosition B1950ToDate(const PolarPosition& b1950, double T) {
   const double tau = T + 0.5;
   const double eta = 0.000228 * tau;                      // inclination of the ecliptic of date

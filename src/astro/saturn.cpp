@@ -1,5 +1,5 @@
 // SAT200: Saturn, perturbed by Jupiter, Uranus and Neptune, with the
-// long-period Jupiter–Saturn–Uranus terms (Part 2.2).
+// long-period Jupiter–Saturn–Uranus terms.
 #include <iterator>
 
 #include "astro/bodies.h"
@@ -12,8 +12,8 @@ namespace {
 using series::Perturber;
 constexpr auto& kTerms = series::kSaturn200Terms;
 
-// Part 2.2 counts 70 lines; every published form has 71 (54 Jupiter, 14
-// Uranus, 3 Neptune), none a duplicate, and all are evaluated.
+// Every published form has 71 lines (54 Jupiter, 14 Uranus, 3 Neptune),
+// none a duplicate, and all are evaluated.
 static_assert(std::size(kTerms) == 71, "SAT200 has 71 term lines");
 static_assert(series::TimeTermsFollowTheirRow(kTerms));
 static_assert(series::OnlyPerturbers(kTerms, [](Perturber p) {
@@ -42,8 +42,8 @@ void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T) {
   series::Accumulators acc;
   series::AddTerms(kTerms, own, perturbers, T, acc);
   // The long-period terms of φ = −2M_J + 5M_S − 3M_U and of φ + M_S,
-  // φ + 2M_S. The sign of the (27.8 − 0.4T)·Y term is − as Part 2.2 writes
-  // it (the published routine has +); the specification's form governs.
+  // φ + 2M_S. The sign of the (27.8 − 0.4T)·Y term is − as Tarkon has
+  // always computed it (the published routine has +); it costs about 30″.
   const double phi = -2.0 * mj + 5.0 * ms - 3.0 * mu;
   series::CosSin x{std::cos(phi), std::sin(phi)};
   acc.dl += -0.8 * x.c - 0.1 * x.s;

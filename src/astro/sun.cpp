@@ -1,4 +1,4 @@
-// SUN200: the geocentric Sun from the theory of the Earth's orbit (Part 2.2),
+// SUN200: the geocentric Sun from the theory of the Earth's orbit,
 // with the Venus, Mars, Jupiter and Saturn terms, the Earth–Moon barycentre
 // terms and the four long-period additions.
 #include <iterator>

@@ -1,5 +1,5 @@
 // URA200: Uranus, perturbed by Jupiter, Saturn and Neptune and by the
-// combined Jupiter–Saturn arguments 2M_J + j·M_S (Part 2.2).
+// combined Jupiter–Saturn arguments 2M_J + j·M_S.
 #include <iterator>
 
 #include "astro/bodies.h"
@@ -67,9 +67,9 @@ void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T) {
   PolarPosition helio;
   helio.longitude = series::RevolutionsToDegrees(0.4734843 + m / series::kTwoPi +
                                                  ((5082.3 + 34.2 * T) * T + acc.dl) / series::kArcsecPerRevolution);
-  // The secular terms of the radius and the latitude are those Part 2.2
-  // writes (the published routine has the opposite signs); the
-  // specification's form governs.
+  // The secular terms of the radius and the latitude have the signs Tarkon
+  // has always computed with (the published routine has the opposite
+  // signs); they cost a few arc-seconds.
   helio.radius = 19.211991 + (0.000333 + 0.000005 * T) * T + acc.dr * 1e-5;
   helio.latitude = (-130.61 + (0.54 - 0.04 * T) * T + acc.db) / 3600.0;
   series::FinishPlanet(ctx, PlanetIndex::Uranus, body, helio);

@@ -1,4 +1,4 @@
-// VEN200: Venus, perturbed by Mercury, the Earth, Mars, Jupiter and Saturn (Part 2.2).
+// VEN200: Venus, perturbed by Mercury, the Earth, Mars, Jupiter and Saturn.
 #include <iterator>
 
 #include "astro/bodies.h"

@@ -1,4 +1,4 @@
-// The series of the Sun and the planets Mercury..Pluto (Part 2.2): the
+// The series of the Sun and the planets Mercury..Pluto: the
 // embedded term lists against the published lists, the tables of multiples,
 // the closing formulas, the context's Sun and the golden positions.
 #include "astro/planet_series.h"
@@ -43,7 +43,7 @@ constexpr PlanetCase kPlanets[] = {
 };
 
 // ---- The embedded lists hold every published line (ephemeris README:
-// the data rows of each .tsv; Saturn has 71 where Part 2.2 says 70).
+// the data rows of each published list; Saturn has 71).
 TEST(PlanetSeriesTables, HoldEveryRowOfThePublishedLists) {
   EXPECT_EQ(std::size(series::kSun200Terms), 52u);
   EXPECT_EQ(std::size(series::kSun200MoonTerms), 6u);
@@ -303,7 +303,7 @@ TEST(PlanetSeries, AStaleSunIsReplacedByTheSunOfTheMoment) {
   }
 }
 
-// ---- Golden values computed independently from the written rules
+// ---- Golden values computed independently from the same rules
 // (tests/reference/positions.json). The README promises about 1e-7°; a
 // faithful evaluation of the same formulas agrees to rounding, so the bound
 // here is 1e-9° (a wrong coefficient of 0.01″ would already show).

@@ -1,6 +1,6 @@
 // The engine's apparent geocentric positions against the Swiss Ephemeris
 // (with its JPL-based data files) over 1800–2200: the stated accuracy of the
-// series of Part 2.2 with the apparent-place rules of Part 2.3.
+// series with the engine's apparent-place rules.
 //
 // Our T is read as Terrestrial Time (jd = 2451545 + 36525·T): the engine
 // applies no ΔT on purpose, so comparing at the same TT isolates the theory.
@@ -38,16 +38,16 @@ struct BodyCase {
   double latitude[kSpanCount];
 };
 
-// 1890–2100: the accuracy a faithful evaluation of the written formulas
+// 1890–2100: the accuracy a faithful evaluation of the engine's formulas
 // reaches. Outside it the series (fits to 1890–2100) drift; there the bound
 // is the larger of the 1890–2100 bound and the maximum measured over 300 000
 // instants of the span plus about 10 %. Measured maxima 1800–1890 / 2100–2200,
 // longitude: Sun 2.2″/3.9″, Moon 12.2″/8.4″, Mercury 3.1″/7.2″, Venus 7.2″/13.1″, Mars
-// 14.0″/29.1″ (with the written radius term −0.0000131·T), Jupiter
-// 12.4″/16.4″, Saturn 43.7″/52.9″ (with the written sign of the
+// 14.0″/29.1″ (with the engine's radius term −0.0000131·T), Jupiter
+// 12.4″/16.4″, Saturn 43.7″/52.9″ (with the engine's sign of the
 // (27.8 − 0.4T)·Y term), Uranus 5.0″/10.9″, Neptune 7.1″/37.6″, Pluto
 // 2076″/2100″; latitude at most 13.4″ for every body but Pluto (497″/663″).
-// About 10″ of every latitude difference is the written rule of Part 2.3
+// About 10″ of every latitude difference is the engine's rule
 // that turns the nutated equatorial vector back to the ecliptic with the
 // mean obliquity, where the Swiss Ephemeris refers to the true ecliptic.
 const BodyCase kBodies[] = {
