@@ -9,9 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "astro/astro_context.h"
 #include "astro/bodies.h"
+#include "astro/calendar.h"
+#include "chart/chart_pipeline.h"
 
 namespace tarkon {
 namespace {
@@ -108,8 +111,70 @@ void BM_ComputeLagna(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeLagna);
 
-// ---- BM_ComputeChart: the lead adds the whole-chart benchmarks here
-// (ComputeChart over the same Moments(), compared with the baseline below).
+// ---- The whole chart: natal and transit moments, every body in all 25
+// placements with relations, house statistics, arudha padas and karakas.
+
+// A chart entered for moment k (natal at Moscow, UT+3) with its transit at
+// moment k + 1 in Vladivostok (UT+10).
+CTKDoc ChartForMoment(std::size_t k) {
+  auto civil = [](double T, double zone, MomentRecord& m) {
+    const CivilDate d = MjdToCivil(51544.5 + 36525.0 * T + zone / 24.0);
+    const int seconds = static_cast<int>(d.hour * 3600.0);
+    m = {};
+    m.year = d.year;
+    m.month = d.month;
+    m.day = d.day;
+    m.hour = seconds / 3600;
+    m.minute = seconds / 60 % 60;
+    m.second = seconds % 60;
+  };
+  CTKDoc doc;
+  doc.natalPlace = {0, "", 55, 45, 37, 37, 0, 0, 3.0f};
+  doc.transitPlace = {0, "", 43, 8, 131, 54, 0, 0, 10.0f};
+  civil(Moments()[k & (kMomentCount - 1)], 3.0, doc.natalMoment);
+  civil(Moments()[(k + 1) & (kMomentCount - 1)], 10.0, doc.transitMoment);
+  doc.ayanamsaKind = 1;
+  doc.yearKind = 1;
+  return doc;
+}
+
+void BM_ComputeChart(benchmark::State& state) {
+  // The entered fields of 64 charts; each is computed in one working record,
+  // as a program computes the chart in front of it.
+  std::vector<CTKDoc> entered;
+  for (std::size_t k = 0; k < 64; ++k) entered.push_back(ChartForMoment(k));
+  CTKDoc doc;
+  AstroContext ctx;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const CTKDoc& e = entered[k++ & 63];
+    doc.natalMoment = e.natalMoment;
+    doc.transitMoment = e.transitMoment;
+    doc.natalPlace = e.natalPlace;
+    doc.transitPlace = e.transitPlace;
+    doc.ayanamsaKind = e.ayanamsaKind;
+    doc.yearKind = e.yearKind;
+    ComputeChart(doc, ctx);
+    benchmark::DoNotOptimize(doc.bodies[kMo].sidereal);
+  }
+}
+BENCHMARK(BM_ComputeChart);
+
+void BM_ComputeTransit(benchmark::State& state) {
+  std::vector<CTKDoc> entered;
+  for (std::size_t k = 0; k < 64; ++k) entered.push_back(ChartForMoment(k));
+  CTKDoc doc = entered[0];
+  AstroContext ctx;
+  ComputeChart(doc, ctx);
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const CTKDoc& e = entered[k++ & 63];
+    doc.transitMoment = e.transitMoment;
+    ComputeTransit(doc, ctx);
+    benchmark::DoNotOptimize(doc.bodies[kMo].placements[0].longitude);
+  }
+}
+BENCHMARK(BM_ComputeTransit);
 
 // ---- The speed baseline of the project: what an astrology program built on
 // the Swiss Ephemeris spends on the positions of one chart. Its data files

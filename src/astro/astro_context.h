@@ -14,6 +14,23 @@ struct PolarPosition {
   double longitude = 0;
 };
 
+// The rotations of the apparent-place conversion at one T: the mean
+// obliquity and the nutation, shared by every body computed for that T.
+struct FrameRotation {
+  double T = std::numeric_limits<double>::quiet_NaN();
+  double cosEps = 0, sinEps = 0;     // mean obliquity of date
+  double nutCos = 0, nutSin = 0;     // Δψ·cos ε and Δψ·sin ε of the nutation
+  double deltaEps = 0;               // Δε, radians
+};
+
+// The Sun's geocentric position and motion as the light-time step uses them,
+// at one T.
+struct SunMotion {
+  double T = std::numeric_limits<double>::quiet_NaN();
+  double x[3] = {0, 0, 0};  // AU
+  double v[3] = {0, 0, 0};  // 1e-4 AU per day
+};
+
 struct AstroContext {
   // T of the body being computed; set by every body entry point at its start
   // and read by the frame conversion (obliquity, nutation, light time).
@@ -28,6 +45,10 @@ struct AstroContext {
   double ayanamsa = 0;
   // Days in one year of the planetary periods (set with the chart's year kind).
   double dashaYearLength = 360;
+  // The frame rotations of the last T converted; a cache, recomputed when T changes.
+  FrameRotation frame{};
+  // The Sun's vectors for the planets of the last T; a cache of `sun`.
+  SunMotion sunMotion{};
 };
 
 // The position block of one body: what the engine writes.

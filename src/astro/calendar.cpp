@@ -18,14 +18,6 @@ constexpr double kFirstGregorianJd = 2299161.0;
 
 }  // namespace
 
-double Frac(double x) {
-  // For a tiny negative x, x − floor(x) rounds to exactly 1; that value is one
-  // whole revolution, so it is returned as 0 and every reduced angle stays
-  // below a full circle.
-  const double f = x - std::floor(x);
-  return f < 1.0 ? f : 0.0;
-}
-
 double CivilToMjd(int year, int month, int day, int hour, int minute, int second, int bc) {
   // Astronomical year numbering: 1 BC is year 0, 2 BC is year −1.
   double y = bc == 0 ? year : 1 - year;

@@ -3,13 +3,13 @@
 // Pure functions; MJD = JD − 2400000.5.
 #pragma once
 
+#include "astro/floor.h"
+
 namespace tarkon {
 
 // Julian centuries of 36525 days in one hour: 1 / 876600.
 inline constexpr double kOneHourInCenturies = 1.1407711613050422e-06;
 
-// x − floor(x), in [0, 1).
-double Frac(double x);
 
 // MJD of a civil date and clock time as entered (no zone applied). `bc` = 1
 // reads `year` as a year BC (1 BC is astronomical year 0). Dates up to

@@ -1,6 +1,7 @@
 #include "astro/frame.h"
 
 #include <cmath>
+#include <limits>
 
 #include "astro/calendar.h"
 
@@ -20,70 +21,88 @@ struct Rates {
   double db = 0;
 };
 
+// cos kM and sin kM for k = 1..4 from one evaluation, by the addition theorem.
+struct Multiples4 {
+  double c[5], s[5];
+};
+
+Multiples4 MultiplesOf(double m) {
+  Multiples4 t;
+  t.c[0] = 1.0;
+  t.s[0] = 0.0;
+  t.c[1] = std::cos(m);
+  t.s[1] = std::sin(m);
+  for (int k = 2; k <= 4; ++k) {
+    t.c[k] = t.c[k - 1] * t.c[1] - t.s[k - 1] * t.s[1];
+    t.s[k] = t.s[k - 1] * t.c[1] + t.c[k - 1] * t.s[1];
+  }
+  return t;
+}
+
 Rates PlanetRates(PlanetIndex planet, double T) {
-  auto anomaly = [T](double phase, double rate) { return kPi2 * Frac(phase + rate * T); };
+  auto anomaly = [T](double phase, double rate) { return MultiplesOf(kPi2 * Frac(phase + rate * T)); };
   Rates r;
   switch (planet) {
     case PlanetIndex::Sun:
       break;
     case PlanetIndex::Mercury: {
-      const double m = anomaly(0.4855407, 415.2014314);
-      r.dl = 714.00 + 292.66 * std::cos(m) + 71.96 * std::cos(2 * m) + 18.16 * std::cos(3 * m) +
-             4.61 * std::cos(4 * m) + 3.81 * std::sin(2 * m) + 2.43 * std::sin(3 * m) + 1.08 * std::sin(4 * m);
-      r.dr = 55.94 * std::sin(m) + 11.36 * std::sin(2 * m) + 2.60 * std::sin(3 * m);
-      r.db = 73.40 * std::cos(m) + 29.82 * std::cos(2 * m) + 10.22 * std::cos(3 * m) + 3.28 * std::cos(4 * m) -
-             40.44 * std::sin(m) - 16.55 * std::sin(2 * m) - 5.56 * std::sin(3 * m) - 1.72 * std::sin(4 * m);
+      const Multiples4 m = anomaly(0.4855407, 415.2014314);
+      r.dl = 714.00 + 292.66 * m.c[1] + 71.96 * m.c[2] + 18.16 * m.c[3] + 4.61 * m.c[4] + 3.81 * m.s[2] +
+             2.43 * m.s[3] + 1.08 * m.s[4];
+      r.dr = 55.94 * m.s[1] + 11.36 * m.s[2] + 2.60 * m.s[3];
+      r.db = 73.40 * m.c[1] + 29.82 * m.c[2] + 10.22 * m.c[3] + 3.28 * m.c[4] - 40.44 * m.s[1] - 16.55 * m.s[2] -
+             5.56 * m.s[3] - 1.72 * m.s[4];
       break;
     }
     case PlanetIndex::Venus: {
-      const double m = anomaly(0.1400197, 162.5494552);
-      r.dl = 280.00 + 3.79 * std::cos(m);
-      r.dr = 1.37 * std::sin(m);
-      r.db = 9.54 * std::cos(m) - 13.57 * std::sin(m);
+      const Multiples4 m = anomaly(0.1400197, 162.5494552);
+      r.dl = 280.00 + 3.79 * m.c[1];
+      r.dr = 1.37 * m.s[1];
+      r.db = 9.54 * m.c[1] - 13.57 * m.s[1];
       break;
     }
     case PlanetIndex::Mars: {
-      const double m = anomaly(0.0538553, 53.1662736);
-      r.dl = 91.50 + 17.07 * std::cos(m) + 2.03 * std::cos(2 * m);
-      r.dr = 12.98 * std::sin(m) + 1.21 * std::cos(2 * m);
-      r.db = 0.83 * std::cos(m) + 2.80 * std::sin(m);
+      const Multiples4 m = anomaly(0.0538553, 53.1662736);
+      r.dl = 91.50 + 17.07 * m.c[1] + 2.03 * m.c[2];
+      r.dr = 12.98 * m.s[1] + 1.21 * m.c[2];
+      r.db = 0.83 * m.c[1] + 2.80 * m.s[1];
       break;
     }
     case PlanetIndex::Jupiter: {
-      const double m = anomaly(0.0565314, 8.4302963);
-      r.dl = 14.50 + 1.41 * std::cos(m);
-      r.dr = 3.66 * std::sin(m);
-      r.db = 0.33 * std::sin(m);
+      const Multiples4 m = anomaly(0.0565314, 8.4302963);
+      r.dl = 14.50 + 1.41 * m.c[1];
+      r.dr = 3.66 * m.s[1];
+      r.db = 0.33 * m.s[1];
       break;
     }
     case PlanetIndex::Saturn: {
       // The rate of the latitude is 0.24 sin M as Tarkon computes it (the
       // published routine has cos; the difference is below 0.1″).
-      const double m = anomaly(0.8829867, 3.3947688);
-      r.dl = 5.84 + 0.65 * std::cos(m);
-      r.dr = 3.09 * std::sin(m);
-      r.db = 0.24 * std::sin(m);
+      const Multiples4 m = anomaly(0.8829867, 3.3947688);
+      r.dl = 5.84 + 0.65 * m.c[1];
+      r.dr = 3.09 * m.s[1];
+      r.db = 0.24 * m.s[1];
       break;
     }
     case PlanetIndex::Uranus: {
-      const double m = anomaly(0.3967117, 1.1902849);
-      r.dl = 2.05 + 0.19 * std::cos(m);
-      r.dr = 1.86 * std::sin(m);
-      r.db = -0.03 * std::sin(m);
+      const Multiples4 m = anomaly(0.3967117, 1.1902849);
+      r.dl = 2.05 + 0.19 * m.c[1];
+      r.dr = 1.86 * m.s[1];
+      r.db = -0.03 * m.s[1];
       break;
     }
     case PlanetIndex::Neptune: {
-      const double m = anomaly(0.7214906, 0.6068526);
-      r.dl = 1.04 + 0.02 * std::cos(m);
-      r.dr = 0.27 * std::sin(m);
-      r.db = 0.03 * std::sin(m);
+      const Multiples4 m = anomaly(0.7214906, 0.6068526);
+      r.dl = 1.04 + 0.02 * m.c[1];
+      r.dr = 0.27 * m.s[1];
+      r.db = 0.03 * m.s[1];
       break;
     }
     case PlanetIndex::Pluto: {
-      const double m = anomaly(0.0385795, 0.4026667);
-      r.dl = 0.69 + 0.34 * std::cos(m) + 0.12 * std::cos(2 * m) + 0.05 * std::cos(3 * m);
-      r.dr = 6.66 * std::sin(m) + 1.64 * std::sin(2 * m);
-      r.db = -0.08 * std::cos(m) - 0.17 * std::sin(m) - 0.09 * std::sin(2 * m);
+      const Multiples4 m = anomaly(0.0385795, 0.4026667);
+      r.dl = 0.69 + 0.34 * m.c[1] + 0.12 * m.c[2] + 0.05 * m.c[3];
+      r.dr = 6.66 * m.s[1] + 1.64 * m.s[2];
+      r.db = -0.08 * m.c[1] - 0.17 * m.s[1] - 0.09 * m.s[2];
       break;
     }
   }
@@ -103,20 +122,46 @@ void PositionAndVelocity(const PolarPosition& p, const Rates& r, Vector3& x, Vec
 
 // Equatorial frame with nutation, then back to the ecliptic with the mean
 // obliquity; writes right ascension, declination, longitude, latitude,
-// distance and the sidereal longitude.
-void CommonTail(const AstroContext& ctx, Vector3 x, double T, BodyPosition& body) {
-  x = EclipticToEquatorial(x, T);
-  x = NutateEquatorial(x, T);
+// distance and the sidereal longitude. The same arithmetic as
+// EclipticToEquatorial, NutateEquatorial and EquatorialToEcliptic, with the
+// rotations of T taken once for all bodies.
+void CommonTail(AstroContext& ctx, Vector3 x, double T, BodyPosition& body) {
+  const FrameRotation& f = FrameRotationAt(ctx, T);
+  x = {x.x, f.cosEps * x.y - f.sinEps * x.z, f.sinEps * x.y + f.cosEps * x.z};
+  x = {x.x - (f.nutCos * x.y + f.nutSin * x.z), x.y + (f.nutCos * x.x - f.deltaEps * x.z),
+       x.z + (f.nutSin * x.x + f.deltaEps * x.y)};
   const PolarPosition equatorial = CartesianToPolar(x);
   body.rightAscension = equatorial.longitude;
   body.declination = equatorial.latitude;
-  x = EquatorialToEcliptic(x, T);
+  x = {x.x, f.cosEps * x.y + f.sinEps * x.z, -f.sinEps * x.y + f.cosEps * x.z};
   const PolarPosition ecliptic = CartesianToPolar(x);
   body.tropical = ecliptic.longitude;
   body.tropicalCopy = ecliptic.longitude;
   body.latitude = ecliptic.latitude;
   body.distance = ecliptic.radius;
   body.sidereal = Reduce360(body.tropical - ctx.ayanamsa);
+}
+
+struct Nutation {
+  double dpsi;  // in longitude, radians
+  double deps;  // in obliquity, radians
+  double eps;   // the obliquity the nutation is rotated with, radians
+};
+
+Nutation NutationAt(double T) {
+  const double ls = kPi2 * Frac(0.993133 + 99.997306 * T);
+  const double D = kPi2 * Frac(0.827362 + 1236.853087 * T);
+  const double F = kPi2 * Frac(0.259089 + 1342.227862 * T);
+  const double N = kPi2 * Frac(0.347346 - 5.372447 * T);
+  Nutation n;
+  n.eps = 0.4090928 - 0.00022696 * T;
+  n.dpsi = (-17.200 * std::sin(N) - 1.319 * std::sin(2 * (F - D + N)) - 0.227 * std::sin(2 * (F + N)) +
+            0.206 * std::sin(2 * N) + 0.143 * std::sin(ls)) /
+           kArcsecPerRadian;
+  n.deps = (9.203 * std::cos(N) + 0.574 * std::cos(2 * (F - D + N)) + 0.098 * std::cos(2 * (F + N)) -
+            0.090 * std::cos(2 * N)) /
+           kArcsecPerRadian;
+  return n;
 }
 
 }  // namespace
@@ -155,27 +200,37 @@ Vector3 EquatorialToEcliptic(const Vector3& v, double T) {
 }
 
 Vector3 NutateEquatorial(const Vector3& v, double T) {
-  const double ls = kPi2 * Frac(0.993133 + 99.997306 * T);
-  const double D = kPi2 * Frac(0.827362 + 1236.853087 * T);
-  const double F = kPi2 * Frac(0.259089 + 1342.227862 * T);
-  const double N = kPi2 * Frac(0.347346 - 5.372447 * T);
-  const double eps = 0.4090928 - 0.00022696 * T;
-  const double dpsi = (-17.200 * std::sin(N) - 1.319 * std::sin(2 * (F - D + N)) - 0.227 * std::sin(2 * (F + N)) +
-                       0.206 * std::sin(2 * N) + 0.143 * std::sin(ls)) /
-                      kArcsecPerRadian;
-  const double deps = (9.203 * std::cos(N) + 0.574 * std::cos(2 * (F - D + N)) + 0.098 * std::cos(2 * (F + N)) -
-                       0.090 * std::cos(2 * N)) /
-                      kArcsecPerRadian;
-  const double c = dpsi * std::cos(eps), s = dpsi * std::sin(eps);
-  return {v.x - (c * v.y + s * v.z), v.y + (c * v.x - deps * v.z), v.z + (s * v.x + deps * v.y)};
+  const Nutation n = NutationAt(T);
+  const double c = n.dpsi * std::cos(n.eps), s = n.dpsi * std::sin(n.eps);
+  return {v.x - (c * v.y + s * v.z), v.y + (c * v.x - n.deps * v.z), v.z + (s * v.x + n.deps * v.y)};
 }
 
-void ApparentFromHeliocentric(const AstroContext& ctx, PlanetIndex planet, BodyPosition& body) {
+const FrameRotation& FrameRotationAt(AstroContext& ctx, double T) {
+  FrameRotation& f = ctx.frame;
+  if (f.T == T) return f;
+  const double e = MeanObliquity(T) * kRad;
+  f.cosEps = std::cos(e);
+  f.sinEps = std::sin(e);
+  const Nutation n = NutationAt(T);
+  f.nutCos = n.dpsi * std::cos(n.eps);
+  f.nutSin = n.dpsi * std::sin(n.eps);
+  f.deltaEps = n.deps;
+  f.T = T;
+  return f;
+}
+
+void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body) {
   const double T = ctx.currentT;
-  const double ms = kPi2 * Frac(0.9931266 + 99.9973604 * T);
-  const Rates sunRates{172.00 + 5.75 * std::sin(ms), 2.87 * std::cos(ms), 0.0};
-  Vector3 xs, vs, xp, vp;
-  PositionAndVelocity(ctx.sun, sunRates, xs, vs);
+  SunMotion& sun = ctx.sunMotion;
+  if (sun.T != T || ctx.sunT != T) {
+    const double ms = kPi2 * Frac(0.9931266 + 99.9973604 * T);
+    const Rates sunRates{172.00 + 5.75 * std::sin(ms), 2.87 * std::cos(ms), 0.0};
+    Vector3 x, v;
+    PositionAndVelocity(ctx.sun, sunRates, x, v);
+    sun = {ctx.sunT == T ? T : std::numeric_limits<double>::quiet_NaN(), {x.x, x.y, x.z}, {v.x, v.y, v.z}};
+  }
+  const Vector3 xs{sun.x[0], sun.x[1], sun.x[2]}, vs{sun.v[0], sun.v[1], sun.v[2]};
+  Vector3 xp, vp;
   PositionAndVelocity(body.input, PlanetRates(planet, T), xp, vp);
   Vector3 x{xp.x + xs.x, xp.y + xs.y, xp.z + xs.z};
   const double delta0 = std::sqrt(x.x * x.x + x.y * x.y + x.z * x.z);
@@ -186,7 +241,7 @@ void ApparentFromHeliocentric(const AstroContext& ctx, PlanetIndex planet, BodyP
   CommonTail(ctx, x, T, body);
 }
 
-void ApparentFromGeocentric(const AstroContext& ctx, BodyPosition& body, double T) {
+void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T) {
   CommonTail(ctx, PolarToCartesian(body.input), T, body);
 }
 

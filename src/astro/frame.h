@@ -30,11 +30,15 @@ enum class PlanetIndex : int { Sun = 0, Mercury, Venus, Mars, Jupiter, Saturn, U
 // The full path for the Sun and the planets: heliocentric input triple of the
 // record (zero for the Sun) plus the context's Sun, light time and
 // aberration, then the common tail, at the context's current T.
-void ApparentFromHeliocentric(const AstroContext& ctx, PlanetIndex planet, BodyPosition& body);
+void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body);
 
 // The path for geocentric inputs (the Moon, the nodes): the record's input
 // triple through the common tail at T.
-void ApparentFromGeocentric(const AstroContext& ctx, BodyPosition& body, double T);
+void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T);
+
+// The obliquity and nutation rotations at T, from the context's cache when
+// it holds them for that T.
+const FrameRotation& FrameRotationAt(AstroContext& ctx, double T);
 
 // 360·Frac(x / 360): any angle into [0, 360).
 double Reduce360(double degrees);

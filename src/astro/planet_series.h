@@ -13,6 +13,7 @@
 #include <span>
 
 #include "astro/astro_context.h"
+#include "astro/floor.h"
 #include "astro/frame.h"
 
 namespace tarkon::series {
@@ -174,7 +175,7 @@ inline double MeanAnomaly(double phase, double rate, double T) {
 inline double SinRevolutions(double phase, double rate, double T) { return std::sin(kTwoPi * (phase + rate * T)); }
 
 // 360·Frac(revolutions): an angle given in revolutions, in degrees [0, 360).
-inline double RevolutionsToDegrees(double revolutions) { return 360.0 * (revolutions - std::floor(revolutions)); }
+inline double RevolutionsToDegrees(double revolutions) { return 360.0 * (revolutions - Floor(revolutions)); }
 
 // ---- Compile-time facts about a term list, checked by each series with
 // static_assert so a table that does not fit its evaluation cannot build.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "astro/floor.h"
+
 namespace tarkon {
 namespace {
 
@@ -9,13 +11,16 @@ constexpr int kRasi = 1;
 constexpr int kNavamsa = 9;
 constexpr int kLeo = 4, kCancer = 3;
 
-// Any angle into [0, 360). fmod is exact, so the only rounding left is in
-// the product itself: a body at Gemini 5° has its D-6 at 6 × 65 − 360 = 30°,
-// exactly Taurus 0°, not a hair below it. A tiny negative value must not
-// round up to 360 itself.
+// Any angle into [0, 360), exactly: a body at Gemini 5° has its D-6 at
+// 6 × 65 − 360 = 30°, exactly Taurus 0°, not a hair below it. The whole
+// turns q·360 are an integer multiple of the angle's last digit, so x − q·360
+// is exact (as fmod would be, at a fraction of its cost); a quotient one off
+// by rounding is mended by one turn, and a tiny negative value must not round
+// up to 360 itself.
 double Mod360(double degrees) {
-  double r = std::fmod(degrees, 360.0);
+  double r = degrees - 360.0 * Floor(degrees / 360.0);
   if (r < 0) r += 360.0;
+  if (r >= 360.0) r -= 360.0;
   return r < 360.0 ? r : 0.0;
 }
 
@@ -61,7 +66,7 @@ DivisionalPosition Trimsamsa(int S, double d, double L) {
 }
 
 DivisionalPosition Panchamsa(int S, double d, double L) {
-  int k = static_cast<int>(std::floor(d / 6.0));
+  int k = static_cast<int>(Floor(d / 6.0));
   if (k > 4) k = 4;
   const int sign = kFivePartSigns[S % 2][k];
   return {30.0 * sign + 5.0 * (d - 6.0 * k), sign, Trunc(L / 6.0)};
@@ -71,7 +76,7 @@ DivisionalPosition Hora(int S, double d, double L) {
   const double lambda = Mod360(12.0 * d + 180.0 * (S % 2) + 120.0);
   // The sign of the hora is the Sun's (Leo) or the Moon's (Cancer) half,
   // alternating with the sign; the longitude above does not decide it.
-  const int half = static_cast<int>(std::floor(d / 15.0));
+  const int half = static_cast<int>(Floor(d / 15.0));
   const int sign = (S % 2 + half) % 2 == 0 ? kLeo : kCancer;
   return {lambda, sign, Trunc(L / 15.0)};
 }
@@ -87,12 +92,12 @@ DivisionalPosition DivisionalPlacement(int placement, double siderealLongitude) 
     case 2:
       return Hora(S, d, L);
     case 3: {  // drekkana: the sign, its 5th, its 9th
-      const double q = std::floor(L / 10.0);
+      const double q = Floor(L / 10.0);
       const int k = static_cast<int>(q) % 3;
       return FromLongitude(30.0 * S + 120.0 * k + 3.0 * (L - 10.0 * q), Trunc(L / 10.0));
     }
     case 4: {  // chaturthamsa: the sign, its 4th, 7th and 10th
-      const double q = std::floor(L / 7.5);
+      const double q = Floor(L / 7.5);
       const int k = static_cast<int>(q) % 4;
       return FromLongitude(30.0 * S + 90.0 * k + 4.0 * (L - 7.5 * q), Trunc(L / 7.5));
     }
@@ -131,9 +136,9 @@ DivisionalPosition DivisionalPlacement(int placement, double siderealLongitude) 
     case 21:  // D-81
       return Continuous(81, L, Trunc(81.0 * L / 30.0));
     case 22:  // D-108: the dvadasamsa of the navamsa
-      return FromLongitude(108.0 * L + 30.0 * std::floor(0.3 * L), Trunc(108.0 * L / 30.0));
+      return FromLongitude(108.0 * L + 30.0 * Floor(0.3 * L), Trunc(108.0 * L / 30.0));
     case 23:  // D-144: the dvadasamsa of the dvadasamsa
-      return FromLongitude(30.0 * S + 144.0 * d + 30.0 * std::floor(d / 2.5), Trunc(144.0 * L / 30.0));
+      return FromLongitude(30.0 * S + 144.0 * d + 30.0 * Floor(d / 2.5), Trunc(144.0 * L / 30.0));
     case 24:  // D-150 from the sign itself
       return FromLongitude(30.0 * S + 150.0 * d, Trunc(5.0 * L));
     default:
@@ -143,9 +148,9 @@ DivisionalPosition DivisionalPlacement(int placement, double siderealLongitude) 
 
 void ComputePositionFields(CPlanet& body, const CPlanet& lagna) {
   const double L = Mod360(body.sidereal);
-  const double minutes = 60.0 * (L - std::floor(L));
+  const double minutes = 60.0 * (L - Floor(L));
   body.minute = Trunc(minutes);
-  body.seconds = 60.0 * (minutes - std::floor(minutes));
+  body.seconds = 60.0 * (minutes - Floor(minutes));
   body.degree = Trunc(L - 30.0 * SignOfLongitude(L));
 
   VargaPlacement& rasi = body.placements[kRasi];
@@ -171,7 +176,7 @@ void ComputePositionFields(CPlanet& body, const CPlanet& lagna) {
 
   const double nakshatras = 0.075 * L;  // 13°20' each
   body.nakshatra = Trunc(nakshatras);
-  body.pada = Trunc(4.0 * (nakshatras - std::floor(nakshatras)));
+  body.pada = Trunc(4.0 * (nakshatras - Floor(nakshatras)));
 }
 
 }  // namespace tarkon

@@ -30,33 +30,36 @@ void ComputeHouseStats(CTKDoc& doc, int placement) {
 
   const auto longitude = [&](int body) { return doc.bodies[body].placements[placement].longitude; };
 
-  for (int h = 0; h < kHouseCount; ++h) {
+  // One pass over the bodies in body order files each into its house.
+  std::array<std::array<int, kLastCountedBody + 1>, kHouseCount> occupants{};
+  std::array<int, kHouseCount> count{};
+  for (int j = kLa; j <= kLastCountedBody; ++j) {
+    const int h = doc.bodies[j].placements[placement].house % kHouseCount;
     HouseVargaStats& s = doc.houses[h].stats[placement];
-    std::array<int, kLastCountedBody + 1> occupants{};
-    int count = 0;
-    for (int j = kLa; j <= kLastCountedBody; ++j) {
-      if (doc.bodies[j].placements[placement].house != h) continue;
-      occupants[count++] = j;
-      if (j >= kSu && j <= kSa) ++s.planets;
-      if (j >= kSu && j <= kKe) ++s.grahas;
-      if (IsNaturalMalefic(j)) ++s.malefics;
-      if (IsNaturalBenefic(j)) ++s.benefics;
-    }
-    s.occupants = static_cast<uint8_t>(count);
+    occupants[h][count[h]++] = j;
+    if (j >= kSu && j <= kSa) ++s.planets;
+    if (j >= kSu && j <= kKe) ++s.grahas;
+    if (IsNaturalMalefic(j)) ++s.malefics;
+    if (IsNaturalBenefic(j)) ++s.benefics;
+  }
 
+  for (int h = 0; h < kHouseCount; ++h) {
+    auto& in = occupants[h];
+    const int n = count[h];
+    doc.houses[h].stats[placement].occupants = static_cast<uint8_t>(n);
     // The occupants came in body order; a stable insertion by longitude
     // ranks them, equal longitudes staying in body order.
-    for (int k = 1; k < count; ++k) {
-      const int body = occupants[k];
+    for (int k = 1; k < n; ++k) {
+      const int body = in[k];
       int m = k;
-      while (m > 0 && longitude(body) < longitude(occupants[m - 1]) - kSameLongitude) {
-        occupants[m] = occupants[m - 1];
+      while (m > 0 && longitude(body) < longitude(in[m - 1]) - kSameLongitude) {
+        in[m] = in[m - 1];
         --m;
       }
-      occupants[m] = body;
+      in[m] = body;
     }
-    for (int rank = 0; rank < count; ++rank)
-      doc.bodies[occupants[rank]].placements[placement].order = static_cast<uint8_t>(rank);
+    for (int rank = 0; rank < n; ++rank)
+      doc.bodies[in[rank]].placements[placement].order = static_cast<uint8_t>(rank);
   }
 }
 

@@ -5,16 +5,16 @@ namespace {
 
 constexpr int kLastRelatedBody = kKe;  // relations cover the ten bodies La..Ke
 
-int Mod12(int x) { return ((x % 12) + 12) % 12; }
+constexpr int Mod12(int x) { return ((x % 12) + 12) % 12; }
 
-bool IsMovable(int sign) { return sign % 3 == 0; }
-bool IsFixed(int sign) { return sign % 3 == 1; }
-bool IsDual(int sign) { return sign % 3 == 2; }
+constexpr bool IsMovable(int sign) { return sign % 3 == 0; }
+constexpr bool IsFixed(int sign) { return sign % 3 == 1; }
+constexpr bool IsDual(int sign) { return sign % 3 == 2; }
 
 // Full planetary aspect of body j on the house H (1..12) counted from it:
 // every graha aspects the 7th; Jupiter and the nodes also the 5th and 9th,
 // Mars the 4th and 8th, Saturn the 3rd and 10th.
-bool HasFullAspect(int bodyJ, int H) {
+constexpr bool HasFullAspect(int bodyJ, int H) {
   if (H == 7) return true;
   switch (bodyJ) {
     case kJu:
@@ -34,12 +34,36 @@ bool HasFullAspect(int bodyJ, int H) {
 // sign aspects the fixed signs except the next one (H = 2), a fixed sign the
 // movable signs except the one before it (H = 12), and dual signs aspect
 // one another.
-bool HasSignAspect(int signOfI, int signOfJ, int H) {
+constexpr bool HasSignAspect(int signOfI, int signOfJ, int H) {
   if (IsDual(signOfI) && IsDual(signOfJ)) return true;
   if (IsFixed(signOfI) && IsMovable(signOfJ)) return H != 2;
   if (IsMovable(signOfI) && IsFixed(signOfJ)) return H != 12;
   return false;
 }
+
+constexpr int ComputeRelationCode(int signOfI, int signOfJ, int bodyJ) {
+  const int H = Mod12(signOfI - signOfJ) + 1;
+  if (H == 1) return 2;  // conjunction; nothing more is added
+  int code = HasFullAspect(bodyJ, H) ? 1 : 0;
+  if (HasSignAspect(signOfI, signOfJ, H)) code += 3;
+  return code;
+}
+
+// Every code by body j (0..9), sign of i and sign of j: the pipeline asks for
+// 2250 of them per chart, so they are looked up rather than derived.
+struct RelationTable {
+  uint8_t code[kLastRelatedBody + 1][12][12];
+};
+
+constexpr RelationTable MakeRelationTable() {
+  RelationTable t{};
+  for (int j = 0; j <= kLastRelatedBody; ++j)
+    for (int si = 0; si < 12; ++si)
+      for (int sj = 0; sj < 12; ++sj) t.code[j][si][sj] = static_cast<uint8_t>(ComputeRelationCode(si, sj, j));
+  return t;
+}
+
+constexpr RelationTable kRelationTable = MakeRelationTable();
 
 }  // namespace
 
@@ -51,11 +75,8 @@ int HouseClass(int house) {
 int RelationCode(int signOfI, int signOfJ, int bodyJ) {
   signOfI = Mod12(signOfI);
   signOfJ = Mod12(signOfJ);
-  const int H = Mod12(signOfI - signOfJ) + 1;
-  if (H == 1) return 2;  // conjunction; nothing more is added
-  int code = HasFullAspect(bodyJ, H) ? 1 : 0;
-  if (HasSignAspect(signOfI, signOfJ, H)) code += 3;
-  return code;
+  if (bodyJ < 0 || bodyJ > kLastRelatedBody) return ComputeRelationCode(signOfI, signOfJ, bodyJ);
+  return kRelationTable.code[bodyJ][signOfI][signOfJ];
 }
 
 void ComputeNatalRelations(CTKDoc& doc) {
@@ -72,8 +93,11 @@ void ComputePlacementRelations(CTKDoc& doc, int placement) {
   for (int i = kLa; i <= kLastRelatedBody; ++i) {
     VargaPlacement& p = doc.bodies[i].placements[placement];
     p.relations[0] = static_cast<uint8_t>(HouseClass(p.house));
-    for (int j = kSu; j <= kLastRelatedBody; ++j)
-      p.relations[j] = static_cast<uint8_t>(RelationCode(p.sign, doc.bodies[j].placements[placement].sign, j));
+    const int signOfI = p.sign < 12 ? p.sign : p.sign % 12;
+    for (int j = kSu; j <= kLastRelatedBody; ++j) {
+      const int signOfJ = doc.bodies[j].placements[placement].sign;
+      p.relations[j] = kRelationTable.code[j][signOfI][signOfJ < 12 ? signOfJ : signOfJ % 12];
+    }
   }
 }
 
