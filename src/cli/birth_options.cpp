@@ -252,6 +252,7 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const NewChartDefa
   doc.transitInterval = 30.0;
   doc.ayanamsaKind = defaults.ayanamsaKind;
   doc.yearKind = defaults.yearKind;
+  doc.zoom = defaults.zoom;
 
   // Natal fields as given.
   if (o.natalMoment.bc) natal.bc = 1;

@@ -20,6 +20,7 @@ struct NewChartDefaults {
   int bc = 0;
   int ayanamsaKind = 1;
   int yearKind = 1;
+  int zoom = 6;               // the views' zoom step
 };
 
 // The built-in defaults: Vladivostok 43°08′N 131°54′E, zone 10, Lahiri, 360-day year.

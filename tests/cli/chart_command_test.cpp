@@ -137,6 +137,9 @@ TEST(ChartCommand, NoOptionsGiveTheNewChartOfThePresentMoment) {
   EXPECT_EQ(got["natalPlace"]["lonMin"], 54);
   EXPECT_EQ(got["natalPlace"]["zone"], 10.0);
   EXPECT_EQ(got["transitTitle"], Utf8("Новый Транзит"));
+  EXPECT_EQ(got["zoom"], 6);
+  EXPECT_EQ(got["ayanamsaKind"], 1);
+  EXPECT_EQ(got["yearKind"], 1);
   const std::time_t now = std::time(nullptr);
   EXPECT_LE(std::llabs(got["created"].get<long long>() - static_cast<long long>(now)), 60);
 
