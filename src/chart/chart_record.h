@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "astro/astro_context.h"
 #include "astro/sun_events.h"
@@ -76,6 +77,67 @@ struct CHome {
   std::array<HouseVargaStats, kPlacementCount> stats{};
 };
 
+// The six-fold strength of a planet (Sun .. Saturn), in virupas.
+struct StrengthComponents {
+  double uchcha = 0;        // exaltation
+  double saptavargaja = 0;  // varga points of D-1, D-2, D-3, D-7, D-9, D-12, D-30
+  double ojaYugma = 0;      // odd and even signs
+  double kendradi = 0;      // angular houses
+  double drekkana = 0;      // decanate
+  double sthana = 0;        // positional strength: the five above
+  double dig = 0;           // directional
+  double nathonnatha = 0;   // the nine parts of temporal strength
+  double paksha = 0;
+  double tribhaga = 0;
+  double abda = 0;
+  double masa = 0;
+  double vara = 0;
+  double hora = 0;
+  double ayana = 0;
+  double yuddha = 0;
+  double kala = 0;          // temporal strength: the nine above
+  double cheshta = 0;       // motional
+  double naisargika = 0;    // natural
+  double drik = 0;          // aspectual
+  double total = 0;         // shadbala
+};
+
+// One computed point: a special lagna, an upagraha or a sahama.
+struct SpecialPoint {
+  double longitude = 0;     // sidereal degrees [0, 360)
+  double seconds = 0;       // arc-seconds within the minute
+  uint8_t sign = 0;
+  uint8_t house = 0;        // from the natal lagna's sign
+  uint8_t degrees = 0;
+  uint8_t minutes = 0;
+  uint8_t houseFromMoon = 0;
+  uint8_t houseFromSun = 0;
+  uint8_t navamsaSign = 0;
+  uint8_t navamsaHouse = 0; // from the lagna's navamsa sign
+  uint8_t nakshatra = 0;
+  uint8_t pada = 0;
+};
+
+inline constexpr int kSpecialPointCount = 51;
+
+// One yoga found in the chart.
+struct YogaRecord {
+  int32_t number = 0;       // 1..55, also the entry of the yoga's description
+  std::string latinName;
+  std::string russianName;
+  std::string formula;
+  std::string file;         // the interpretation file, "INT\yog-a.txt"
+  std::array<int32_t, 10> involved{};  // bodies 0..9; the lagna's flag always set
+  float rarity = 0;         // the fraction of charts expected to show it
+};
+
+inline constexpr int kMaxYogaRecords = 100;
+
+struct YogaResults {
+  int32_t count = 0;        // every rule that held, even past the stored records
+  std::vector<YogaRecord> records;  // at most kMaxYogaRecords, in the order found
+};
+
 // One body: the engine's position block plus what the pipeline derives.
 struct CPlanet : BodyPosition {
   double navamsaLongitude = 0;  // the D-9 placement longitude
@@ -96,6 +158,7 @@ struct CPlanet : BodyPosition {
   std::array<int32_t, 8> temporaryRelations{};
   std::array<int32_t, 8> combinedRelations{};
   std::array<VargaPlacement, kPlacementCount> placements{};
+  StrengthComponents strength{};  // planets Sun .. Saturn
 };
 
 struct CTKDoc {
@@ -112,6 +175,8 @@ struct CTKDoc {
   std::string notes;            // at most 10000 characters
   std::array<CHome, kHouseCount> houses{};
   std::array<CPlanet, kBodyCount> bodies{};
+  std::array<SpecialPoint, kSpecialPointCount> specialPoints{};
+  YogaResults yogaResults;
   MomentRecord natalMoment;
   MomentRecord transitMoment;
   double transitInterval = 0;   // days
