@@ -1,0 +1,98 @@
+#include "jyotish/shadbala.h"
+
+#include <cmath>
+
+#include "jyotish/relationships.h"
+
+namespace tarkon {
+namespace {
+
+constexpr int kNavamsaPlacement = 9;
+
+// Cusps of the four angles in the house records.
+constexpr int kAscendantHouse = 0, kIcHouse = 3, kDescendantHouse = 6, kMcHouse = 9;
+
+// House holding the angle where each planet Sun .. Saturn is weakest.
+constexpr std::array<int, 8> kDigWeakestAngle = {
+    0, kIcHouse, kMcHouse, kIcHouse, kDescendantHouse, kDescendantHouse, kMcHouse, kAscendantHouse};
+
+// Third of the sign (0, 1, 2) in which each planet earns drekkana bala.
+constexpr std::array<int, 8> kDrekkanaThird = {-1, 0, 2, 0, 1, 0, 2, 1};
+
+bool PrefersEvenSigns(int planet) { return planet == kMo || planet == kVe; }
+
+int WrapSign(int sign) { return ((sign % 12) + 12) % 12; }
+
+bool IsPlanet(int body) { return body >= kSu && body <= kSa; }
+
+}  // namespace
+
+double ArcDistance(double a, double b) {
+  double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180.0 ? 360.0 - d : d;
+}
+
+double UchchaBala(int planet, double longitude) {
+  if (!IsPlanet(planet)) return 0;
+  return ArcDistance(longitude, kDebilitationPoint[planet]) / 3.0;
+}
+
+double OjaYugmaBala(int planet, int rasiSign, int navamsaSign) {
+  // Even sign indices (Aries, Gemini, ...) are the odd-numbered signs.
+  const bool wantOdd = !PrefersEvenSigns(planet);
+  double points = 0;
+  for (int sign : {rasiSign, navamsaSign}) {
+    const bool odd = WrapSign(sign) % 2 == 0;
+    if (odd == wantOdd) points += 15.0;
+  }
+  return points;
+}
+
+double KendradiBala(int house) {
+  switch (WrapSign(house) % 3) {
+    case 0: return 60.0;
+    case 1: return 30.0;
+    default: return 15.0;
+  }
+}
+
+double DrekkanaBala(int planet, double longitude) {
+  if (!IsPlanet(planet)) return 0;
+  double inSign = std::fmod(longitude, 30.0);
+  if (inSign < 0) inSign += 30.0;
+  const int third = static_cast<int>(inSign / 10.0);
+  return third == kDrekkanaThird[planet] ? 15.0 : 0.0;
+}
+
+double DigBala(int planet, double longitude, const CTKDoc& doc) {
+  if (!IsPlanet(planet)) return 0;
+  return ArcDistance(longitude, doc.houses[kDigWeakestAngle[planet]].cusp) / 3.0;
+}
+
+void ComputeShadbala(CTKDoc& doc) {
+  ComputePlanetRelationships(doc);
+  for (int s = 0; s < kPlacementCount; ++s) ComputeVargaPoints(doc, s);
+
+  for (int k = kSu; k <= kSa; ++k) {
+    CPlanet& planet = doc.bodies[k];
+    StrengthComponents& st = planet.strength;
+    st = StrengthComponents{};
+
+    st.uchcha = UchchaBala(k, planet.sidereal);
+    for (int s : kSaptavargaPlacements) st.saptavargaja += planet.placements[s].vargaPoints;
+    st.ojaYugma = OjaYugmaBala(k, planet.sign, planet.placements[kNavamsaPlacement].sign);
+    st.kendradi = KendradiBala(planet.house);
+    st.drekkana = DrekkanaBala(k, planet.sidereal);
+    st.sthana = st.uchcha + st.saptavargaja + st.ojaYugma + st.kendradi + st.drekkana;
+
+    st.dig = DigBala(k, planet.sidereal, doc);
+
+    // The nine parts of temporal strength are not computed and stay 0.
+    st.kala = st.nathonnatha + st.paksha + st.tribhaga + st.abda + st.masa + st.vara + st.hora + st.ayana +
+              st.yuddha;
+    st.naisargika = kNaisargikaBala[k];
+    st.total = st.sthana + st.dig + st.kala + st.cheshta + st.naisargika + st.drik;
+  }
+}
+
+}  // namespace tarkon
