@@ -1,4 +1,4 @@
-// The interpretation reader (Part 4.1): one entry of one file of the library
+// The interpretation reader: one entry of one file of the library
 // INT, converted to an output style.
 //
 // Choices the format leaves to the implementer:

@@ -1,4 +1,4 @@
-// The interpretation reader of Part 4.1. Literals here are compiled to
+// The interpretation reader. Literals here are compiled to
 // Windows-1251, the code page of the library's files. Every expected text is
 // derived by hand from the fixture's lines (tests/text/data/make_int_fixture.py
 // writes tests/text/data/INT/) and the written steps: CR LF -> LF; heading
@@ -160,7 +160,7 @@ TEST(ReadInterpretation, KeyLinesAndBodies) {
   ExpectCases(kFixture, cases);
 }
 
-// Part 4.1's worked example: a one-line preamble, entry 1 "Лагна в Овне", a
+// The worked example of the library format: a one-line preamble, entry 1 "Лагна в Овне", a
 // paragraph on two lines, an empty line, a paragraph of one line, an empty line.
 TEST(ReadInterpretation, WorkedExample) {
   ExpectCases(kFixture,

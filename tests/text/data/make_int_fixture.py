@@ -4,7 +4,7 @@
 The files are Windows-1251 bytes with CR LF line ends, as the library's files
 are, except lf.txt (lone LF) and the deliberate lone CR in it. Each file is
 given here line by line; the test's expected texts are derived by hand from
-these lines and the steps of Part 4.1. Run from anywhere:
+these lines and the reader's steps. Run from anywhere:
     python3 tests/text/data/make_int_fixture.py
 """
 import os
@@ -80,7 +80,7 @@ FILES = {
     ], "\n", True),
     # Outside the format: no preamble.
     "hash-first.txt": (["#01 Сразу ключ", "Текст без преамбулы.", "", "#02 Вторая", "Ещё.", ""], "\r\n", True),
-    # The worked example of Part 4.1, and a heading for the capitals.
+    # The worked example of the library format, and a heading for the capitals.
     "example.txt": ([
         "Лагна в знаках",
         "#01 Лагна в Овне",
