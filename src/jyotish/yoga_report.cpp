@@ -1,0 +1,74 @@
+#include "jyotish/yoga_report.h"
+
+#include "chart/chart_tables.h"
+#include "text/cp1251.h"
+#include "text/format.h"
+
+namespace tarkon {
+namespace {
+
+// " Su Mo …" for the involved grahas Sun .. Ketu; the lagna takes part in
+// every yoga and is never named.
+std::string InvolvedBodies(const YogaRecord& record) {
+  std::string text;
+  for (int b = kSu; b <= kKe; ++b) {
+    if (record.involved[b] != 0) AppendFormat(text, " %s", BodyAbbreviation(b));
+  }
+  return text;
+}
+
+double RarityPercent(const YogaRecord& record) { return static_cast<double>(record.rarity) * 100; }
+
+std::string Description(const YogaRecord& record, const InterpretationLibrary& library) {
+  return ReadInterpretation(library, record.file, record.number, OutputStyle::Plain);
+}
+
+}  // namespace
+
+std::string YogaReport(const CTKDoc& doc, OutputStyle style, const InterpretationLibrary& library) {
+  std::string out;
+  switch (style) {
+    case OutputStyle::Plain:
+    case OutputStyle::PlainCaps:
+      out = "ЙОГИ (КОМБИНАЦИИ ПЛАНЕТ) ДЛЯ ТЕКУЩЕЙ КАРТЫ\r\n\r\n";
+      for (const YogaRecord& r : doc.yogaResults.records) {
+        out += ToUpperCp1251(Format("%s йога", r.russianName.c_str()));
+        out += "\r\n";
+        AppendFormat(out, "Формула: %s. Редкость: %.3f%%. Планеты:", r.formula.c_str(), RarityPercent(r));
+        out += InvolvedBodies(r);
+        out += ".\r\n";
+        out += Description(r, library);
+      }
+      AppendFormat(out, "\r\nВсего найдено йог: %d (ограничение - %d)", doc.yogaResults.count, kMaxYogaRecords);
+      break;
+    case OutputStyle::HtmlH3:
+      for (const YogaRecord& r : doc.yogaResults.records) {
+        AppendFormat(out, "\r\n<h3>%s йога</h3>\r\n\r\n", r.russianName.c_str());
+        AppendFormat(out, "<p>Формула: %s. Редкость: %.3f%%. Планеты:", r.formula.c_str(), RarityPercent(r));
+        out += InvolvedBodies(r);
+        out += ".\r\n";
+        out += Description(r, library);
+      }
+      break;
+    case OutputStyle::LatexSubsection:
+      for (const YogaRecord& r : doc.yogaResults.records) {
+        AppendFormat(out, "\r\n\\subsection{%s йога}\r\n\r\n", r.russianName.c_str());
+        AppendFormat(out, "Формула: %s. Редкость: %.3f\\%%. Планеты:", r.formula.c_str(), RarityPercent(r));
+        out += InvolvedBodies(r);
+        out += ".\r\n";
+        out += Description(r, library);
+      }
+      break;
+    case OutputStyle::LatexSubsubsection:
+      for (const YogaRecord& r : doc.yogaResults.records) {
+        AppendFormat(out, "\r\n\\subsubsection{%s йога}\r\n\r\n", r.russianName.c_str());
+        out += Description(r, library);
+      }
+      break;
+    default:
+      break;
+  }
+  return out;
+}
+
+}  // namespace tarkon

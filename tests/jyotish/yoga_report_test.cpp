@@ -1,0 +1,186 @@
+#include "jyotish/yoga_report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace tarkon {
+namespace {
+
+// The fixture library holds entries 3, 17, 22, 44 and 50 of yog-a.txt, each a
+// heading and a one-line body followed by an empty line.
+InterpretationLibrary FixtureLibrary() { return {std::string(TARKON_TEST_DATA_DIR) + "/INT"}; }
+
+// The entries as the reader gives them in the plain style: the heading as
+// written, a paragraph break, the body, a paragraph break.
+const std::string kMalavyaText = "Малавья\r\n\r\nВенера сильна.\r\n\r\n";
+const std::string kSunaphaText = "Сунапха\r\n\r\nПланета за Луной.\r\n\r\n";
+const std::string kChatussagaraText = "Чатуссагара\r\n\r\nЧетыре океана.\r\n\r\n";
+const std::string kBhratrusapaText = "Бхратрусапа\r\n\r\nПроклятие брата.\r\n\r\n";
+const std::string kBharathiText = "Бхарати\r\n\r\nДар речи.\r\n\r\n";
+
+YogaRecord Record(int number, const char* russianName, const char* formula, std::array<int32_t, 10> involved,
+                  float rarity) {
+  return YogaRecord{number, "", russianName, formula, "INT\\yog-a.txt", involved, rarity};
+}
+
+// Six yogas: two share number 50, one involves no planet besides the lagna,
+// and the rarities cover a fraction, a value that rounds to zero, zero and 0.353.
+CTKDoc ChartWithYogas() {
+  CTKDoc doc;
+  doc.yogaResults.count = 6;
+  doc.yogaResults.records = {
+      Record(3, "Малавья", "(Ve:Ken,Own,Ex)", {1, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 1.0f / 12),
+      Record(44, "Бхратрусапа Сутакшая", "(Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05)",
+             {1, 1, 0, 1, 0, 0, 0, 0, 1, 0}, 1.0f / 248832),
+      Record(50, "Бхарати 1", "(Lod9Lo02:Ex,Cj/Lo09)", {1, 0, 0, 0, 0, 1, 0, 1, 0, 0}, 0.0f),
+      Record(50, "Бхарати 3", "(Lod9Lo11:Ex,Cj/Lo09)", {1, 0, 1, 0, 0, 1, 0, 0, 0, 0}, 0.0f),
+      Record(17, "Сунапха", "(Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo)", {1, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+             0.353f),
+      Record(22, "Чатуссагара", "(-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp)", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0f),
+  };
+  return doc;
+}
+
+const std::string kPlainReport =
+    "ЙОГИ (КОМБИНАЦИИ ПЛАНЕТ) ДЛЯ ТЕКУЩЕЙ КАРТЫ\r\n\r\n"
+    "МАЛАВЬЯ ЙОГА\r\n"
+    "Формула: (Ve:Ken,Own,Ex). Редкость: 8.333%. Планеты: Ve.\r\n" +
+    kMalavyaText +
+    "БХРАТРУСАПА СУТАКШАЯ ЙОГА\r\n"
+    "Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000%. Планеты: Su Ma Ra.\r\n" +
+    kBhratrusapaText +
+    "БХАРАТИ 1 ЙОГА\r\n"
+    "Формула: (Lod9Lo02:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Ju Sa.\r\n" +
+    kBharathiText +
+    "БХАРАТИ 3 ЙОГА\r\n"
+    "Формула: (Lod9Lo11:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Mo Ju.\r\n" +
+    kBharathiText +
+    "СУНАПХА ЙОГА\r\n"
+    "Формула: (Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo). Редкость: 35.300%. Планеты: Mo.\r\n" +
+    kSunaphaText +
+    "ЧАТУССАГАРА ЙОГА\r\n"
+    "Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000%. Планеты:.\r\n" +
+    kChatussagaraText +
+    "\r\nВсего найдено йог: 6 (ограничение - 100)";
+
+const std::string kHtmlReport =
+    "\r\n<h3>Малавья йога</h3>\r\n\r\n"
+    "<p>Формула: (Ve:Ken,Own,Ex). Редкость: 8.333%. Планеты: Ve.\r\n" +
+    kMalavyaText +
+    "\r\n<h3>Бхратрусапа Сутакшая йога</h3>\r\n\r\n"
+    "<p>Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000%. Планеты: Su Ma Ra.\r\n" +
+    kBhratrusapaText +
+    "\r\n<h3>Бхарати 1 йога</h3>\r\n\r\n"
+    "<p>Формула: (Lod9Lo02:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Ju Sa.\r\n" +
+    kBharathiText +
+    "\r\n<h3>Бхарати 3 йога</h3>\r\n\r\n"
+    "<p>Формула: (Lod9Lo11:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Mo Ju.\r\n" +
+    kBharathiText +
+    "\r\n<h3>Сунапха йога</h3>\r\n\r\n"
+    "<p>Формула: (Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo). Редкость: 35.300%. Планеты: Mo.\r\n" +
+    kSunaphaText +
+    "\r\n<h3>Чатуссагара йога</h3>\r\n\r\n"
+    "<p>Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000%. Планеты:.\r\n" +
+    kChatussagaraText;
+
+const std::string kLatexReport =
+    "\r\n\\subsection{Малавья йога}\r\n\r\n"
+    "Формула: (Ve:Ken,Own,Ex). Редкость: 8.333\\%. Планеты: Ve.\r\n" +
+    kMalavyaText +
+    "\r\n\\subsection{Бхратрусапа Сутакшая йога}\r\n\r\n"
+    "Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000\\%. Планеты: Su Ma Ra.\r\n" +
+    kBhratrusapaText +
+    "\r\n\\subsection{Бхарати 1 йога}\r\n\r\n"
+    "Формула: (Lod9Lo02:Ex,Cj/Lo09). Редкость: 0.000\\%. Планеты: Ju Sa.\r\n" +
+    kBharathiText +
+    "\r\n\\subsection{Бхарати 3 йога}\r\n\r\n"
+    "Формула: (Lod9Lo11:Ex,Cj/Lo09). Редкость: 0.000\\%. Планеты: Mo Ju.\r\n" +
+    kBharathiText +
+    "\r\n\\subsection{Сунапха йога}\r\n\r\n"
+    "Формула: (Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo). Редкость: 35.300\\%. Планеты: Mo.\r\n" +
+    kSunaphaText +
+    "\r\n\\subsection{Чатуссагара йога}\r\n\r\n"
+    "Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000\\%. Планеты:.\r\n" +
+    kChatussagaraText;
+
+const std::string kShortLatexReport =
+    "\r\n\\subsubsection{Малавья йога}\r\n\r\n" + kMalavyaText +
+    "\r\n\\subsubsection{Бхратрусапа Сутакшая йога}\r\n\r\n" + kBhratrusapaText +
+    "\r\n\\subsubsection{Бхарати 1 йога}\r\n\r\n" + kBharathiText +
+    "\r\n\\subsubsection{Бхарати 3 йога}\r\n\r\n" + kBharathiText +
+    "\r\n\\subsubsection{Сунапха йога}\r\n\r\n" + kSunaphaText +
+    "\r\n\\subsubsection{Чатуссагара йога}\r\n\r\n" + kChatussagaraText;
+
+TEST(YogaReport, WholeReportInEveryStyle) {
+  const CTKDoc doc = ChartWithYogas();
+  struct Case {
+    OutputStyle style;
+    const std::string& expected;
+  };
+  const std::string empty;
+  const Case cases[] = {
+      {OutputStyle::Plain, kPlainReport},
+      {OutputStyle::PlainCaps, kPlainReport},
+      {OutputStyle::HtmlH3, kHtmlReport},
+      {OutputStyle::LatexSubsection, kLatexReport},
+      {OutputStyle::LatexSubsubsection, kShortLatexReport},
+      {OutputStyle::LatexBold, empty},
+      {OutputStyle::HtmlBold, empty},
+      {OutputStyle::LatexDashaSummary, empty},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(YogaReport(doc, c.style, FixtureLibrary()), c.expected) << "style " << static_cast<int>(c.style);
+  }
+}
+
+// Without yogas the text window shows the title and the total line alone,
+// and the report sections are empty.
+TEST(YogaReport, ChartWithoutYogas) {
+  const CTKDoc doc;
+  EXPECT_EQ(YogaReport(doc, OutputStyle::PlainCaps, FixtureLibrary()),
+            "ЙОГИ (КОМБИНАЦИИ ПЛАНЕТ) ДЛЯ ТЕКУЩЕЙ КАРТЫ\r\n\r\n\r\nВсего найдено йог: 0 (ограничение - 100)");
+  EXPECT_EQ(YogaReport(doc, OutputStyle::HtmlH3, FixtureLibrary()), "");
+  EXPECT_EQ(YogaReport(doc, OutputStyle::LatexSubsection, FixtureLibrary()), "");
+  EXPECT_EQ(YogaReport(doc, OutputStyle::LatexSubsubsection, FixtureLibrary()), "");
+}
+
+// The total line gives the count of yogas that held, whatever number of
+// records is stored.
+TEST(YogaReport, TotalLineShowsTheCount) {
+  CTKDoc doc = ChartWithYogas();
+  doc.yogaResults.records.resize(1);
+  doc.yogaResults.count = 59;
+  const std::string report = YogaReport(doc, OutputStyle::Plain, FixtureLibrary());
+  const std::string total = "\r\nВсего найдено йог: 59 (ограничение - 100)";
+  ASSERT_GE(report.size(), total.size());
+  EXPECT_EQ(report.substr(report.size() - total.size()), total);
+}
+
+// A library without yog-a.txt: each entry's place holds the reader's failure
+// line and the report goes on to the next yoga and the total.
+TEST(YogaReport, MissingInterpretationFile) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tarkon_yoga_report_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  CTKDoc doc = ChartWithYogas();
+  doc.yogaResults.records.resize(2);
+  doc.yogaResults.count = 2;
+  const std::string failure = "Can't open file INT/yog-a.txt, error = 2!!!\r\n";
+  const std::string expected =
+      "ЙОГИ (КОМБИНАЦИИ ПЛАНЕТ) ДЛЯ ТЕКУЩЕЙ КАРТЫ\r\n\r\n"
+      "МАЛАВЬЯ ЙОГА\r\n"
+      "Формула: (Ve:Ken,Own,Ex). Редкость: 8.333%. Планеты: Ve.\r\n" +
+      failure +
+      "БХРАТРУСАПА СУТАКШАЯ ЙОГА\r\n"
+      "Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000%. Планеты: Su Ma Ra.\r\n" +
+      failure + "\r\nВсего найдено йог: 2 (ограничение - 100)";
+  EXPECT_EQ(YogaReport(doc, OutputStyle::PlainCaps, InterpretationLibrary{dir.string()}), expected);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tarkon
