@@ -14,7 +14,10 @@
 #include "astro/astro_context.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
+#include "chart/arudha.h"
 #include "chart/chart_pipeline.h"
+#include "chart/house_stats.h"
+#include "chart/relations.h"
 
 namespace tarkon {
 namespace {
@@ -159,6 +162,32 @@ void BM_ComputeChart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputeChart);
+
+// The derivations of all 25 charts from positions already computed: the
+// relations, the house statistics and the arudha padas, chart by chart as
+// the pipeline runs them, over 64 computed charts.
+void BM_ChartDerivations(benchmark::State& state) {
+  std::vector<CTKDoc> charts;
+  AstroContext ctx;
+  for (std::size_t k = 0; k < 64; ++k) {
+    charts.push_back(ChartForMoment(k));
+    ComputeChart(charts.back(), ctx);
+  }
+  CTKDoc doc;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const CTKDoc& c = charts[k++ & 63];
+    for (int b = kLa; b <= kKe; ++b) doc.bodies[b].placements = c.bodies[b].placements;
+    ArudhaCoLords coLords;
+    for (int p = 0; p < kPlacementCount; ++p) {
+      ComputePlacementRelations(doc, p);
+      ComputeHouseStats(doc, p);
+      ComputeArudhaPadas(doc, p, coLords);
+    }
+    benchmark::DoNotOptimize(doc.houses[0].stats[kPlacementCount - 1].arudha);
+  }
+}
+BENCHMARK(BM_ChartDerivations);
 
 void BM_ComputeTransit(benchmark::State& state) {
   std::vector<CTKDoc> entered;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "astro/calendar.h"
+#include "astro/sine_cosine.h"
 
 namespace tarkon {
 namespace {
@@ -21,17 +22,31 @@ struct Rates {
   double db = 0;
 };
 
-// cos kM and sin kM for k = 1..4 from one evaluation, by the addition theorem.
+// cos kM and sin kM for k = 0..4.
 struct Multiples4 {
   double c[5], s[5];
 };
 
-Multiples4 MultiplesOf(double m) {
+// The mean anomaly of each body's rates (phase in revolutions, rate in
+// revolutions per century), by PlanetIndex; the Sun's is the Earth's, which
+// moves the Sun's own position. These are the series' own anomalies.
+struct AnomalyElements {
+  double phase;
+  double rate;
+};
+constexpr AnomalyElements kRateAnomalies[9] = {
+    {0.9931266, 99.9973604},  // Sun (the Earth)
+    {0.4855407, 415.2014314}, {0.1400197, 162.5494552}, {0.0538553, 53.1662736}, {0.0565314, 8.4302963},
+    {0.8829867, 3.3947688},   {0.3967117, 1.1902849},   {0.7214906, 0.6068526},  {0.0385795, 0.4026667},
+};
+
+// Multiples 1..4 from the cosine and sine of the anomaly, by the addition theorem.
+Multiples4 MultiplesFrom(SineCosine m) {
   Multiples4 t;
   t.c[0] = 1.0;
   t.s[0] = 0.0;
-  t.c[1] = std::cos(m);
-  t.s[1] = std::sin(m);
+  t.c[1] = m.cos;
+  t.s[1] = m.sin;
   for (int k = 2; k <= 4; ++k) {
     t.c[k] = t.c[k - 1] * t.c[1] - t.s[k - 1] * t.s[1];
     t.s[k] = t.s[k - 1] * t.c[1] + t.c[k - 1] * t.s[1];
@@ -39,14 +54,12 @@ Multiples4 MultiplesOf(double m) {
   return t;
 }
 
-Rates PlanetRates(PlanetIndex planet, double T) {
-  auto anomaly = [T](double phase, double rate) { return MultiplesOf(kPi2 * Frac(phase + rate * T)); };
+Rates PlanetRates(PlanetIndex planet, const Multiples4& m) {
   Rates r;
   switch (planet) {
     case PlanetIndex::Sun:
       break;
     case PlanetIndex::Mercury: {
-      const Multiples4 m = anomaly(0.4855407, 415.2014314);
       r.dl = 714.00 + 292.66 * m.c[1] + 71.96 * m.c[2] + 18.16 * m.c[3] + 4.61 * m.c[4] + 3.81 * m.s[2] +
              2.43 * m.s[3] + 1.08 * m.s[4];
       r.dr = 55.94 * m.s[1] + 11.36 * m.s[2] + 2.60 * m.s[3];
@@ -55,21 +68,18 @@ Rates PlanetRates(PlanetIndex planet, double T) {
       break;
     }
     case PlanetIndex::Venus: {
-      const Multiples4 m = anomaly(0.1400197, 162.5494552);
       r.dl = 280.00 + 3.79 * m.c[1];
       r.dr = 1.37 * m.s[1];
       r.db = 9.54 * m.c[1] - 13.57 * m.s[1];
       break;
     }
     case PlanetIndex::Mars: {
-      const Multiples4 m = anomaly(0.0538553, 53.1662736);
       r.dl = 91.50 + 17.07 * m.c[1] + 2.03 * m.c[2];
       r.dr = 12.98 * m.s[1] + 1.21 * m.c[2];
       r.db = 0.83 * m.c[1] + 2.80 * m.s[1];
       break;
     }
     case PlanetIndex::Jupiter: {
-      const Multiples4 m = anomaly(0.0565314, 8.4302963);
       r.dl = 14.50 + 1.41 * m.c[1];
       r.dr = 3.66 * m.s[1];
       r.db = 0.33 * m.s[1];
@@ -78,28 +88,24 @@ Rates PlanetRates(PlanetIndex planet, double T) {
     case PlanetIndex::Saturn: {
       // The rate of the latitude is 0.24 sin M as Tarkon computes it (the
       // published routine has cos; the difference is below 0.1″).
-      const Multiples4 m = anomaly(0.8829867, 3.3947688);
       r.dl = 5.84 + 0.65 * m.c[1];
       r.dr = 3.09 * m.s[1];
       r.db = 0.24 * m.s[1];
       break;
     }
     case PlanetIndex::Uranus: {
-      const Multiples4 m = anomaly(0.3967117, 1.1902849);
       r.dl = 2.05 + 0.19 * m.c[1];
       r.dr = 1.86 * m.s[1];
       r.db = -0.03 * m.s[1];
       break;
     }
     case PlanetIndex::Neptune: {
-      const Multiples4 m = anomaly(0.7214906, 0.6068526);
       r.dl = 1.04 + 0.02 * m.c[1];
       r.dr = 0.27 * m.s[1];
       r.db = 0.03 * m.s[1];
       break;
     }
     case PlanetIndex::Pluto: {
-      const Multiples4 m = anomaly(0.0385795, 0.4026667);
       r.dl = 0.69 + 0.34 * m.c[1] + 0.12 * m.c[2] + 0.05 * m.c[3];
       r.dr = 6.66 * m.s[1] + 1.64 * m.s[2];
       r.db = -0.08 * m.c[1] - 0.17 * m.s[1] - 0.09 * m.s[2];
@@ -111,8 +117,9 @@ Rates PlanetRates(PlanetIndex planet, double T) {
 
 // Cartesian position and velocity of a polar position with its rates.
 void PositionAndVelocity(const PolarPosition& p, const Rates& r, Vector3& x, Vector3& v) {
-  const double cl = std::cos(p.longitude * kRad), sl = std::sin(p.longitude * kRad);
-  const double cb = std::cos(p.latitude * kRad), sb = std::sin(p.latitude * kRad);
+  const SineCosine l = SinCos(p.longitude * kRad), b = SinCos(p.latitude * kRad);
+  const double cl = l.cos, sl = l.sin;
+  const double cb = b.cos, sb = b.sin;
   const double R = p.radius;
   x = {R * cl * cb, R * sl * cb, R * sb};
   v = {r.dr * cl * cb - r.dl * R * sl * cb - r.db * R * cl * sb,
@@ -155,12 +162,9 @@ Nutation NutationAt(double T) {
   const double N = kPi2 * Frac(0.347346 - 5.372447 * T);
   Nutation n;
   n.eps = 0.4090928 - 0.00022696 * T;
-  n.dpsi = (-17.200 * std::sin(N) - 1.319 * std::sin(2 * (F - D + N)) - 0.227 * std::sin(2 * (F + N)) +
-            0.206 * std::sin(2 * N) + 0.143 * std::sin(ls)) /
-           kArcsecPerRadian;
-  n.deps = (9.203 * std::cos(N) + 0.574 * std::cos(2 * (F - D + N)) + 0.098 * std::cos(2 * (F + N)) -
-            0.090 * std::cos(2 * N)) /
-           kArcsecPerRadian;
+  const SineCosine n1 = SinCos(N), fdn = SinCos(2 * (F - D + N)), fn = SinCos(2 * (F + N)), n2 = SinCos(2 * N);
+  n.dpsi = (-17.200 * n1.sin - 1.319 * fdn.sin - 0.227 * fn.sin + 0.206 * n2.sin + 0.143 * Sin(ls)) / kArcsecPerRadian;
+  n.deps = (9.203 * n1.cos + 0.574 * fdn.cos + 0.098 * fn.cos - 0.090 * n2.cos) / kArcsecPerRadian;
   return n;
 }
 
@@ -169,9 +173,9 @@ Nutation NutationAt(double T) {
 double Reduce360(double degrees) { return 360.0 * Frac(degrees / 360.0); }
 
 Vector3 PolarToCartesian(const PolarPosition& p) {
-  const double cb = std::cos(p.latitude * kRad);
-  return {p.radius * cb * std::cos(p.longitude * kRad), p.radius * cb * std::sin(p.longitude * kRad),
-          p.radius * std::sin(p.latitude * kRad)};
+  const SineCosine b = SinCos(p.latitude * kRad), l = SinCos(p.longitude * kRad);
+  const double cb = b.cos;
+  return {p.radius * cb * l.cos, p.radius * cb * l.sin, p.radius * b.sin};
 }
 
 PolarPosition CartesianToPolar(const Vector3& v) {
@@ -208,30 +212,40 @@ Vector3 NutateEquatorial(const Vector3& v, double T) {
 const FrameRotation& FrameRotationAt(AstroContext& ctx, double T) {
   FrameRotation& f = ctx.frame;
   if (f.T == T) return f;
-  const double e = MeanObliquity(T) * kRad;
-  f.cosEps = std::cos(e);
-  f.sinEps = std::sin(e);
+  const SineCosine e = SinCos(MeanObliquity(T) * kRad);
+  f.cosEps = e.cos;
+  f.sinEps = e.sin;
   const Nutation n = NutationAt(T);
-  f.nutCos = n.dpsi * std::cos(n.eps);
-  f.nutSin = n.dpsi * std::sin(n.eps);
+  const SineCosine ne = SinCos(n.eps);
+  f.nutCos = n.dpsi * ne.cos;
+  f.nutSin = n.dpsi * ne.sin;
   f.deltaEps = n.deps;
   f.T = T;
   return f;
 }
 
+SineCosine RateAnomaly(PlanetIndex planet, double T) {
+  const AnomalyElements& a = kRateAnomalies[static_cast<int>(planet)];
+  return SinCos(kPi2 * Frac(a.phase + a.rate * T));
+}
+
 void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body) {
+  ApparentFromHeliocentric(ctx, planet, body, RateAnomaly(planet, ctx.currentT));
+}
+
+void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, SineCosine anomaly) {
   const double T = ctx.currentT;
   SunMotion& sun = ctx.sunMotion;
   if (sun.T != T || ctx.sunT != T) {
-    const double ms = kPi2 * Frac(0.9931266 + 99.9973604 * T);
-    const Rates sunRates{172.00 + 5.75 * std::sin(ms), 2.87 * std::cos(ms), 0.0};
+    const SineCosine m = planet == PlanetIndex::Sun ? anomaly : RateAnomaly(PlanetIndex::Sun, T);
+    const Rates sunRates{172.00 + 5.75 * m.sin, 2.87 * m.cos, 0.0};
     Vector3 x, v;
     PositionAndVelocity(ctx.sun, sunRates, x, v);
     sun = {ctx.sunT == T ? T : std::numeric_limits<double>::quiet_NaN(), {x.x, x.y, x.z}, {v.x, v.y, v.z}};
   }
   const Vector3 xs{sun.x[0], sun.x[1], sun.x[2]}, vs{sun.v[0], sun.v[1], sun.v[2]};
   Vector3 xp, vp;
-  PositionAndVelocity(body.input, PlanetRates(planet, T), xp, vp);
+  PositionAndVelocity(body.input, PlanetRates(planet, MultiplesFrom(anomaly)), xp, vp);
   Vector3 x{xp.x + xs.x, xp.y + xs.y, xp.z + xs.z};
   const double delta0 = std::sqrt(x.x * x.x + x.y * x.y + x.z * x.z);
   // Light time and aberration together: the geocentric vector is moved back

@@ -5,6 +5,7 @@
 #include "astro/bodies.h"
 #include "astro/jupiter200_terms.h"
 #include "astro/planet_series.h"
+#include "astro/sine_cosine.h"
 
 namespace tarkon {
 namespace {
@@ -41,7 +42,8 @@ void ComputeJupiter(AstroContext& ctx, BodyPosition& body, double T) {
   // published routine adds a pair in φ itself first); charts have always been
   // computed this way, and the pair costs a few arc-seconds at most.
   const double phi = 2.0 * mj - 6.0 * ms + 3.0 * mu;
-  const series::CosSin x = series::AddAngles(std::cos(phi), std::sin(phi), own.Cos(1), own.Sin(1));
+  const SineCosine scPhi = SinCos(phi);
+  const series::CosSin x = series::AddAngles(scPhi.cos, scPhi.sin, own.Cos(1), own.Sin(1));
   acc.dl += 0.4 * x.c + 0.5 * x.s;
   acc.dr += -0.7 * x.c + 0.5 * x.s;
   acc.db += -0.1 * x.c;
@@ -51,7 +53,7 @@ void ComputeJupiter(AstroContext& ctx, BodyPosition& body, double T) {
                                                  ((5025.2 + 0.8 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 5.208873 + 0.000041 * T + acc.dr * 1e-5;
   helio.latitude = (227.3 - 0.3 * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Jupiter, body, helio);
+  series::FinishPlanet(ctx, PlanetIndex::Jupiter, body, helio, own);
 }
 
 }  // namespace tarkon

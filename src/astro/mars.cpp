@@ -53,7 +53,7 @@ void ComputeMars(AstroContext& ctx, BodyPosition& body, double T) {
   // near oppositions late in the range.
   helio.radius = 1.5303352 - 0.0000131 * T + acc.dr * 1e-6;
   helio.latitude = (596.32 + (-2.92 - 0.10 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Mars, body, helio);
+  series::FinishPlanet(ctx, PlanetIndex::Mars, body, helio, own);
 }
 
 }  // namespace tarkon

@@ -2,12 +2,14 @@
 // lunar theory), geocentric ecliptic coordinates of the mean equinox of date,
 // then the apparent-place conversion.
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "astro/frame.h"
 #include "astro/moon_terms.h"
+#include "astro/sine_cosine.h"
 
 namespace tarkon {
 namespace {
@@ -16,7 +18,7 @@ constexpr double kTwoPi = 6.283185307179586476925287;
 constexpr double kArcsecPerRadian = 206264.8062;
 
 // sin(2π·(phase + rate·T)) of an argument given in revolutions.
-double SineOfRevolutions(double phase, double rate, double T) { return std::sin(kTwoPi * Frac(phase + rate * T)); }
+double SineOfRevolutions(double phase, double rate, double T) { return Sin(kTwoPi * Frac(phase + rate * T)); }
 
 // Largest multiples of the four fundamental arguments the term lists use.
 constexpr int kMaxMultiple = 6;
@@ -24,46 +26,65 @@ enum Argument { kMoonAnomaly = 0, kSunAnomaly = 1, kLatitudeArgument = 2, kElong
 constexpr int kArgumentCount = 4;
 constexpr int kTableSize[kArgumentCount] = {4, 3, 4, 6};
 
+// Two doubles in one SSE2 register (a GCC/Clang vector extension): a
+// (cos, sin) pair, or two coefficients of one term.
+using Pair = double __attribute__((vector_size(16)));
+
+inline Pair LoadPair(const double* first) {
+  Pair p;
+  std::memcpy(&p, first, sizeof p);
+  return p;
+}
+
 // cos and sin of the multiples −n..n of the four arguments. Each table is
 // grown from its first multiple already multiplied by the argument's factor,
 // so multiple k carries the factor to the power |k|: this is how the series
-// applies the corrections for the eccentricities and the inclination.
+// applies the corrections for the eccentricities and the inclination. Each
+// entry is held as (cos, sin) and turned by 90°, (−sin, cos), the two halves
+// of the addition theorem; entries beyond a table's n stay (1, 0).
 struct Multiples {
-  double c[kArgumentCount][2 * kMaxMultiple + 1];
-  double s[kArgumentCount][2 * kMaxMultiple + 1];
+  Pair cs[kArgumentCount][2 * kMaxMultiple + 1];
+  Pair turned[kArgumentCount][2 * kMaxMultiple + 1];
 
   void Build(Argument a, double angle, double factor) {
-    double* co = c[a] + kMaxMultiple;
-    double* si = s[a] + kMaxMultiple;
+    double co[2 * kMaxMultiple + 1], si[2 * kMaxMultiple + 1];
+    double* c = co + kMaxMultiple;
+    double* s = si + kMaxMultiple;
     const int n = kTableSize[a];
-    co[0] = 1.0;
-    si[0] = 0.0;
-    co[1] = std::cos(angle) * factor;
-    si[1] = std::sin(angle) * factor;
+    c[0] = 1.0;
+    s[0] = 0.0;
+    const SineCosine sc = SinCos(angle);
+    c[1] = sc.cos * factor;
+    s[1] = sc.sin * factor;
     for (int k = 2; k <= n; ++k) {
-      co[k] = co[k - 1] * co[1] - si[k - 1] * si[1];
-      si[k] = si[k - 1] * co[1] + co[k - 1] * si[1];
+      c[k] = c[k - 1] * c[1] - s[k - 1] * s[1];
+      s[k] = s[k - 1] * c[1] + c[k - 1] * s[1];
     }
     for (int k = 1; k <= n; ++k) {
-      co[-k] = co[k];
-      si[-k] = -si[k];
+      c[-k] = c[k];
+      s[-k] = -s[k];
+    }
+    for (int k = -kMaxMultiple; k <= kMaxMultiple; ++k) {
+      const bool inTable = k >= -n && k <= n;
+      const double ck = inTable ? c[k] : 1.0, sk = inTable ? s[k] : 0.0;
+      cs[a][k + kMaxMultiple] = Pair{ck, sk};
+      turned[a][k + kMaxMultiple] = Pair{-sk, ck};
     }
   }
 
   // (cos, sin) of p·l + q·l' + r·F + s·D from the tables by the addition
-  // theorem, combining the non-zero multiples in the order l, l', F, D.
-  void Combine(int p, int q, int r, int sm, double& x, double& y) const {
-    const int multiple[kArgumentCount] = {p, q, r, sm};
-    x = 1.0;
-    y = 0.0;
-    for (int a = 0; a < kArgumentCount; ++a) {
-      const int k = multiple[a];
-      if (k == 0) continue;
-      const double ck = c[a][k + kMaxMultiple], sk = s[a][k + kMaxMultiple];
-      const double nx = x * ck - y * sk;
-      y = y * ck + x * sk;
-      x = nx;
+  // theorem, in the order l, l', F, D. A zero multiple is the pair (1, 0),
+  // whose product leaves (x, y) exactly as it is, so every term takes the
+  // same four steps; the first starts from (1, 0) and so is the l pair itself.
+  Pair Combine(int p, int q, int r, int sm) const {
+    Pair xy = cs[kMoonAnomaly][p + kMaxMultiple];
+    const int multiple[3] = {q, r, sm};
+    for (int a = 1; a < kArgumentCount; ++a) {
+      const int k = multiple[a - 1] + kMaxMultiple;
+      const Pair x = {xy[0], xy[0]}, y = {xy[1], xy[1]};
+      xy = x * cs[a][k] + y * turned[a][k];
     }
+    return xy;
   }
 };
 
@@ -120,20 +141,18 @@ void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T) {
 
   // Solar perturbations: longitude, argument of latitude, latitude
   // coefficient and parallax (arc-seconds).
-  double dlam = 0, ds = 0, gam1c = 0, sinpi = 3422.7;
+  // (DLAM, DS) take the sine and (GAM1C, SINPI) the cosine of each argument.
+  Pair sineSums = {0.0, 0.0}, cosineSums = {0.0, 3422.7};
   for (const moon::SolarTerm& term : moon::kSolarTerms) {
-    double x, y;
-    tables.Combine(term.p, term.q, term.r, term.s, x, y);
-    dlam += term.dlam * y;
-    ds += term.ds * y;
-    gam1c += term.gam1c * x;
-    sinpi += term.sinpi * x;
+    const Pair xy = tables.Combine(term.p, term.q, term.r, term.s);
+    sineSums += LoadPair(&term.dlam) * Pair{xy[1], xy[1]};
+    cosineSums += LoadPair(&term.gam1c) * Pair{xy[0], xy[0]};
   }
+  double dlam = sineSums[0], ds = sineSums[1], gam1c = cosineSums[0], sinpi = cosineSums[1];
   double n = 0;
   for (const moon::LatitudeTerm& term : moon::kLatitudeTerms) {
-    double x, y;
-    tables.Combine(term.p, term.q, term.r, term.s, x, y);
-    n += term.n * y;
+    const Pair xy = tables.Combine(term.p, term.q, term.r, term.s);
+    n += term.n * xy[1];
   }
   for (const moon::PlanetaryTerm& term : moon::kPlanetaryTerms)
     dlam += term.amplitude * SineOfRevolutions(term.phase, term.rate, T);
@@ -141,7 +160,7 @@ void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T) {
   const double longitude = 360.0 * Frac((l0 + dlam / kArcsecPerRadian) / kTwoPi);
   const double s = f + ds / kArcsecPerRadian;
   const double latitude =
-      (inclinationFactor * (18518.511 + 1.189 + gam1c) * std::sin(s) - 6.24 * std::sin(3 * s) + n) / 3600.0;
+      (inclinationFactor * (18518.511 + 1.189 + gam1c) * Sin(s) - 6.24 * Sin(3 * s) + n) / 3600.0;
   sinpi *= 0.999953253;
   const double distance = kArcsecPerRadian / sinpi;  // Earth radii
 

@@ -47,7 +47,7 @@ void ComputeNeptune(AstroContext& ctx, BodyPosition& body, double T) {
                                                  ((4982.8 - 21.3 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 30.072984 + (0.001234 + 0.000003 * T) * T + acc.dr * 1e-5;
   helio.latitude = (54.77 + (0.26 + 0.06 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Neptune, body, helio);
+  series::FinishPlanet(ctx, PlanetIndex::Neptune, body, helio, own);
 }
 
 }  // namespace tarkon

@@ -15,12 +15,13 @@ void BeginPlanet(AstroContext& ctx, double T) {
   }
 }
 
-void FinishPlanet(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, const PolarPosition& helio) {
+void FinishPlanet(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, const PolarPosition& helio,
+                  const Multiples& own) {
   body.input = helio;
   body.helioLongitude = helio.longitude;
   body.helioLatitude = helio.latitude;
   body.helioRadius = helio.radius;
-  ApparentFromHeliocentric(ctx, planet, body);
+  ApparentFromHeliocentric(ctx, planet, body, SineCosine{own.Sin(1), own.Cos(1)});
 }
 
 }  // namespace tarkon::series

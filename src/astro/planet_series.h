@@ -15,6 +15,7 @@
 #include "astro/astro_context.h"
 #include "astro/floor.h"
 #include "astro/frame.h"
+#include "astro/sine_cosine.h"
 
 namespace tarkon::series {
 
@@ -116,7 +117,8 @@ inline void BuildMultiplesFrom(Multiples& table, double cosM, double sinM, int n
 // Multiples −n..n of the angle m (radians): one cosine and one sine, the
 // rest by the addition theorem.
 inline void BuildMultiples(Multiples& table, double m, int n) {
-  BuildMultiplesFrom(table, std::cos(m), std::sin(m), n);
+  const SineCosine sc = SinCos(m);
+  BuildMultiplesFrom(table, sc.cos, sc.sin, n);
 }
 
 // The perturbers' tables of one series, indexed by Perturber; a series sets
@@ -172,7 +174,7 @@ inline double MeanAnomaly(double phase, double rate, double T) {
 
 // sin(2π·(phase + rate·T)): the long-period additions to DL, whose
 // arguments are written in revolutions.
-inline double SinRevolutions(double phase, double rate, double T) { return std::sin(kTwoPi * (phase + rate * T)); }
+inline double SinRevolutions(double phase, double rate, double T) { return Sin(kTwoPi * (phase + rate * T)); }
 
 // 360·Frac(revolutions): an angle given in revolutions, in degrees [0, 360).
 inline double RevolutionsToDegrees(double revolutions) { return 360.0 * (revolutions - Floor(revolutions)); }
@@ -225,7 +227,10 @@ void BeginPlanet(AstroContext& ctx, double T);
 
 // Writes the heliocentric position of date (AU, degrees) as the frame
 // conversion's input and as the display copy, then runs the planet's
-// geocentric step (light time, aberration, nutation) at the context's current T.
-void FinishPlanet(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, const PolarPosition& helio);
+// geocentric step (light time, aberration, nutation) at the context's current
+// T. `own` is the table of the planet's own mean anomaly: the rates of the
+// geocentric step use the same angle.
+void FinishPlanet(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, const PolarPosition& helio,
+                  const Multiples& own);
 
 }  // namespace tarkon::series

@@ -5,6 +5,7 @@
 
 #include "astro/bodies.h"
 #include "astro/planet_series.h"
+#include "astro/sine_cosine.h"
 #include "astro/pluto200_terms.h"
 
 namespace tarkon {
@@ -50,9 +51,10 @@ PolarPosition B1950ToDate(const PolarPosition& b1950, double T) {
   const double p = (0.0243764 + 0.00000539 * tau) * tau;  // general precession in longitude
   const double lambda = b1950.longitude / kDegreesPerRadian;
   const double beta = b1950.latitude / kDegreesPerRadian;
-  const double s = std::sin(node - lambda), c = std::cos(node - lambda);
-  const double cb = std::cos(beta), sb = std::sin(beta);
-  const double ce = std::cos(eta), se = std::sin(eta);
+  const SineCosine nl = SinCos(node - lambda), b = SinCos(beta), e = SinCos(eta);
+  const double s = nl.sin, c = nl.cos;
+  const double cb = b.cos, sb = b.sin;
+  const double ce = e.cos, se = e.sin;
   const double sinBeta = ce * sb + se * cb * s;
   const double betaDate = std::atan(sinBeta / std::sqrt(1.0 - sinBeta * sinBeta));
   const double denominator = c * cb;
@@ -98,7 +100,7 @@ void ComputePluto(AstroContext& ctx, BodyPosition& body, double T) {
       series::RevolutionsToDegrees(0.6232469 + m / series::kTwoPi + acc.dl / series::kArcsecPerRevolution);
   b1950.radius = 40.7247248 + acc.dr * 1e-5;
   b1950.latitude = -3.909434 + acc.db / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Pluto, body, B1950ToDate(b1950, T));
+  series::FinishPlanet(ctx, PlanetIndex::Pluto, body, B1950ToDate(b1950, T), own);
 }
 
 }  // namespace tarkon

@@ -4,6 +4,7 @@
 
 #include "astro/bodies.h"
 #include "astro/planet_series.h"
+#include "astro/sine_cosine.h"
 #include "astro/saturn200_terms.h"
 
 namespace tarkon {
@@ -45,7 +46,8 @@ void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T) {
   // φ + 2M_S. The sign of the (27.8 − 0.4T)·Y term is − as Tarkon has
   // always computed it (the published routine has +); it costs about 30″.
   const double phi = -2.0 * mj + 5.0 * ms - 3.0 * mu;
-  series::CosSin x{std::cos(phi), std::sin(phi)};
+  const SineCosine scPhi = SinCos(phi);
+  series::CosSin x{scPhi.cos, scPhi.sin};
   acc.dl += -0.8 * x.c - 0.1 * x.s;
   acc.dr += -0.2 * x.c + 1.8 * x.s;
   acc.db += 0.3 * x.c + 0.5 * x.s;
@@ -62,7 +64,7 @@ void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T) {
                                                  ((5018.6 + 1.9 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 9.557584 - 0.000186 * T + acc.dr * 1e-5;
   helio.latitude = (175.1 - 10.2 * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Saturn, body, helio);
+  series::FinishPlanet(ctx, PlanetIndex::Saturn, body, helio, own);
 }
 
 }  // namespace tarkon

@@ -6,6 +6,7 @@
 #include "astro/bodies.h"
 #include "astro/frame.h"
 #include "astro/planet_series.h"
+#include "astro/sine_cosine.h"
 #include "astro/sun200_terms.h"
 
 namespace tarkon {
@@ -50,9 +51,10 @@ void AddEarthMoonTerms(const series::Multiples& earth, double T, series::Accumul
   const double d = series::MeanAnomaly(0.8274, 1236.8531, T);   // Moon: mean elongation
   const double a = series::MeanAnomaly(0.3749, 1325.5524, T);   // Moon: mean anomaly
   const double uu = series::MeanAnomaly(0.2591, 1342.2278, T);  // Moon: argument of latitude
-  const double cd = std::cos(d), sd = std::sin(d);
-  const double ca = std::cos(a), sa = std::sin(a);
-  const double cu = std::cos(uu), su = std::sin(uu);
+  const SineCosine scd = SinCos(d), sca = SinCos(a), scu = SinCos(uu);
+  const double cd = scd.cos, sd = scd.sin;
+  const double ca = sca.cos, sa = sca.sin;
+  const double cu = scu.cos, su = scu.sin;
   for (const series::EarthMoonTerm& t : series::kSun200MoonTerms) {
     series::CosSin x;
     Turn(x, t.kE, earth.Cos(1), earth.Sin(1));
@@ -101,7 +103,8 @@ void ComputeSun(AstroContext& ctx, BodyPosition& body, double T) {
   body.helioLongitude = Reduce360(L + 180.0);
   body.helioLatitude = -B;
   body.helioRadius = R;
-  ApparentFromHeliocentric(ctx, PlanetIndex::Sun, body);
+  // The Sun's rates use the Earth's mean anomaly, already in `earth`.
+  ApparentFromHeliocentric(ctx, PlanetIndex::Sun, body, SineCosine{earth.Sin(1), earth.Cos(1)});
 }
 
 }  // namespace tarkon

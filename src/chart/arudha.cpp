@@ -79,6 +79,31 @@ int StrongerCoLord(const ChartView& chart, const LordTable& lords, const DualLor
   return current;
 }
 
+// The arudha of sign s whose lord stands in sign t: as far from the lord as
+// the lord stands from the sign; falling in the sign itself or in its 7th it
+// moves to the 10th from there.
+constexpr int ArudhaSign(int s, int t) {
+  const int u = (t - s + 24) % 12;
+  int arudha = (t + u) % 12;
+  if (u % 3 == 0) arudha = (arudha + 9) % 12;
+  return arudha;
+}
+
+// Every arudha by sign and the sign of its lord: twelve per chart, 25
+// charts, so they are looked up rather than counted.
+struct ArudhaTable {
+  uint8_t sign[12][12];
+};
+
+constexpr ArudhaTable MakeArudhaTable() {
+  ArudhaTable table{};
+  for (int s = 0; s < 12; ++s)
+    for (int t = 0; t < 12; ++t) table.sign[s][t] = static_cast<uint8_t>(ArudhaSign(s, t));
+  return table;
+}
+
+constexpr ArudhaTable kArudhaTable = MakeArudhaTable();
+
 }  // namespace
 
 void ComputeArudhaPadas(CTKDoc& doc, int placement, ArudhaCoLords& coLords) {
@@ -93,18 +118,20 @@ void ComputeArudhaPadas(CTKDoc& doc, int placement, ArudhaCoLords& coLords) {
   coLords.scorpio = lords[kScorpio] = StrongerCoLord(chart, lords, kScorpioLords, coLords.scorpio);
   coLords.aquarius = lords[kAquarius] = StrongerCoLord(chart, lords, kAquariusLords, coLords.aquarius);
 
-  // The arudha stands as far from the lord as the lord stands from the
-  // house; falling in the house itself or in its 7th it moves to the 10th
-  // from there.
+  // The sign of each sign's lord in this chart, gathered before any arudha
+  // byte is written into the record (a written byte could alias the signs
+  // and force them to be read again); house h is the (h+1)-th sign from the
+  // lagna's.
+  std::array<int, 12> lordSign{};
+  for (int s = 0; s < 12; ++s) lordSign[s] = chart.Sign(lords[s]);
   const int lagnaSign = chart.Sign(kLa);
+  std::array<uint8_t, kHouseCount> arudhas{};
+  int s = lagnaSign % 12;
   for (int h = 0; h < kHouseCount; ++h) {
-    const int s = (lagnaSign + h) % 12;
-    const int t = chart.Sign(lords[s]);
-    const int u = (t - s + 24) % 12;
-    int arudha = (t + u) % 12;
-    if (u % 3 == 0) arudha = (arudha + 9) % 12;
-    doc.houses[h].stats[placement].arudha = static_cast<uint8_t>(arudha);
+    arudhas[h] = kArudhaTable.sign[s][lordSign[s] % 12];
+    s = s == 11 ? 0 : s + 1;
   }
+  for (int h = 0; h < kHouseCount; ++h) doc.houses[h].stats[placement].arudha = arudhas[h];
 }
 
 }  // namespace tarkon

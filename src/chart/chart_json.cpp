@@ -61,26 +61,111 @@ bool HasRelations(int b) { return b <= kKe; }
 bool HasCombustion(int b) { return b >= kMo && b <= kSa; }
 bool IsPlaced(int b) { return b <= kLastPlacedBody; }
 
+// Varga points and the lord relation belong to the planets Sun .. Saturn;
+// the bindus to the lagna (the sarvashtakavarga) and Sun .. Rahu.
+bool IsPlanet(int b) { return b >= kSu && b <= kSa; }
+bool HasBindus(int b) { return b <= kRa; }
+
 void Placement(JsonWriter& w, const VargaPlacement& p, int b) {
   const bool placed = IsPlaced(b);
   w.BeginObject();
   placed ? w.Key("longitude").Real(p.longitude) : w.Key("longitude").Null();
-  // Varga points, the lord relation and the bindus come with the strength and
-  // ashtakavarga analyses.
-  w.Key("vargaPoints").Null();
+  IsPlanet(b) ? w.Key("vargaPoints").Real(p.vargaPoints) : w.Key("vargaPoints").Null();
   placed ? w.Key("sign").Int(p.sign) : w.Key("sign").Null();
   placed ? w.Key("house").Int(p.house) : w.Key("house").Null();
   placed && HasRelations(b) ? w.Key("order").Int(p.order) : w.Key("order").Null();
   placed ? w.Key("part").Int(p.part) : w.Key("part").Null();
-  w.Key("lordRelation").Null();
+  IsPlanet(b) ? w.Key("lordRelation").Int(p.lordRelation) : w.Key("lordRelation").Null();
   if (placed && HasRelations(b)) {
     w.Key("relations");
     IntArray(w, p.relations);
   } else {
     w.Key("relations").Null();
   }
-  w.Key("bindus").Null();
-  w.Key("reducedBindus").Null();
+  if (HasBindus(b)) {
+    w.Key("bindus");
+    IntArray(w, p.bindus);
+    w.Key("reducedBindus");
+    IntArray(w, p.reducedBindus);
+  } else {
+    w.Key("bindus").Null();
+    w.Key("reducedBindus").Null();
+  }
+  w.EndObject();
+}
+
+// A planet's relationship table towards Sun .. Saturn (element 0 unused).
+void RelationshipTable(JsonWriter& w, const char* key, const std::array<int32_t, 8>& table, int b) {
+  if (!IsPlanet(b)) {
+    w.Key(key).Null();
+    return;
+  }
+  w.Key(key).BeginArray();
+  w.Null();
+  for (int i = 1; i < 8; ++i) w.Int(table[i]);
+  w.EndArray();
+}
+
+void Strength(JsonWriter& w, const StrengthComponents& s) {
+  w.BeginObject();
+  w.Key("uchcha").Real(s.uchcha);
+  w.Key("saptavargaja").Real(s.saptavargaja);
+  w.Key("ojaYugma").Real(s.ojaYugma);
+  w.Key("kendradi").Real(s.kendradi);
+  w.Key("drekkana").Real(s.drekkana);
+  w.Key("sthana").Real(s.sthana);
+  w.Key("dig").Real(s.dig);
+  w.Key("nathonnatha").Real(s.nathonnatha);
+  w.Key("paksha").Real(s.paksha);
+  w.Key("tribhaga").Real(s.tribhaga);
+  w.Key("abda").Real(s.abda);
+  w.Key("masa").Real(s.masa);
+  w.Key("vara").Real(s.vara);
+  w.Key("hora").Real(s.hora);
+  w.Key("ayana").Real(s.ayana);
+  w.Key("yuddha").Real(s.yuddha);
+  w.Key("kala").Real(s.kala);
+  w.Key("cheshta").Real(s.cheshta);
+  w.Key("naisargika").Real(s.naisargika);
+  w.Key("drik").Real(s.drik);
+  w.Key("total").Real(s.total);
+  w.EndObject();
+}
+
+void SpecialPointJson(JsonWriter& w, const SpecialPoint& p) {
+  w.BeginObject();
+  w.Key("longitude").Real(p.longitude);
+  w.Key("seconds").Real(p.seconds);
+  w.Key("sign").Int(p.sign);
+  w.Key("house").Int(p.house);
+  w.Key("degrees").Int(p.degrees);
+  w.Key("minutes").Int(p.minutes);
+  w.Key("houseFromMoon").Int(p.houseFromMoon);
+  w.Key("houseFromSun").Int(p.houseFromSun);
+  w.Key("navamsaSign").Int(p.navamsaSign);
+  w.Key("navamsaHouse").Int(p.navamsaHouse);
+  w.Key("nakshatra").Int(p.nakshatra);
+  w.Key("pada").Int(p.pada);
+  w.EndObject();
+}
+
+void Yogas(JsonWriter& w, const YogaResults& y) {
+  w.BeginObject();
+  w.Key("count").Int(y.count);
+  w.Key("records").BeginArray();
+  for (const YogaRecord& r : y.records) {
+    w.BeginObject();
+    w.Key("number").Int(r.number);
+    Text(w, "latinName", r.latinName);
+    Text(w, "russianName", r.russianName);
+    Text(w, "formula", r.formula);
+    Text(w, "file", r.file);
+    w.Key("involved");
+    IntArray(w, r.involved);
+    w.Key("rarity").Real(r.rarity);
+    w.EndObject();
+  }
+  w.EndArray();
   w.EndObject();
 }
 
@@ -95,8 +180,9 @@ void BodyJson(JsonWriter& w, const CPlanet& p, int b) {
   real("latitude", p.latitude);
   real("distance", p.distance);
   real("speed", p.speed);
-  real("rightAscension", p.rightAscension);
-  real("declination", p.declination);
+  // The computed points (13..18) have no equatorial position.
+  b <= kPl ? w.Key("rightAscension").Real(p.rightAscension) : w.Key("rightAscension").Null();
+  b <= kPl ? w.Key("declination").Real(p.declination) : w.Key("declination").Null();
   real("seconds", p.seconds);
   integer("sign", p.sign);
   integer("house", p.house);
@@ -115,13 +201,17 @@ void BodyJson(JsonWriter& w, const CPlanet& p, int b) {
   } else {
     w.Key("relations").Null();
   }
-  // Temporary and combined relationships come with the strength analysis.
-  w.Key("temporaryRelations").Null();
-  w.Key("combinedRelations").Null();
+  RelationshipTable(w, "temporaryRelations", p.temporaryRelations, b);
+  RelationshipTable(w, "combinedRelations", p.combinedRelations, b);
   w.Key("placements").BeginArray();
   for (const auto& placement : p.placements) Placement(w, placement, b);
   w.EndArray();
-  w.Key("strength").Null();
+  if (IsPlanet(b)) {
+    w.Key("strength");
+    Strength(w, p.strength);
+  } else {
+    w.Key("strength").Null();
+  }
   if (b == kLa) {
     w.Key("mcTropical").Real(p.helioLongitude);
     w.Key("mcSidereal").Real(p.helioLatitude);
@@ -172,9 +262,11 @@ std::string ChartToJson(const CTKDoc& doc) {
   w.Key("bodies").BeginArray();
   for (int b = 0; b < kBodyCount; ++b) BodyJson(w, doc.bodies[b], b);
   w.EndArray();
-  // Special points and yogas come with their analyses.
-  w.Key("specialPoints").Null();
-  w.Key("yogaResults").Null();
+  w.Key("specialPoints").BeginArray();
+  for (const SpecialPoint& p : doc.specialPoints) SpecialPointJson(w, p);
+  w.EndArray();
+  w.Key("yogaResults");
+  Yogas(w, doc.yogaResults);
   w.Key("natalMoment");
   Moment(w, doc.natalMoment);
   w.Key("transitMoment");

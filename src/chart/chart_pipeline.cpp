@@ -14,7 +14,13 @@
 #include "chart/divisional.h"
 #include "chart/house_stats.h"
 #include "chart/relations.h"
+#include "jyotish/ashtakavarga.h"
 #include "jyotish/position_text.h"
+#include "jyotish/relationships.h"
+#include "jyotish/shadbala.h"
+#include "jyotish/special_lagnas.h"
+#include "jyotish/special_points.h"
+#include "jyotish/yogas.h"
 
 namespace tarkon {
 namespace {
@@ -72,8 +78,8 @@ void ComputePlacementZero(CTKDoc& doc, AstroContext& ctx, bool workOnly) {
   doc.transitSunEvents =
       ComputeSunEvents(ctx, doc.ayanamsaKind, doc.transitDayBirth != 0, lon, lat, doc.transitMoment.mjd);
 
-  // The special lagnas of the transit moment are computed here once the
-  // special-lagna computation is built.
+  ComputeSpecialLagnas(doc, ctx, doc.transitSunEvents, doc.transitDayBirth, 0, lon, lat, doc.transitMoment.weekday,
+                       doc.transitMoment.zoneHours, doc.transitMoment.mjd);
 
   const int lagnaSign = SignOf(doc.bodies[kLa].placements[0].longitude);
   for (int b = kLa; b <= kLastPlacedBody; ++b) {
@@ -111,11 +117,6 @@ void ComputeHouseLordsAndCusps(CTKDoc& doc) {
   doc.houses[6].cusp = Reduce360(lagna + 180.0);
   doc.houses[9].cusp = mc;
   doc.houses[3].cusp = Reduce360(mc + 180.0);
-}
-
-void ComputeAllArudhaPadas(CTKDoc& doc) {
-  ArudhaCoLords coLords;
-  for (int p = 0; p < kPlacementCount; ++p) ComputeArudhaPadas(doc, p, coLords);
 }
 
 std::string ChartStatusText(const CTKDoc& doc) {
@@ -167,32 +168,52 @@ void ComputeChart(CTKDoc& doc, AstroContext& ctx) {
   doc.natalDayBirth = DayFlag(lagna.sidereal, doc.bodies[kSu].sidereal);
   doc.natalSunEvents = ComputeSunEvents(ctx, doc.ayanamsaKind, doc.natalDayBirth != 0, lon, lat, doc.natalMoment.mjd);
 
-  // The special lagnas of the natal moment (bodies 13..18 with their
-  // tropical copies) are computed here once the special-lagna computation
-  // is built.
+  // The special lagnas and Mandi/Gulika of the natal moment become bodies
+  // 13..18: points on the ecliptic, placed like the bodies.
+  ComputeSpecialLagnas(doc, ctx, doc.natalSunEvents, doc.natalDayBirth, 1, lon, lat, doc.natalMoment.weekday,
+                       doc.natalMoment.zoneHours, doc.natalMoment.mjd);
+  for (int b = kBL; b <= kGk; ++b) {
+    CPlanet& point = doc.bodies[b];
+    point.sidereal = point.placements[1].longitude;
+    point.tropical = point.tropicalCopy = Reduce360(point.sidereal + ctx.ayanamsa);
+    point.latitude = 0;
+    point.distance = 1;
+    point.retrograde = 0;
+  }
 
   for (int b = kLa; b <= kLastPlacedBody; ++b) {
     CPlanet& body = doc.bodies[b];
     body.sign = SignOf(body.sidereal);
     body.house = (body.sign - lagna.sign + 24) % 12;
   }
-  // The lagna first: every other body's house in a divisional chart is
-  // counted from the lagna's sign in that chart.
-  for (int b = kLa; b <= kLastPlacedBody; ++b) ComputePositionFields(doc.bodies[b], lagna);
+  std::array<ReducedLongitude, kLastPlacedBody + 1> reduced{};
+  for (int b = kLa; b <= kLastPlacedBody; ++b) {
+    ComputeRasiFields(doc.bodies[b]);
+    reduced[b] = ReduceLongitude(doc.bodies[b].sidereal);
+  }
 
   ComputeNatalRelations(doc);
   ComputeCombustion(doc);
-  for (int p = 0; p < kPlacementCount; ++p) ComputePlacementRelations(doc, p);
-  for (int p = 0; p < kPlacementCount; ++p) ComputeHouseStats(doc, p);
   ComputeHouseLordsAndCusps(doc);
-  ComputeAllArudhaPadas(doc);
+  // Chart by chart: the placements of a divisional chart, the lagna first
+  // (every other body's house is counted from the lagna's sign in that
+  // chart), then its relations, house statistics and arudha padas, which read
+  // only that chart, while its placements are still in the cache. The
+  // co-lords of the arudhas are carried from chart to chart in order.
+  ArudhaCoLords coLords;
+  for (int p = 0; p < kPlacementCount; ++p) {
+    ComputeDivisionalChart(doc, p, reduced.data(), kLastPlacedBody + 1);
+    ComputePlacementRelations(doc, p);
+    ComputeHouseStats(doc, p);
+    ComputeArudhaPadas(doc, p, coLords);
+  }
+  for (int b = kLa; b <= kLastPlacedBody; ++b) CopyNavamsaFields(doc.bodies[b]);
 
-  // Ashtakavarga is computed here once it is built.
-
+  ComputeAshtakavarga(doc);
   ComputeCharaKarakas(doc);
-
-  // Upagrahas and sahamas, the six-fold strength and the yogas follow here
-  // once they are built, in that order.
+  ComputeSpecialPoints(doc);
+  ComputeShadbala(doc);
+  ComputeYogas(doc);
 
   doc.statusText = ChartStatusText(doc);
 }
@@ -209,6 +230,10 @@ void ComputeTransit(CTKDoc& doc, AstroContext& ctx) {
   ComputeHouseStats(doc, 0);
   ArudhaCoLords coLords;
   ComputeArudhaPadas(doc, 0, coLords);
+  // The transit chart's bindus, varga points and lord relations follow its
+  // positions too, so placement 0 never mixes two moments.
+  ComputeAshtakavargaPlacement(doc, 0);
+  ComputeVargaPoints(doc, 0);
   ctx.ayanamsa = saved;
 }
 

@@ -22,8 +22,7 @@ void ComputeTransit(CTKDoc& doc, AstroContext& ctx);
 void ComputeTransit(CTKDoc& doc);
 
 // The last body the pipeline places: the special lagnas and Mandi/Gulika
-// (bodies 13..18) join when the special-lagna computation is built; until
-// then their records stay as constructed.
-inline constexpr int kLastPlacedBody = kPl;
+// (bodies 13..18) are placed in every chart like the bodies.
+inline constexpr int kLastPlacedBody = kGk;
 
 }  // namespace tarkon

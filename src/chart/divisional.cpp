@@ -1,6 +1,8 @@
 #include "chart/divisional.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "astro/floor.h"
 
@@ -81,6 +83,84 @@ DivisionalPosition Hora(int S, double d, double L) {
   return {lambda, sign, Trunc(L / 15.0)};
 }
 
+// The place in the divisional chart of placement P, from the reduced
+// longitude L, its sign S and the degrees d within the sign. P is a
+// compile-time constant, so the pass over all divisions of one body runs
+// without a jump table and shares L, S and d.
+template <int P>
+DivisionalPosition PlaceIn(double L, int S, double d) {
+  if constexpr (P == 2) {
+    return Hora(S, d, L);
+  } else if constexpr (P == 3) {  // drekkana: the sign, its 5th, its 9th
+    const double q = Floor(L / 10.0);
+    const int k = static_cast<int>(q) % 3;
+    return FromLongitude(30.0 * S + 120.0 * k + 3.0 * (L - 10.0 * q), Trunc(L / 10.0));
+  } else if constexpr (P == 4) {  // chaturthamsa: the sign, its 4th, 7th and 10th
+    const double q = Floor(L / 7.5);
+    const int k = static_cast<int>(q) % 4;
+    return FromLongitude(30.0 * S + 90.0 * k + 4.0 * (L - 7.5 * q), Trunc(L / 7.5));
+  } else if constexpr (P == 5) {
+    return Panchamsa(S, d, L);
+  } else if constexpr (P == 6) {
+    return Continuous(6, L, Trunc(L / 5.0));
+  } else if constexpr (P == 7) {
+    return Continuous(7, L, Trunc(7.0 * L / 30.0));
+  } else if constexpr (P == 8) {
+    return Continuous(8, L, Trunc(8.0 * L / 30.0));
+  } else if constexpr (P == kNavamsa) {
+    return Continuous(9, L, 0);
+  } else if constexpr (P == 10) {  // dasamsa: even-index signs from the sign, odd-index ones from its 9th
+    return FromLongitude(30.0 * S + 10.0 * d + 240.0 * (S % 2), Trunc(L / 3.0));
+  } else if constexpr (P == 11) {
+    return Continuous(11, L, Trunc(11.0 * L / 30.0));
+  } else if constexpr (P == 12) {  // dvadasamsa from the sign itself
+    return FromLongitude(30.0 * S + 12.0 * d, Trunc(12.0 * L / 30.0));
+  } else if constexpr (P == 13) {  // D-16
+    return Continuous(16, L, Trunc(16.0 * L / 30.0));
+  } else if constexpr (P == 14) {  // D-20
+    return Continuous(20, L, Trunc(2.0 * L / 3.0));
+  } else if constexpr (P == 15) {  // D-24: even-index signs from Leo, odd-index ones from Cancer
+    return FromLongitude(24.0 * d + 120.0 - 30.0 * (S % 2), Trunc(24.0 * L / 30.0));
+  } else if constexpr (P == 16) {  // D-27
+    return Continuous(27, L, Trunc(27.0 * L / 30.0));
+  } else if constexpr (P == 17) {  // D-30
+    return Trimsamsa(S, d, L);
+  } else if constexpr (P == 18) {  // D-40: from Aries or Libra
+    return FromLongitude(40.0 * d + 180.0 * (S % 2), Trunc(4.0 * L / 3.0));
+  } else if constexpr (P == 19) {  // D-45: movable signs from Aries, fixed from Leo, dual from Sagittarius
+    return FromLongitude(45.0 * d + 120.0 * (S % 3), Trunc(45.0 * L / 30.0));
+  } else if constexpr (P == 20) {  // D-60 from the sign itself
+    return FromLongitude(30.0 * S + 60.0 * d, Trunc(2.0 * L));
+  } else if constexpr (P == 21) {  // D-81
+    return Continuous(81, L, Trunc(81.0 * L / 30.0));
+  } else if constexpr (P == 22) {  // D-108: the dvadasamsa of the navamsa
+    return FromLongitude(108.0 * L + 30.0 * Floor(0.3 * L), Trunc(108.0 * L / 30.0));
+  } else if constexpr (P == 23) {  // D-144: the dvadasamsa of the dvadasamsa
+    return FromLongitude(30.0 * S + 144.0 * d + 30.0 * Floor(d / 2.5), Trunc(144.0 * L / 30.0));
+  } else if constexpr (P == 24) {  // D-150 from the sign itself
+    return FromLongitude(30.0 * S + 150.0 * d, Trunc(5.0 * L));
+  } else {
+    return {L, S, S};
+  }
+}
+
+// Writes placement P of `body` and its house from the lagna's sign in the same chart.
+template <int P>
+void StorePlacement(CPlanet& body, const CPlanet& lagna, double L, int S, double d) {
+  const DivisionalPosition pos = PlaceIn<P>(L, S, d);
+  VargaPlacement& out = body.placements[P];
+  out.longitude = pos.longitude;
+  out.sign = static_cast<uint8_t>(pos.sign);
+  out.part = static_cast<uint8_t>(pos.part % 256);
+  out.house = static_cast<uint8_t>((pos.sign - lagna.placements[P].sign + 24) % 12);
+}
+
+template <int... P>
+void StorePlacements(CPlanet& body, const CPlanet& lagna, double L, int S, double d,
+                     std::integer_sequence<int, P...>) {
+  (StorePlacement<P + 2>(body, lagna, L, S, d), ...);
+}
+
 }  // namespace
 
 DivisionalPosition DivisionalPlacement(int placement, double siderealLongitude) {
@@ -89,64 +169,68 @@ DivisionalPosition DivisionalPlacement(int placement, double siderealLongitude) 
   const double d = L - 30.0 * S;  // degrees within the sign
 
   switch (placement) {
-    case 2:
-      return Hora(S, d, L);
-    case 3: {  // drekkana: the sign, its 5th, its 9th
-      const double q = Floor(L / 10.0);
-      const int k = static_cast<int>(q) % 3;
-      return FromLongitude(30.0 * S + 120.0 * k + 3.0 * (L - 10.0 * q), Trunc(L / 10.0));
-    }
-    case 4: {  // chaturthamsa: the sign, its 4th, 7th and 10th
-      const double q = Floor(L / 7.5);
-      const int k = static_cast<int>(q) % 4;
-      return FromLongitude(30.0 * S + 90.0 * k + 4.0 * (L - 7.5 * q), Trunc(L / 7.5));
-    }
-    case 5:
-      return Panchamsa(S, d, L);
-    case 6:
-      return Continuous(6, L, Trunc(L / 5.0));
-    case 7:
-      return Continuous(7, L, Trunc(7.0 * L / 30.0));
-    case 8:
-      return Continuous(8, L, Trunc(8.0 * L / 30.0));
-    case kNavamsa:
-      return Continuous(9, L, 0);
-    case 10:  // dasamsa: even-index signs from the sign, odd-index ones from its 9th
-      return FromLongitude(30.0 * S + 10.0 * d + 240.0 * (S % 2), Trunc(L / 3.0));
-    case 11:
-      return Continuous(11, L, Trunc(11.0 * L / 30.0));
-    case 12:  // dvadasamsa from the sign itself
-      return FromLongitude(30.0 * S + 12.0 * d, Trunc(12.0 * L / 30.0));
-    case 13:  // D-16
-      return Continuous(16, L, Trunc(16.0 * L / 30.0));
-    case 14:  // D-20
-      return Continuous(20, L, Trunc(2.0 * L / 3.0));
-    case 15:  // D-24: even-index signs from Leo, odd-index ones from Cancer
-      return FromLongitude(24.0 * d + 120.0 - 30.0 * (S % 2), Trunc(24.0 * L / 30.0));
-    case 16:  // D-27
-      return Continuous(27, L, Trunc(27.0 * L / 30.0));
-    case 17:  // D-30
-      return Trimsamsa(S, d, L);
-    case 18:  // D-40: from Aries or Libra
-      return FromLongitude(40.0 * d + 180.0 * (S % 2), Trunc(4.0 * L / 3.0));
-    case 19:  // D-45: movable signs from Aries, fixed from Leo, dual from Sagittarius
-      return FromLongitude(45.0 * d + 120.0 * (S % 3), Trunc(45.0 * L / 30.0));
-    case 20:  // D-60 from the sign itself
-      return FromLongitude(30.0 * S + 60.0 * d, Trunc(2.0 * L));
-    case 21:  // D-81
-      return Continuous(81, L, Trunc(81.0 * L / 30.0));
-    case 22:  // D-108: the dvadasamsa of the navamsa
-      return FromLongitude(108.0 * L + 30.0 * Floor(0.3 * L), Trunc(108.0 * L / 30.0));
-    case 23:  // D-144: the dvadasamsa of the dvadasamsa
-      return FromLongitude(30.0 * S + 144.0 * d + 30.0 * Floor(d / 2.5), Trunc(144.0 * L / 30.0));
-    case 24:  // D-150 from the sign itself
-      return FromLongitude(30.0 * S + 150.0 * d, Trunc(5.0 * L));
-    default:
-      return {L, S, S};
+    case 2: return PlaceIn<2>(L, S, d);
+    case 3: return PlaceIn<3>(L, S, d);
+    case 4: return PlaceIn<4>(L, S, d);
+    case 5: return PlaceIn<5>(L, S, d);
+    case 6: return PlaceIn<6>(L, S, d);
+    case 7: return PlaceIn<7>(L, S, d);
+    case 8: return PlaceIn<8>(L, S, d);
+    case 9: return PlaceIn<9>(L, S, d);
+    case 10: return PlaceIn<10>(L, S, d);
+    case 11: return PlaceIn<11>(L, S, d);
+    case 12: return PlaceIn<12>(L, S, d);
+    case 13: return PlaceIn<13>(L, S, d);
+    case 14: return PlaceIn<14>(L, S, d);
+    case 15: return PlaceIn<15>(L, S, d);
+    case 16: return PlaceIn<16>(L, S, d);
+    case 17: return PlaceIn<17>(L, S, d);
+    case 18: return PlaceIn<18>(L, S, d);
+    case 19: return PlaceIn<19>(L, S, d);
+    case 20: return PlaceIn<20>(L, S, d);
+    case 21: return PlaceIn<21>(L, S, d);
+    case 22: return PlaceIn<22>(L, S, d);
+    case 23: return PlaceIn<23>(L, S, d);
+    case 24: return PlaceIn<24>(L, S, d);
+    default: return {L, S, S};
   }
 }
 
-void ComputePositionFields(CPlanet& body, const CPlanet& lagna) {
+ReducedLongitude ReduceLongitude(double siderealLongitude) {
+  const double L = Mod360(siderealLongitude);
+  const int S = SignOfLongitude(L);
+  return {L, S, L - 30.0 * S};
+}
+
+namespace {
+
+template <int P>
+void StoreChart(CTKDoc& doc, const ReducedLongitude* reduced, int count) {
+  const CPlanet& lagna = doc.bodies[kLa];
+  for (int b = 0; b < count; ++b) {
+    const ReducedLongitude& r = reduced[b];
+    StorePlacement<P>(doc.bodies[b], lagna, r.longitude, r.sign, r.degrees);
+  }
+}
+
+using ChartFunction = void (*)(CTKDoc&, const ReducedLongitude*, int);
+
+template <int... P>
+constexpr std::array<ChartFunction, kPlacementCount> MakeChartFunctions(std::integer_sequence<int, P...>) {
+  return {nullptr, nullptr, &StoreChart<P + 2>...};
+}
+
+constexpr std::array<ChartFunction, kPlacementCount> kChartFunctions =
+    MakeChartFunctions(std::make_integer_sequence<int, kPlacementCount - 2>{});
+
+}  // namespace
+
+void ComputeDivisionalChart(CTKDoc& doc, int placement, const ReducedLongitude* reduced, int count) {
+  if (placement < 2 || placement >= kPlacementCount) return;
+  kChartFunctions[placement](doc, reduced, count);
+}
+
+void ComputeRasiFields(CPlanet& body) {
   const double L = Mod360(body.sidereal);
   const double minutes = 60.0 * (L - Floor(L));
   body.minute = Trunc(minutes);
@@ -158,25 +242,26 @@ void ComputePositionFields(CPlanet& body, const CPlanet& lagna) {
   rasi.house = static_cast<uint8_t>(body.house);
   rasi.part = static_cast<uint8_t>(body.sign);
 
-  // Every house is counted from the lagna's sign in the same chart; when
-  // `body` is the lagna its sign is written just before it is read.
-  for (int p = 2; p < kPlacementCount; ++p) {
-    const DivisionalPosition pos = DivisionalPlacement(p, L);
-    VargaPlacement& out = body.placements[p];
-    out.longitude = pos.longitude;
-    out.sign = static_cast<uint8_t>(pos.sign);
-    out.part = static_cast<uint8_t>(pos.part % 256);
-    out.house = static_cast<uint8_t>((pos.sign - lagna.placements[p].sign + 24) % 12);
-  }
+  const double nakshatras = 0.075 * L;  // 13°20' each
+  body.nakshatra = Trunc(nakshatras);
+  body.pada = Trunc(4.0 * (nakshatras - Floor(nakshatras)));
+}
 
+void CopyNavamsaFields(CPlanet& body) {
   const VargaPlacement& navamsa = body.placements[kNavamsa];
   body.navamsaLongitude = navamsa.longitude;
   body.navamsaSign = navamsa.sign;
   body.navamsaHouse = navamsa.house;
+}
 
-  const double nakshatras = 0.075 * L;  // 13°20' each
-  body.nakshatra = Trunc(nakshatras);
-  body.pada = Trunc(4.0 * (nakshatras - Floor(nakshatras)));
+void ComputePositionFields(CPlanet& body, const CPlanet& lagna) {
+  ComputeRasiFields(body);
+  // Every house is counted from the lagna's sign in the same chart; when
+  // `body` is the lagna its sign is written just before it is read.
+  const ReducedLongitude r = ReduceLongitude(body.sidereal);
+  StorePlacements(body, lagna, r.longitude, r.sign, r.degrees,
+                  std::make_integer_sequence<int, kPlacementCount - 2>{});
+  CopyNavamsaFields(body);
 }
 
 }  // namespace tarkon

@@ -29,4 +29,29 @@ DivisionalPosition DivisionalPlacement(int placement, double siderealLongitude);
 // lagna itself pass the same record twice.
 void ComputePositionFields(CPlanet& body, const CPlanet& lagna);
 
+// A sidereal longitude reduced once for all its divisional charts: the
+// longitude in [0, 360), its sign and the degrees within the sign.
+struct ReducedLongitude {
+  double longitude = 0;
+  int sign = 0;
+  double degrees = 0;
+};
+
+ReducedLongitude ReduceLongitude(double siderealLongitude);
+
+// Placement `placement` (2..24) of bodies 0..count−1 of `doc` from their
+// reduced sidereal longitudes `reduced[0..count−1]`: longitude, sign, part
+// modulo 256 and house, the same fields ComputePositionFields writes, the
+// lagna first, so a chart at a time is filled and can be derived from while
+// its placements are at hand. Any other placement index is left alone.
+void ComputeDivisionalChart(CTKDoc& doc, int placement, const ReducedLongitude* reduced, int count);
+
+// The fields of ComputePositionFields that are not divisional placements:
+// seconds, degree and minute within the sign, placement 1's sign, house and
+// part, and the nakshatra and pada.
+void ComputeRasiFields(CPlanet& body);
+
+// The navamsa longitude, sign and house of `body` from its placement 9.
+void CopyNavamsaFields(CPlanet& body);
+
 }  // namespace tarkon

@@ -1,6 +1,7 @@
 #include "chart/house_stats.h"
 
 #include <array>
+#include <cstdint>
 
 namespace tarkon {
 namespace {
@@ -15,52 +16,91 @@ constexpr int kLastCountedBody = kKe;  // the ten bodies La..Ke
 // of them comes first in the house.
 constexpr double kSameLongitude = 1e-9;
 
-bool IsNaturalMalefic(int body) { return body == kSu || body == kMa || body == kSa || body == kRa || body == kKe; }
-bool IsNaturalBenefic(int body) { return body == kMo || body == kMe || body == kJu || body == kVe; }
+constexpr bool IsNaturalMalefic(int body) { return body == kSu || body == kMa || body == kSa || body == kRa || body == kKe; }
+constexpr bool IsNaturalBenefic(int body) { return body == kMo || body == kMe || body == kJu || body == kVe; }
+
+// The counts of a house packed one byte each into a word; ten bodies never
+// carry a byte into the next.
+constexpr int kOccupantsShift = 0, kPlanetsShift = 8, kGrahasShift = 16, kMaleficsShift = 24, kBeneficsShift = 32;
+
+constexpr uint64_t PackedCounts(int body) {
+  uint64_t c = uint64_t{1} << kOccupantsShift;
+  if (body >= kSu && body <= kSa) c += uint64_t{1} << kPlanetsShift;
+  if (body >= kSu && body <= kKe) c += uint64_t{1} << kGrahasShift;
+  if (IsNaturalMalefic(body)) c += uint64_t{1} << kMaleficsShift;
+  if (IsNaturalBenefic(body)) c += uint64_t{1} << kBeneficsShift;
+  return c;
+}
+
+constexpr std::array<uint64_t, kLastCountedBody + 1> kPackedCounts = [] {
+  std::array<uint64_t, kLastCountedBody + 1> t{};
+  for (int j = kLa; j <= kLastCountedBody; ++j) t[j] = PackedCounts(j);
+  return t;
+}();
 
 }  // namespace
 
 void ComputeHouseStats(CTKDoc& doc, int placement) {
   if (placement < 0 || placement >= kPlacementCount) return;
+  constexpr int kCounted = kLastCountedBody + 1;
 
-  for (CHome& home : doc.houses) {
-    HouseVargaStats& s = home.stats[placement];
-    s.occupants = s.planets = s.grahas = s.malefics = s.benefics = 0;
-  }
-
-  const auto longitude = [&](int body) { return doc.bodies[body].placements[placement].longitude; };
-
-  // One pass over the bodies in body order files each into its house.
-  std::array<std::array<int, kLastCountedBody + 1>, kHouseCount> occupants{};
-  std::array<int, kHouseCount> count{};
+  // The houses and longitudes of this chart, gathered once: the bodies'
+  // placements lie far apart in the record, and every byte written into it
+  // could otherwise alias them and force them to be read again.
+  std::array<int, kCounted> house{};
+  std::array<double, kCounted> longitude{};
   for (int j = kLa; j <= kLastCountedBody; ++j) {
-    const int h = doc.bodies[j].placements[placement].house % kHouseCount;
-    HouseVargaStats& s = doc.houses[h].stats[placement];
-    occupants[h][count[h]++] = j;
-    if (j >= kSu && j <= kSa) ++s.planets;
-    if (j >= kSu && j <= kKe) ++s.grahas;
-    if (IsNaturalMalefic(j)) ++s.malefics;
-    if (IsNaturalBenefic(j)) ++s.benefics;
+    const VargaPlacement& p = doc.bodies[j].placements[placement];
+    house[j] = p.house % kHouseCount;
+    longitude[j] = p.longitude;
   }
 
+  // One pass over the bodies counts them into their houses: each body adds
+  // its packed counts (one byte per count) to its house's word.
+  std::array<uint64_t, kHouseCount> packed{};
+  for (int j = kLa; j <= kLastCountedBody; ++j) packed[house[j]] += kPackedCounts[j];
+
+  // The bodies grouped by house, in body order within a house (a counting
+  // sort), then each house's occupants ranked by a stable insertion by
+  // longitude, equal longitudes staying in body order.
+  std::array<int, kHouseCount> start{};
+  for (int h = 0, first = 0; h < kHouseCount; ++h) {
+    start[h] = first;
+    first += static_cast<int>(packed[h] >> kOccupantsShift & 0xff);
+  }
+  std::array<int, kCounted> grouped;
+  std::array<int, kHouseCount> next = start;
+  for (int j = kLa; j <= kLastCountedBody; ++j) grouped[next[house[j]]++] = j;
   for (int h = 0; h < kHouseCount; ++h) {
-    auto& in = occupants[h];
-    const int n = count[h];
-    doc.houses[h].stats[placement].occupants = static_cast<uint8_t>(n);
-    // The occupants came in body order; a stable insertion by longitude
-    // ranks them, equal longitudes staying in body order.
+    int* in = grouped.data() + start[h];
+    const int n = next[h] - start[h];
     for (int k = 1; k < n; ++k) {
       const int body = in[k];
       int m = k;
-      while (m > 0 && longitude(body) < longitude(in[m - 1]) - kSameLongitude) {
+      while (m > 0 && longitude[body] < longitude[in[m - 1]] - kSameLongitude) {
         in[m] = in[m - 1];
         --m;
       }
       in[m] = body;
     }
-    for (int rank = 0; rank < n; ++rank)
-      doc.bodies[in[rank]].placements[placement].order = static_cast<uint8_t>(rank);
   }
+  std::array<uint8_t, kCounted> order{};
+  for (int k = 0; k < kCounted; ++k) {
+    const int body = grouped[k];
+    order[body] = static_cast<uint8_t>(k - start[house[body]]);
+  }
+
+  // The arudha is another computation's field and keeps its value.
+  for (int h = 0; h < kHouseCount; ++h) {
+    HouseVargaStats& out = doc.houses[h].stats[placement];
+    const uint64_t c = packed[h];
+    out.occupants = static_cast<uint8_t>(c >> kOccupantsShift);
+    out.planets = static_cast<uint8_t>(c >> kPlanetsShift);
+    out.grahas = static_cast<uint8_t>(c >> kGrahasShift);
+    out.malefics = static_cast<uint8_t>(c >> kMaleficsShift);
+    out.benefics = static_cast<uint8_t>(c >> kBeneficsShift);
+  }
+  for (int j = kLa; j <= kLastCountedBody; ++j) doc.bodies[j].placements[placement].order = order[j];
 }
 
 }  // namespace tarkon

@@ -1,5 +1,7 @@
 #include "chart/relations.h"
 
+#include <array>
+
 namespace tarkon {
 namespace {
 
@@ -51,32 +53,34 @@ constexpr int ComputeRelationCode(int signOfI, int signOfJ, int bodyJ) {
 
 // Every code by body j (0..9), sign of i and sign of j: the pipeline asks for
 // 2250 of them per chart, so they are looked up rather than derived.
+// Flat, body j's codes at 144·j + 12·(sign of i) + (sign of j).
 struct RelationTable {
-  uint8_t code[kLastRelatedBody + 1][12][12];
+  uint8_t code[(kLastRelatedBody + 1) * 144];
+  constexpr uint8_t At(int bodyJ, int signOfI, int signOfJ) const { return code[144 * bodyJ + 12 * signOfI + signOfJ]; }
 };
 
 constexpr RelationTable MakeRelationTable() {
   RelationTable t{};
   for (int j = 0; j <= kLastRelatedBody; ++j)
     for (int si = 0; si < 12; ++si)
-      for (int sj = 0; sj < 12; ++sj) t.code[j][si][sj] = static_cast<uint8_t>(ComputeRelationCode(si, sj, j));
+      for (int sj = 0; sj < 12; ++sj) t.code[144 * j + 12 * si + sj] = static_cast<uint8_t>(ComputeRelationCode(si, sj, j));
   return t;
 }
 
 constexpr RelationTable kRelationTable = MakeRelationTable();
 
+// Class of house index 0..11 (see HouseClass).
+constexpr uint8_t kHouseClass[12] = {1, 4, 4, 1, 2, 3, 1, 3, 2, 1, 4, 3};
+
 }  // namespace
 
-int HouseClass(int house) {
-  static constexpr int kClass[12] = {1, 4, 4, 1, 2, 3, 1, 3, 2, 1, 4, 3};
-  return kClass[Mod12(house)];
-}
+int HouseClass(int house) { return kHouseClass[Mod12(house)]; }
 
 int RelationCode(int signOfI, int signOfJ, int bodyJ) {
   signOfI = Mod12(signOfI);
   signOfJ = Mod12(signOfJ);
   if (bodyJ < 0 || bodyJ > kLastRelatedBody) return ComputeRelationCode(signOfI, signOfJ, bodyJ);
-  return kRelationTable.code[bodyJ][signOfI][signOfJ];
+  return kRelationTable.At(bodyJ, signOfI, signOfJ);
 }
 
 void ComputeNatalRelations(CTKDoc& doc) {
@@ -90,14 +94,23 @@ void ComputeNatalRelations(CTKDoc& doc) {
 
 void ComputePlacementRelations(CTKDoc& doc, int placement) {
   if (placement < 0 || placement >= kPlacementCount) return;
+  // The signs and houses of this chart, gathered once before any code is
+  // written: the bodies' placements lie far apart in the record, and every
+  // relation byte written into it could otherwise alias them and force them
+  // to be read again. column[j] is where body j's sign picks its column in
+  // body j's part of the table, so a row of codes is one lookup per source.
+  std::array<int, kLastRelatedBody + 1> sign{}, house{}, column{};
   for (int i = kLa; i <= kLastRelatedBody; ++i) {
-    VargaPlacement& p = doc.bodies[i].placements[placement];
-    p.relations[0] = static_cast<uint8_t>(HouseClass(p.house));
-    const int signOfI = p.sign < 12 ? p.sign : p.sign % 12;
-    for (int j = kSu; j <= kLastRelatedBody; ++j) {
-      const int signOfJ = doc.bodies[j].placements[placement].sign;
-      p.relations[j] = kRelationTable.code[j][signOfI][signOfJ < 12 ? signOfJ : signOfJ % 12];
-    }
+    const VargaPlacement& p = doc.bodies[i].placements[placement];
+    sign[i] = p.sign < 12 ? p.sign : p.sign % 12;
+    house[i] = p.house;
+    column[i] = i * 144 + sign[i];
+  }
+  for (int i = kLa; i <= kLastRelatedBody; ++i) {
+    const uint8_t* row = kRelationTable.code + 12 * sign[i];
+    std::array<uint8_t, 10>& codes = doc.bodies[i].placements[placement].relations;
+    codes[0] = static_cast<uint8_t>(house[i] < 12 ? kHouseClass[house[i]] : HouseClass(house[i]));
+    for (int j = kSu; j <= kLastRelatedBody; ++j) codes[j] = row[column[j]];
   }
 }
 

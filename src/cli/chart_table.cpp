@@ -2,6 +2,7 @@
 
 #include "chart/chart_pipeline.h"
 #include "jyotish/position_text.h"
+#include "jyotish/special_point_tables.h"
 #include "text/cp1251.h"
 #include "text/format.h"
 
@@ -14,7 +15,8 @@ std::string ChartTable(const CTKDoc& doc) {
   for (int b = kLa; b <= kLastPlacedBody; ++b) {
     const CPlanet& p = doc.bodies[b];
     const char* unit = b == kLa ? "°/час" : "°/день";
-    out += Format("%-10s %s%s%s%-16s P%-3d%+10.4f %s\n", kBodyInfo[b].russianName,
+    const char* name = b <= kPl ? kBodyInfo[b].russianName : kSpecialPointInfo[b - kBL].russianName;
+    out += Format("%-10s %s%s%s%-16s P%-3d%+10.4f %s\n", name,
                   FormatNatalPosition(p.sign, p.degree, p.minute, p.seconds).c_str(),
                   FormatRetrogradeMarker(p.retrograde != 0).c_str(), FormatHouseColumn(p.house).c_str(),
                   kNakshatraInfo[p.nakshatra].russianName, p.pada + 1, p.speed, unit);

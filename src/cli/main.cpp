@@ -6,8 +6,10 @@
 
 #include "chart/chart_pipeline.h"
 #include "cli/birth_options.h"
+#include "cli/output_file.h"
 #include "chart/chart_json.h"
 #include "cli/chart_table.h"
+#include "cli/report_command.h"
 #include "cli/usage_error.h"
 
 namespace tarkon {
@@ -20,12 +22,14 @@ constexpr const char* kUsage =
     "  chart [birth options] [transit options] [--json]\n"
     "      Computes a chart (the present moment at the main place when no option is given) and\n"
     "      prints a table of the natal positions, or with --json every field of the chart record.\n"
+    "  report NAME [birth options] [transit options] [--out FILE] [--utf8] [--int DIR]\n"
+    "      Prints a report exactly as the text window saves it (Windows-1251, CR LF), or\n"
+    "      writes it to FILE; --utf8 converts it for a terminal; --int reads the\n"
+    "      interpretation library from DIR instead of INT beside the program.\n"
+    "      NAME is one of: periods, ashtakavarga, strength, special-points, yogas.\n"
     "\n";
 
-bool WriteAll(const std::string& text) {
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return false;
-  return std::fflush(stdout) == 0;
-}
+bool WriteAll(const std::string& text) { return WriteStdout(text); }
 
 int RunChart(const std::vector<std::string>& args) {
   std::vector<std::string> rest;
@@ -60,7 +64,8 @@ int Run(int argc, char** argv) {
     if (arg == "--help" || arg == "-h") return WriteAll(std::string(kUsage) + BirthOptionsHelp()) ? 0 : 1;
   }
   if (command == "chart") return RunChart(args);
-  throw UsageError(command + ": unknown command (the commands are: chart)");
+  if (command == "report") return RunReportCommand(args);
+  throw UsageError(command + ": unknown command (the commands are: chart, report)");
 }
 
 }  // namespace

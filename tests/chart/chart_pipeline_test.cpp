@@ -10,7 +10,7 @@
 #include "astro/ayanamsa.h"
 #include "astro/calendar.h"
 #include "chart/chart_json.h"
-#include "chart/relations.h"
+#include "text/cp1251.h"
 
 namespace tarkon {
 namespace {
@@ -61,6 +61,21 @@ CTKDoc EnteredChart(const json& ref) {
   doc.transitInterval = ref["transitInterval"];
   doc.chartNumber = ref["chartNumber"];
   return doc;
+}
+
+// A strength component by its name in the JSON form.
+double StrengthField(const StrengthComponents& s, const std::string& key) {
+  const std::pair<const char*, double> fields[] = {
+      {"uchcha", s.uchcha}, {"saptavargaja", s.saptavargaja}, {"ojaYugma", s.ojaYugma}, {"kendradi", s.kendradi},
+      {"drekkana", s.drekkana}, {"sthana", s.sthana}, {"dig", s.dig}, {"nathonnatha", s.nathonnatha},
+      {"paksha", s.paksha}, {"tribhaga", s.tribhaga}, {"abda", s.abda}, {"masa", s.masa}, {"vara", s.vara},
+      {"hora", s.hora}, {"ayana", s.ayana}, {"yuddha", s.yuddha}, {"kala", s.kala}, {"cheshta", s.cheshta},
+      {"naisargika", s.naisargika}, {"drik", s.drik}, {"total", s.total}};
+  for (const auto& [name, value] : fields) {
+    if (key == name) return value;
+  }
+  ADD_FAILURE() << "no strength component " << key;
+  return 0;
 }
 
 constexpr double kAngle = 1e-7;  // degrees
@@ -116,8 +131,10 @@ TEST(ComputeChart, MatchesReferenceCharts) {
       EXPECT_NEAR(p.latitude, rb["latitude"].get<double>(), kAngle) << body;
       EXPECT_NEAR(p.distance, rb["distance"].get<double>(), 1e-9 * rb["distance"].get<double>()) << body;
       EXPECT_NEAR(p.speed, rb["speed"].get<double>(), 1e-5) << body << " speed";
-      ExpectAngle(p.rightAscension, rb["rightAscension"], body + " right ascension");
-      EXPECT_NEAR(p.declination, rb["declination"].get<double>(), kAngle) << body;
+      if (!rb["rightAscension"].is_null()) {  // the computed points have none
+        ExpectAngle(p.rightAscension, rb["rightAscension"], body + " right ascension");
+        EXPECT_NEAR(p.declination, rb["declination"].get<double>(), kAngle) << body;
+      }
       EXPECT_NEAR(p.seconds, rb["seconds"].get<double>(), 1e-3) << body << " seconds";
       EXPECT_EQ(p.sign, rb["sign"]) << body;
       EXPECT_EQ(p.house, rb["house"]) << body;
@@ -132,6 +149,15 @@ TEST(ComputeChart, MatchesReferenceCharts) {
       if (!rb["combust"].is_null()) EXPECT_EQ(p.combust, rb["combust"]) << body;
       if (!rb["relations"].is_null()) {
         for (int j = 0; j < 10; ++j) EXPECT_EQ(p.relations[j], rb["relations"][j]) << body << " relation " << j;
+      }
+      if (!rb["strength"].is_null()) {
+        for (const auto& [key, value] : rb["strength"].items()) {
+          EXPECT_NEAR(StrengthField(p.strength, key), value.get<double>(), 1e-7) << body << " " << key;
+        }
+        for (int i = 1; i < 8; ++i) {
+          EXPECT_EQ(p.temporaryRelations[i], rb["temporaryRelations"][i]) << body << " temporary " << i;
+          EXPECT_EQ(p.combinedRelations[i], rb["combinedRelations"][i]) << body << " combined " << i;
+        }
       }
       if (b == kLa) {
         ExpectAngle(p.helioLongitude, rb["mcTropical"], "MC tropical");
@@ -154,17 +180,48 @@ TEST(ComputeChart, MatchesReferenceCharts) {
         if (nodeTie && b == kRa) EXPECT_LT(v.order, other.order) << where;
         if (!rp["order"].is_null() && !nodeTie) EXPECT_EQ(v.order, rp["order"]) << where;
         if (!rp["relations"].is_null()) {
-          // Element 0 of a planet's placement relations becomes its relation
-          // to the sign's lord once the strength analysis runs; until then it
-          // is the house class, which the reference no longer shows.
-          const int first = (b >= kSu && b <= kSa) ? 1 : 0;
-          if (first == 1) EXPECT_EQ(v.relations[0], HouseClass(v.house)) << where;
-          for (int j = first; j < 10; ++j) {
-            EXPECT_EQ(v.relations[j], rp["relations"][j]) << where << " relation " << j;
+          for (int j = 0; j < 10; ++j) EXPECT_EQ(v.relations[j], rp["relations"][j]) << where << " relation " << j;
+        }
+        if (!rp["vargaPoints"].is_null()) {
+          EXPECT_EQ(v.vargaPoints, rp["vargaPoints"].get<double>()) << where;
+          EXPECT_EQ(v.lordRelation, rp["lordRelation"]) << where;
+        }
+        if (!rp["bindus"].is_null()) {
+          for (int s = 0; s < 12; ++s) {
+            EXPECT_EQ(v.bindus[s], rp["bindus"][s]) << where << " bindus " << s;
+            EXPECT_EQ(v.reducedBindus[s], rp["reducedBindus"][s]) << where << " reduced bindus " << s;
           }
         }
       }
     }
+    for (int r = 0; r < kSpecialPointCount; ++r) {
+      const json& rs = ref["specialPoints"][r];
+      const SpecialPoint& sp = doc.specialPoints[r];
+      const std::string where = "special point " + std::to_string(r);
+      ExpectAngle(sp.longitude, rs["longitude"], where);
+      EXPECT_NEAR(sp.seconds, rs["seconds"].get<double>(), 1e-3) << where;
+      EXPECT_EQ(sp.sign, rs["sign"]) << where;
+      EXPECT_EQ(sp.house, rs["house"]) << where;
+      EXPECT_EQ(sp.degrees, rs["degrees"]) << where;
+      EXPECT_EQ(sp.minutes, rs["minutes"]) << where;
+      EXPECT_EQ(sp.houseFromMoon, rs["houseFromMoon"]) << where;
+      EXPECT_EQ(sp.houseFromSun, rs["houseFromSun"]) << where;
+      EXPECT_EQ(sp.navamsaSign, rs["navamsaSign"]) << where;
+      EXPECT_EQ(sp.navamsaHouse, rs["navamsaHouse"]) << where;
+      EXPECT_EQ(sp.nakshatra, rs["nakshatra"]) << where;
+      EXPECT_EQ(sp.pada, rs["pada"]) << where;
+    }
+    const json& yogas = ref["yogaResults"];
+    EXPECT_EQ(doc.yogaResults.count, yogas["count"]);
+    ASSERT_EQ(doc.yogaResults.records.size(), yogas["records"].size());
+    for (size_t k = 0; k < doc.yogaResults.records.size(); ++k) {
+      const YogaRecord& y = doc.yogaResults.records[k];
+      EXPECT_EQ(y.number, yogas["records"][k]["number"]) << "yoga " << k;
+      EXPECT_EQ(Cp1251ToUtf8(y.formula), yogas["records"][k]["formula"]) << "yoga " << k;
+      for (int j = 0; j < 10; ++j) EXPECT_EQ(y.involved[j], yogas["records"][k]["involved"][j]) << "yoga " << k;
+      EXPECT_EQ(y.rarity, yogas["records"][k]["rarity"].get<float>()) << "yoga " << k;
+    }
+
     for (int h = 0; h < kHouseCount; ++h) {
       const json& rh = ref["houses"][h];
       const std::string house = "house " + std::to_string(h + 1);

@@ -104,9 +104,17 @@ TEST(ChartCommand, JsonOfReferenceOptionsMatchesReferenceCharts) {
           << options << " body " << b;
       EXPECT_EQ(got["bodies"][b]["placements"][0]["sign"], ref["bodies"][b]["placements"][0]["sign"]);
     }
-    // Not computed yet: present as null, never a made-up value.
-    EXPECT_TRUE(got["specialPoints"].is_null());
-    EXPECT_TRUE(got["bodies"][1]["strength"].is_null());
+    // The whole record agrees with the reference, the analyses included;
+    // what the record leaves undefined is null, never a made-up value.
+    EXPECT_EQ(got["yogaResults"], ref["yogaResults"]) << options;
+    EXPECT_EQ(got["bodies"][1]["placements"][9]["bindus"], ref["bodies"][1]["placements"][9]["bindus"]) << options;
+    EXPECT_EQ(got["specialPoints"].size(), 51u);
+    EXPECT_NEAR(got["specialPoints"][20]["longitude"].get<double>(),
+                ref["specialPoints"][20]["longitude"].get<double>(), 1e-7);
+    EXPECT_NEAR(got["bodies"][5]["strength"]["total"].get<double>(), ref["bodies"][5]["strength"]["total"].get<double>(),
+                1e-7);
+    EXPECT_TRUE(got["bodies"][0]["strength"].is_null());
+    EXPECT_TRUE(got["bodies"][13]["rightAscension"].is_null());
     EXPECT_TRUE(got["bodies"][19]["sidereal"].is_null());
   }
 }

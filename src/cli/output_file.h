@@ -1,0 +1,16 @@
+// Writing a command's output: to a file, whole or not at all, or to stdout.
+#pragma once
+
+#include <string>
+
+namespace tarkon {
+
+// Writes `bytes` to `path` through a temporary file in the same directory
+// that is renamed over the target, so a failed write leaves any previous file
+// as it was. Returns an empty text on success, else what went wrong.
+std::string WriteFileWhole(const std::string& path, const std::string& bytes);
+
+// Writes `bytes` to standard output; false when they could not be written.
+bool WriteStdout(const std::string& bytes);
+
+}  // namespace tarkon

@@ -1,0 +1,98 @@
+#include "cli/report_command.h"
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <optional>
+
+#include "chart/chart_pipeline.h"
+#include "cli/birth_options.h"
+#include "cli/output_file.h"
+#include "cli/usage_error.h"
+#include "jyotish/ashtakavarga_report.h"
+#include "jyotish/shadbala_report.h"
+#include "jyotish/special_points_report.h"
+#include "jyotish/vimshottari_report.h"
+#include "jyotish/yoga_report.h"
+#include "text/cp1251.h"
+#include "text/interpretation_reader.h"
+
+namespace tarkon {
+namespace {
+
+using ReportBuilder = std::function<std::string(const CTKDoc&, const InterpretationLibrary&)>;
+
+struct Report {
+  const char* name;
+  ReportBuilder build;
+};
+
+// The reports by the subjects of their commands; each is the text the text
+// window shows for that command (its plain style).
+const std::vector<Report>& Reports() {
+  static const std::vector<Report> reports = {
+      {"periods", [](const CTKDoc& d, const InterpretationLibrary&) { return PeriodReport(d); }},
+      {"ashtakavarga", [](const CTKDoc& d, const InterpretationLibrary&) { return AshtakavargaReport(d); }},
+      {"strength", [](const CTKDoc& d, const InterpretationLibrary&) { return StrengthReport(d); }},
+      {"special-points", [](const CTKDoc& d, const InterpretationLibrary&) { return SpecialPointsReport(d); }},
+      {"yogas",
+       [](const CTKDoc& d, const InterpretationLibrary& lib) { return YogaReport(d, OutputStyle::PlainCaps, lib); }},
+  };
+  return reports;
+}
+
+}  // namespace
+
+std::string ReportNames() {
+  std::string names;
+  for (const auto& r : Reports()) names += names.empty() ? r.name : std::string(", ") + r.name;
+  return names;
+}
+
+int RunReportCommand(const std::vector<std::string>& args) {
+  if (args.empty() || args[0].rfind("--", 0) == 0) {
+    throw UsageError("report: the name of a report is missing (one of: " + ReportNames() + ")");
+  }
+  const Report* report = nullptr;
+  for (const auto& r : Reports()) {
+    if (args[0] == r.name) report = &r;
+  }
+  if (!report) throw UsageError("report: unknown report \"" + args[0] + "\" (one of: " + ReportNames() + ")");
+
+  std::vector<std::string> rest;
+  CTKDoc doc = ChartFromOptions({args.begin() + 1, args.end()}, BuiltInNewChartDefaults(), std::time(nullptr), rest);
+  std::optional<std::string> out;
+  bool utf8 = false;
+  InterpretationLibrary library = LibraryBesideExecutable();
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == "--utf8") {
+      utf8 = true;
+    } else if (rest[i] == "--out" || rest[i] == "--int") {
+      if (i + 1 >= rest.size()) throw UsageError(rest[i] + ": a value is missing");
+      (rest[i] == "--out" ? out : library.directory) = rest[i + 1];
+      if (rest[i] == "--out" && out->empty()) throw UsageError("--out: the file name is empty");
+      ++i;
+    } else {
+      throw UsageError(rest[i] + ": unknown option of the report command (see --help)");
+    }
+  }
+
+  ComputeChart(doc);
+  std::string text = report->build(doc, library);
+  if (utf8) text = Cp1251ToUtf8(text);
+  if (out) {
+    const std::string error = WriteFileWhole(*out, text);
+    if (!error.empty()) {
+      std::fprintf(stderr, "tarkon-cli: %s\n", error.c_str());
+      return kExitOutputFailed;
+    }
+    return kExitDone;
+  }
+  if (!WriteStdout(text)) {
+    std::fprintf(stderr, "tarkon-cli: the output could not be written\n");
+    return kExitOutputFailed;
+  }
+  return kExitDone;
+}
+
+}  // namespace tarkon
