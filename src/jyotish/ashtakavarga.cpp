@@ -151,6 +151,26 @@ SignCounts SarvashtakavargaModTwelve(const SignCounts& sav) {
   return out;
 }
 
+// A row of houses as twelve 4-bit counters in one word, counter k for house
+// k + 1. A body has eight contributors, so no counter exceeds 8 and the rows
+// of all contributors add up in one word without a carry between counters.
+constexpr uint64_t kTwelveCounters = 0xFFFFFFFFFFFFull;
+constexpr auto kCounterRows = [] {
+  std::array<std::array<uint64_t, kContributorCount>, kAshtakavargaBodyCount> rows{};
+  for (int b = 0; b < kAshtakavargaBodyCount; ++b)
+    for (int c = 0; c < kContributorCount; ++c)
+      for (int house = 1; house <= 12; ++house)
+        if (HasHouse(kBinduHouses[b][c], house)) rows[b][c] |= uint64_t{1} << (4 * (house - 1));
+  return rows;
+}();
+
+// The row turned round the zodiac by the contributor's sign: counter s then
+// counts sign s.
+uint64_t FromSign(uint64_t row, int sign) {
+  if (sign == 0) return row;
+  return ((row << (4 * sign)) | (row >> (48 - 4 * sign))) & kTwelveCounters;
+}
+
 void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
   if (placement < 0 || placement >= kPlacementCount) return;
 
@@ -162,12 +182,11 @@ void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
 
   SignCounts sav{};
   for (int b = kSu; b <= kRa; ++b) {
+    // A contributor in sign S gives its points to the signs S + house − 1.
+    uint64_t counters = 0;
+    for (int c = 0; c < kContributorCount; ++c) counters += FromSign(kCounterRows[b - 1][c], contributorSign[c]);
     SignCounts bindus{};
-    for (int c = 0; c < kContributorCount; ++c) {
-      for (int house = 1; house <= 12; ++house) {
-        if (HasHouse(kBinduHouses[b - 1][c], house)) ++bindus[(contributorSign[c] + house - 1) % 12];
-      }
-    }
+    for (int sign = 0; sign < 12; ++sign) bindus[sign] = static_cast<uint8_t>((counters >> (4 * sign)) & 0xF);
     if (b <= kSa) {
       for (int s = 0; s < 12; ++s) sav[s] = static_cast<uint8_t>(sav[s] + bindus[s]);
     }
