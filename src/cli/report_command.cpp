@@ -68,9 +68,9 @@ int RunReportCommand(const std::vector<std::string>& args) {
     if (rest[i] == "--utf8") {
       utf8 = true;
     } else if (rest[i] == "--out" || rest[i] == "--int") {
-      if (i + 1 >= rest.size()) throw UsageError(rest[i] + ": a value is missing");
-      (rest[i] == "--out" ? out : library.directory) = rest[i + 1];
-      if (rest[i] == "--out" && out->empty()) throw UsageError("--out: the file name is empty");
+      if (i + 1 >= rest.size() || rest[i + 1].empty()) throw UsageError(rest[i] + ": a value is missing");
+      if (rest[i] == "--out") out = rest[i + 1];
+      else library.directory = rest[i + 1];
       ++i;
     } else {
       throw UsageError(rest[i] + ": unknown option of the report command (see --help)");

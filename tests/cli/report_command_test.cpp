@@ -1,0 +1,121 @@
+// tarkon-cli report NAME: the report's own bytes (Windows-1251, CR LF) to
+// stdout or a file, the interpretation library from --int, clean failures.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "text/cp1251.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ReportCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("tarkon-report-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs tarkon-cli with shell-quoted arguments (the tests' own constants).
+  CliRun Run(const std::string& args) {
+    const std::string cmd = "'" + std::string(TARKON_CLI_PATH) + "' " + args + " >'" + (dir_ / "out").string() +
+                            "' 2>'" + (dir_ / "err").string() + "' </dev/null";
+    CliRun r;
+    const int rc = std::system(cmd.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = ReadFile(dir_ / "out");
+    r.err = ReadFile(dir_ / "err");
+    return r;
+  }
+
+  fs::path dir_;
+};
+
+constexpr const char* kMoscow = "--date 27.11.1986 --time 06:42:10 --zone 3 --lat 55n45 --lon 37e35";
+
+TEST_F(ReportCommand, WritesTheReportBytesToStdoutAndToAFile) {
+  const CliRun shown = Run(std::string("report periods ") + kMoscow);
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  // Windows-1251 with CR LF, as the text window saves it.
+  EXPECT_EQ(shown.out.rfind("ПЛАНЕТНЫЕ ПЕРИОДЫ (ВИМСОТТАРИ ДАША)\r\n", 0), 0u);
+  EXPECT_EQ(shown.out.find('\n'), shown.out.find("\r\n") + 1);
+
+  const fs::path file = dir_ / "periods.txt";
+  const CliRun saved = Run(std::string("report periods ") + kMoscow + " --out '" + file.string() + "'");
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_TRUE(saved.out.empty());
+  EXPECT_EQ(ReadFile(file), shown.out);
+
+  const CliRun utf8 = Run(std::string("report periods ") + kMoscow + " --utf8");
+  ASSERT_EQ(utf8.status, 0);
+  EXPECT_EQ(utf8.out, tarkon::Cp1251ToUtf8(shown.out));
+}
+
+TEST_F(ReportCommand, EveryReportRuns) {
+  for (const char* name : {"periods", "ashtakavarga", "strength", "special-points", "yogas"}) {
+    const CliRun r = Run(std::string("report ") + name + " " + kMoscow);
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    EXPECT_GT(r.out.size(), 100u) << name;
+  }
+}
+
+// The yoga descriptions come from the library: --int points at a user's
+// own; a library without the file shows the failure line at its place and
+// the report goes on to its total.
+TEST_F(ReportCommand, ReadsTheInterpretationLibraryGivenWithInt) {
+  const fs::path library = fs::path(TARKON_TEST_DATA_DIR).parent_path().parent_path() / "jyotish" / "data" / "INT";
+  ASSERT_TRUE(fs::exists(library / "yog-a.txt"));
+  const CliRun withLibrary = Run(std::string("report yogas ") + kMoscow + " --int '" + library.string() + "'");
+  ASSERT_EQ(withLibrary.status, 0) << withLibrary.err;
+  EXPECT_EQ(withLibrary.out.find("Can't open file"), std::string::npos);
+
+  const CliRun without = Run(std::string("report yogas ") + kMoscow + " --int '" + dir_.string() + "'");
+  ASSERT_EQ(without.status, 0);
+  EXPECT_NE(without.out.find("Can't open file INT/yog-a.txt, error = 2!!!\r\n"), std::string::npos);
+  EXPECT_NE(without.out.find("Всего найдено йог: "), std::string::npos);
+}
+
+TEST_F(ReportCommand, RefusesBadInputAndReportsAnOutputThatCannotBeWritten) {
+  struct Case {
+    std::string args;
+    int status;
+    const char* mentions;
+  };
+  const Case kCases[] = {
+      {"report", 2, "report"},
+      {"report bogus", 2, "periods, ashtakavarga"},
+      {"report periods --frobnicate", 2, "--frobnicate"},
+      {"report periods --out", 2, "--out"},
+      {"report periods --date 32.01.2000", 2, "--date (day)"},
+      {"report periods --out '" + (dir_ / "no" / "such" / "dir" / "x.txt").string() + "'", 1, "cannot"},
+  };
+  for (const auto& c : kCases) {
+    const CliRun r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_TRUE(r.out.empty()) << c.args;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << ": " << r.err;
+  }
+  // Nothing is left behind beside a target that could not be written.
+  EXPECT_FALSE(fs::exists(dir_ / "no"));
+}
+
+}  // namespace
