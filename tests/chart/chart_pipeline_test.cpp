@@ -11,57 +11,12 @@
 #include "astro/calendar.h"
 #include "chart/chart_json.h"
 #include "text/cp1251.h"
+#include "support/reference_charts.h"
 
 namespace tarkon {
 namespace {
 
 using nlohmann::json;
-
-json LoadCharts() {
-  std::ifstream in(std::string(TARKON_REFERENCE_DIR) + "/charts.json");
-  return json::parse(in);
-}
-
-PlaceRecord PlaceFrom(const json& j) {
-  PlaceRecord p;
-  p.region = j["region"];
-  p.latDeg = j["latDeg"];
-  p.latMin = j["latMin"];
-  p.lonDeg = j["lonDeg"];
-  p.lonMin = j["lonMin"];
-  p.west = j["west"];
-  p.south = j["south"];
-  p.zone = j["zone"].get<float>();
-  return p;
-}
-
-MomentRecord MomentFrom(const json& j) {
-  MomentRecord m;
-  m.year = j["year"];
-  m.month = j["month"];
-  m.day = j["day"];
-  m.hour = j["hour"];
-  m.minute = j["minute"];
-  m.second = j["second"];
-  m.dst = j["dst"];
-  m.lmt = j["lmt"];
-  m.bc = j["bc"];
-  return m;
-}
-
-// A chart with only the entered fields of a reference record.
-CTKDoc EnteredChart(const json& ref) {
-  CTKDoc doc;
-  doc.natalPlace = PlaceFrom(ref["natalPlace"]);
-  doc.transitPlace = PlaceFrom(ref["transitPlace"]);
-  doc.natalMoment = MomentFrom(ref["natalMoment"]);
-  doc.transitMoment = MomentFrom(ref["transitMoment"]);
-  doc.ayanamsaKind = ref["ayanamsaKind"];
-  doc.yearKind = ref["yearKind"];
-  doc.transitInterval = ref["transitInterval"];
-  doc.chartNumber = ref["chartNumber"];
-  return doc;
-}
 
 // A strength component by its name in the JSON form.
 double StrengthField(const StrengthComponents& s, const std::string& key) {
@@ -103,12 +58,12 @@ void ExpectSunEvents(const SunEvents& e, const json& ref, const std::string& wha
 // Every field the pipeline derives for the astronomical bodies, the houses
 // and the chart agrees with the independently computed reference records.
 TEST(ComputeChart, MatchesReferenceCharts) {
-  const json charts = LoadCharts();
+  const json charts = LoadReferenceCharts();
   ASSERT_EQ(charts.size(), 3u);
   for (const json& ref : charts) {
     const std::string chart = ref["_options"];
     SCOPED_TRACE(chart);
-    CTKDoc doc = EnteredChart(ref);
+    CTKDoc doc = ReferenceEnteredChart(ref);
     ComputeChart(doc);
 
     ExpectMoment(doc.natalMoment, ref["natalMoment"], "natal moment");
@@ -245,8 +200,8 @@ TEST(ComputeChart, MatchesReferenceCharts) {
 // Combustion is judged in the natal sky: a transit at another moment (a
 // partner's chart, a solar return) leaves the flags as they are.
 TEST(ComputeChart, CombustionFollowsTheNatalPositions) {
-  const json charts = LoadCharts();
-  CTKDoc withTransit = EnteredChart(charts[1]);  // a transit at another moment and place
+  const json charts = LoadReferenceCharts();
+  CTKDoc withTransit = ReferenceEnteredChart(charts[1]);  // a transit at another moment and place
   CTKDoc natalOnly = withTransit;
   natalOnly.transitMoment = natalOnly.natalMoment;
   natalOnly.transitPlace = natalOnly.natalPlace;
@@ -264,11 +219,11 @@ TEST(ComputeChart, CombustionFollowsTheNatalPositions) {
 // transit would, restores the engine's ayanamsa and leaves the natal
 // position blocks alone.
 TEST(ComputeTransit, RefreshesOnlyTheTransit) {
-  const json charts = LoadCharts();
-  CTKDoc full = EnteredChart(charts[1]);
+  const json charts = LoadReferenceCharts();
+  CTKDoc full = ReferenceEnteredChart(charts[1]);
   ComputeChart(full);
 
-  CTKDoc refreshed = EnteredChart(charts[1]);
+  CTKDoc refreshed = ReferenceEnteredChart(charts[1]);
   refreshed.transitMoment = refreshed.natalMoment;
   refreshed.transitPlace = refreshed.natalPlace;
   AstroContext ctx;
@@ -331,10 +286,10 @@ TEST(ComputeChart, MotionAcrossZeroAries) {
 // Two threads computing different charts at once give bit for bit what one
 // thread gives: the engine keeps no state outside its context.
 TEST(ComputeChart, ThreadsGiveIdenticalResults) {
-  const json charts = LoadCharts();
+  const json charts = LoadReferenceCharts();
   std::vector<std::string> serial;
   for (const json& ref : charts) {
-    CTKDoc doc = EnteredChart(ref);
+    CTKDoc doc = ReferenceEnteredChart(ref);
     ComputeChart(doc);
     serial.push_back(ChartToJson(doc));
   }
@@ -343,7 +298,7 @@ TEST(ComputeChart, ThreadsGiveIdenticalResults) {
   for (size_t k = 0; k < charts.size(); ++k) {
     threads.emplace_back([&, k] {
       for (int repeat = 0; repeat < 20; ++repeat) {
-        CTKDoc doc = EnteredChart(charts[k]);
+        CTKDoc doc = ReferenceEnteredChart(charts[k]);
         ComputeChart(doc);
         std::string out = ChartToJson(doc);
         if (repeat == 0) parallel[k] = out;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chart/chart_pipeline.h"
+#include "support/reference_charts.h"
 
 namespace tarkon {
 namespace {
@@ -208,51 +209,6 @@ TEST(ComputeLongevity, AshtakavargaYearsReductionIsTheLargestThatApplies) {
   }
 }
 
-// --- Reference charts ---------------------------------------------------------
-
-json LoadCharts() {
-  std::ifstream in(std::string(TARKON_REFERENCE_DIR) + "/charts.json");
-  return json::parse(in);
-}
-
-PlaceRecord PlaceFrom(const json& j) {
-  PlaceRecord p;
-  p.region = j["region"];
-  p.latDeg = j["latDeg"];
-  p.latMin = j["latMin"];
-  p.lonDeg = j["lonDeg"];
-  p.lonMin = j["lonMin"];
-  p.west = j["west"];
-  p.south = j["south"];
-  p.zone = j["zone"].get<float>();
-  return p;
-}
-
-MomentRecord MomentFrom(const json& j) {
-  MomentRecord m;
-  m.year = j["year"];
-  m.month = j["month"];
-  m.day = j["day"];
-  m.hour = j["hour"];
-  m.minute = j["minute"];
-  m.second = j["second"];
-  m.dst = j["dst"];
-  m.lmt = j["lmt"];
-  m.bc = j["bc"];
-  return m;
-}
-
-CTKDoc EnteredChart(const json& ref) {
-  CTKDoc doc;
-  doc.natalPlace = PlaceFrom(ref["natalPlace"]);
-  doc.transitPlace = PlaceFrom(ref["transitPlace"]);
-  doc.natalMoment = MomentFrom(ref["natalMoment"]);
-  doc.transitMoment = MomentFrom(ref["transitMoment"]);
-  doc.ayanamsaKind = ref["ayanamsaKind"];
-  doc.yearKind = ref["yearKind"];
-  return doc;
-}
-
 void ExpectPlacementMatches(const CTKDoc& doc, const json& ref, int placement) {
   for (int b = kLa; b <= kRa; ++b) {
     const json& rp = ref["bodies"][b]["placements"][placement];
@@ -267,11 +223,11 @@ void ExpectPlacementMatches(const CTKDoc& doc, const json& ref, int placement) {
 }
 
 TEST(ComputeAshtakavarga, MatchesReferenceChartsInEveryPlacement) {
-  const json charts = LoadCharts();
+  const json charts = LoadReferenceCharts();
   ASSERT_EQ(charts.size(), 3u);
   for (const json& ref : charts) {
     SCOPED_TRACE(ref["_options"].get<std::string>());
-    CTKDoc doc = EnteredChart(ref);
+    CTKDoc doc = ReferenceEnteredChart(ref);
     ComputeChart(doc);
     ComputeAshtakavarga(doc);
     for (int placement = 0; placement < kPlacementCount; ++placement) ExpectPlacementMatches(doc, ref, placement);

@@ -10,6 +10,7 @@
 
 #include "chart/chart_pipeline.h"
 #include "jyotish/relationships.h"
+#include "support/reference_charts.h"
 
 namespace tarkon {
 namespace {
@@ -229,38 +230,8 @@ TEST(ComputeShadbala, HeldComponentsAreZeroAndTotalsAddUp) {
   EXPECT_EQ(doc.bodies[kSu].strength.saptavargaja, 45.0 + 6 * 30.0);
 }
 
-// --- Whole reference charts ---------------------------------------------------------
-
-PlaceRecord PlaceFrom(const json& j) {
-  PlaceRecord p;
-  p.region = j["region"];
-  p.latDeg = j["latDeg"];
-  p.latMin = j["latMin"];
-  p.lonDeg = j["lonDeg"];
-  p.lonMin = j["lonMin"];
-  p.west = j["west"];
-  p.south = j["south"];
-  p.zone = j["zone"].get<float>();
-  return p;
-}
-
-MomentRecord MomentFrom(const json& j) {
-  MomentRecord m;
-  m.year = j["year"];
-  m.month = j["month"];
-  m.day = j["day"];
-  m.hour = j["hour"];
-  m.minute = j["minute"];
-  m.second = j["second"];
-  m.dst = j["dst"];
-  m.lmt = j["lmt"];
-  m.bc = j["bc"];
-  return m;
-}
-
 TEST(ComputeShadbala, MatchesReferenceCharts) {
-  std::ifstream in(std::string(TARKON_REFERENCE_DIR) + "/charts.json");
-  const json charts = json::parse(in);
+  const json charts = LoadReferenceCharts();
   ASSERT_EQ(charts.size(), 3u);
   constexpr const char* kFields[] = {"uchcha", "saptavargaja", "ojaYugma", "kendradi", "drekkana",
                                      "sthana", "dig", "nathonnatha", "paksha", "tribhaga",
@@ -268,13 +239,7 @@ TEST(ComputeShadbala, MatchesReferenceCharts) {
                                      "yuddha", "kala", "cheshta", "naisargika", "drik", "total"};
   for (const json& ref : charts) {
     SCOPED_TRACE(ref["_options"].get<std::string>());
-    auto doc = std::make_unique<CTKDoc>();
-    doc->natalPlace = PlaceFrom(ref["natalPlace"]);
-    doc->transitPlace = PlaceFrom(ref["transitPlace"]);
-    doc->natalMoment = MomentFrom(ref["natalMoment"]);
-    doc->transitMoment = MomentFrom(ref["transitMoment"]);
-    doc->ayanamsaKind = ref["ayanamsaKind"];
-    doc->yearKind = ref["yearKind"];
+    auto doc = std::make_unique<CTKDoc>(ReferenceEnteredChart(ref));
     ComputeChart(*doc);
     ComputeShadbala(*doc);
 

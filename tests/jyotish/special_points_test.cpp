@@ -15,6 +15,7 @@
 #include "jyotish/sahamas.h"
 #include "jyotish/special_lagnas.h"
 #include "jyotish/special_point_tables.h"
+#include "support/reference_charts.h"
 
 namespace tarkon {
 namespace {
@@ -251,51 +252,7 @@ TEST(SpecialLagnas, TransitCallKeepsTheNatalPartUpagrahas) {
   // Saturday by day: Saturn's part is the first, so Mandi rises at sunrise.
   EXPECT_LT(AngleDifference(doc.bodies[kMd].placements[0].longitude, AscendantAt(events.sunrise, 10, 20)), kAngle);
   EXPECT_LT(AngleDifference(doc.bodies[kBL].placements[0].longitude, 33 + 0.2 * 360), 1e-6);
-}
-
-// --- The reference charts ---------------------------------------------------------
-
-PlaceRecord PlaceFrom(const json& j) {
-  PlaceRecord p;
-  p.region = j["region"];
-  p.latDeg = j["latDeg"];
-  p.latMin = j["latMin"];
-  p.lonDeg = j["lonDeg"];
-  p.lonMin = j["lonMin"];
-  p.west = j["west"];
-  p.south = j["south"];
-  p.zone = j["zone"].get<float>();
-  return p;
-}
-
-MomentRecord MomentFrom(const json& j) {
-  MomentRecord m;
-  m.year = j["year"];
-  m.month = j["month"];
-  m.day = j["day"];
-  m.hour = j["hour"];
-  m.minute = j["minute"];
-  m.second = j["second"];
-  m.dst = j["dst"];
-  m.lmt = j["lmt"];
-  m.bc = j["bc"];
-  return m;
-}
-
-CTKDoc EnteredChart(const json& ref) {
-  CTKDoc doc;
-  doc.natalPlace = PlaceFrom(ref["natalPlace"]);
-  doc.transitPlace = PlaceFrom(ref["transitPlace"]);
-  doc.natalMoment = MomentFrom(ref["natalMoment"]);
-  doc.transitMoment = MomentFrom(ref["transitMoment"]);
-  doc.ayanamsaKind = ref["ayanamsaKind"];
-  doc.yearKind = ref["yearKind"];
-  doc.transitInterval = ref["transitInterval"];
-  doc.chartNumber = ref["chartNumber"];
-  return doc;
-}
-
-// The steps of the chart computation that place bodies 13..18 and fill the
+}// The steps of the chart computation that place bodies 13..18 and fill the
 // special-point table, in the order the pipeline runs them.
 void PlaceSpecialPoints(CTKDoc& doc, AstroContext& ctx) {
   const MomentRecord& tm = doc.transitMoment;
@@ -327,12 +284,11 @@ void PlaceSpecialPoints(CTKDoc& doc, AstroContext& ctx) {
 }
 
 TEST(SpecialPoints, MatchReferenceCharts) {
-  std::ifstream in(std::string(TARKON_REFERENCE_DIR) + "/charts.json");
-  const json charts = json::parse(in);
+  const json charts = LoadReferenceCharts();
   ASSERT_EQ(charts.size(), 3u);
   for (const json& ref : charts) {
     SCOPED_TRACE(ref["_options"].get<std::string>());
-    CTKDoc doc = EnteredChart(ref);
+    CTKDoc doc = ReferenceEnteredChart(ref);
     AstroContext ctx;
     ComputeChart(doc, ctx);
     const double natalAyanamsa = ctx.ayanamsa;

@@ -11,6 +11,7 @@
 
 #include "chart/chart_pipeline.h"
 #include "text/cp1251.h"
+#include "support/reference_charts.h"
 
 namespace tarkon {
 namespace {
@@ -198,53 +199,12 @@ TEST(ComputeYogas, ChartWithoutYogaAndResetOfEarlierResults) {
 }
 
 // The whole chart computed from its entered fields gives the reference yogas.
-PlaceRecord PlaceFrom(const json& j) {
-  PlaceRecord p;
-  p.region = j["region"];
-  p.latDeg = j["latDeg"];
-  p.latMin = j["latMin"];
-  p.lonDeg = j["lonDeg"];
-  p.lonMin = j["lonMin"];
-  p.west = j["west"];
-  p.south = j["south"];
-  p.zone = j["zone"].get<float>();
-  return p;
-}
-
-MomentRecord MomentFrom(const json& j) {
-  MomentRecord m;
-  m.year = j["year"];
-  m.month = j["month"];
-  m.day = j["day"];
-  m.hour = j["hour"];
-  m.minute = j["minute"];
-  m.second = j["second"];
-  m.dst = j["dst"];
-  m.lmt = j["lmt"];
-  m.bc = j["bc"];
-  return m;
-}
-
-CTKDoc EnteredChart(const json& ref) {
-  CTKDoc doc;
-  doc.natalPlace = PlaceFrom(ref["natalPlace"]);
-  doc.transitPlace = PlaceFrom(ref["transitPlace"]);
-  doc.natalMoment = MomentFrom(ref["natalMoment"]);
-  doc.transitMoment = MomentFrom(ref["transitMoment"]);
-  doc.ayanamsaKind = ref["ayanamsaKind"];
-  doc.yearKind = ref["yearKind"];
-  doc.transitInterval = ref["transitInterval"];
-  doc.chartNumber = ref["chartNumber"];
-  return doc;
-}
-
 TEST(ComputeYogas, MatchesReferenceCharts) {
-  std::ifstream in(std::string(TARKON_REFERENCE_DIR) + "/charts.json");
-  const json charts = json::parse(in);
+  const json charts = LoadReferenceCharts();
   ASSERT_EQ(charts.size(), 3u);
   for (const json& ref : charts) {
     SCOPED_TRACE(ref["_options"].get<std::string>());
-    CTKDoc doc = EnteredChart(ref);
+    CTKDoc doc = ReferenceEnteredChart(ref);
     ComputeChart(doc);
     ComputeYogas(doc);
     const json& expected = ref["yogaResults"];
