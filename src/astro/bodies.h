@@ -33,4 +33,8 @@ void ComputeKetu(AstroContext& ctx, BodyPosition& body, double T);
 void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, double eastLongitudeDeg,
                   double northLatitudeDeg);
 
+// The sidereal longitude alone of that ascendant, the same value ComputeLagna
+// stores in `sidereal`, without the MC and the equatorial place.
+double ComputeLagnaSidereal(AstroContext& ctx, double T, double eastLongitudeDeg, double northLatitudeDeg);
+
 }  // namespace tarkon

@@ -13,11 +13,13 @@ constexpr double kPi = 3.141592653589793238462643;
 constexpr double kTwoPi = 2 * kPi;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-}  // namespace
+// The tropical ascendant and MC of date, degrees [0, 360).
+struct AscendantAndMc {
+  double ascendant;
+  double mc;
+};
 
-void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, double eastLongitudeDeg,
-                  double northLatitudeDeg) {
-  ctx.currentT = T;
+AscendantAndMc AscendantAt(double T, double eastLongitudeDeg, double northLatitudeDeg) {
   const double eps = MeanObliquity(T) / kDegreesPerRadian;
   // Right ascension of the meridian: the local mean sidereal time.
   const double theta = LocalSiderealTime(T * 36525.0 + 51544.5, eastLongitudeDeg) * kPi / 12.0;
@@ -43,6 +45,22 @@ void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, double eastLo
   // is added; it is 0°, so that every stored longitude stays in [0, 360).
   if (ascendant >= 360.0) ascendant -= 360.0;
   if (mcDegrees >= 360.0) mcDegrees -= 360.0;
+  return {ascendant, mcDegrees};
+}
+
+}  // namespace
+
+double ComputeLagnaSidereal(AstroContext& ctx, double T, double eastLongitudeDeg, double northLatitudeDeg) {
+  ctx.currentT = T;
+  return Reduce360(AscendantAt(T, eastLongitudeDeg, northLatitudeDeg).ascendant - ctx.ayanamsa);
+}
+
+void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, double eastLongitudeDeg,
+                  double northLatitudeDeg) {
+  ctx.currentT = T;
+  const AscendantAndMc points = AscendantAt(T, eastLongitudeDeg, northLatitudeDeg);
+  const double ascendant = points.ascendant;
+  const double mcDegrees = points.mc;
 
   body.input = {1.0, 0.0, ascendant};
   body.tropical = ascendant;

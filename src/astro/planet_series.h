@@ -166,10 +166,10 @@ inline void AddTerms(std::span<const Term> terms, const Multiples& own, const Pe
 }
 
 // The mean anomaly 2π·Frac(phase + rate·T) in radians (phase in revolutions,
-// rate in revolutions per century).
+// rate in revolutions per century). Floor is std::floor without the call.
 inline double MeanAnomaly(double phase, double rate, double T) {
   const double x = phase + rate * T;
-  return kTwoPi * (x - std::floor(x));
+  return kTwoPi * (x - Floor(x));
 }
 
 // sin(2π·(phase + rate·T)): the long-period additions to DL, whose

@@ -144,6 +144,14 @@ DivisionalPosition PlaceIn(double L, int S, double d) {
   }
 }
 
+// The house of a sign counted from the lagna's sign, both 0..11 (every
+// division yields a sign 0..11, and the lagna's is written first): one turn
+// for a negative difference instead of a remainder.
+int HouseFromLagna(int sign, int lagnaSign) {
+  const int d = sign - lagnaSign;
+  return d < 0 ? d + 12 : d;
+}
+
 // Writes placement P of `body` and its house from the lagna's sign in the same chart.
 template <int P>
 void StorePlacement(CPlanet& body, const CPlanet& lagna, double L, int S, double d) {
@@ -152,7 +160,7 @@ void StorePlacement(CPlanet& body, const CPlanet& lagna, double L, int S, double
   out.longitude = pos.longitude;
   out.sign = static_cast<uint8_t>(pos.sign);
   out.part = static_cast<uint8_t>(pos.part % 256);
-  out.house = static_cast<uint8_t>((pos.sign - lagna.placements[P].sign + 24) % 12);
+  out.house = static_cast<uint8_t>(HouseFromLagna(pos.sign, lagna.placements[P].sign));
 }
 
 template <int... P>

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "jyotish/ashtakavarga_tables.h"
+#include "jyotish/sign_lanes.h"
 
 namespace tarkon {
 namespace {
@@ -103,51 +104,66 @@ double YearsReduction(const CTKDoc& doc, int planet) {
   return w;
 }
 
-}  // namespace
+// --- The reductions, all twelve signs at once -------------------------------
 
-void ReduceTrikona(SignCounts& counts) {
-  for (int first = 0; first < 4; ++first) {
-    uint8_t& a = counts[first];
-    uint8_t& b = counts[first + 4];
-    uint8_t& c = counts[first + 8];
-    const int zeros = (a == 0) + (b == 0) + (c == 0);
-    if (zeros == 1) continue;
-    if (zeros >= 2 || (a == b && b == c)) {
-      a = b = c = 0;
-      continue;
-    }
-    const uint8_t least = std::min({a, b, c});
-    a = static_cast<uint8_t>(a - least);
-    b = static_cast<uint8_t>(b - least);
-    c = static_cast<uint8_t>(c - least);
+// The pairs of one lord are the mirror images MirroredSigns reads.
+constexpr bool PairsAreMirrored() {
+  for (const auto& pair : kEkadhipatyaPairs) {
+    const int low = pair[0] < pair[1] ? pair[0] : pair[1];
+    const int high = pair[0] < pair[1] ? pair[1] : pair[0];
+    if (!(high < 8 ? low + high == 7 : low >= 8 && low + high == 19)) return false;
   }
+  return true;
+}
+static_assert(PairsAreMirrored());
+
+// Cancer and Leo (lanes 3 and 4) and the spare lanes have no partner sign.
+const LaneMask kUnpaired = {0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1};
+
+// Trikona: each sign with the two others of its triplicity. One empty sign
+// leaves the three as they are; two or three empty signs clear them; with
+// none empty the least is taken from all three (three equal counts so
+// become zero).
+SignLanes TrikonaLanes(SignLanes counts) {
+  const SignLanes second = FourSignsOn(counts);
+  const SignLanes third = EightSignsOn(counts);
+  const LaneMask minusEmpty = (counts == 0) + (second == 0) + (third == 0);  // −1 per empty sign
+  const SignLanes least = LaneMin(counts, LaneMin(second, third));
+  const SignLanes reduced = minusEmpty == 0 ? counts - least : SignLanes{};
+  return minusEmpty == -1 ? counts : reduced;
 }
 
+// Ekadhipatya, seen from each sign of a pair with one lord: nothing changes
+// when either count is zero or this sign is occupied. If only the partner is
+// occupied, this sign keeps the partner's count when smaller, else loses all.
+// If neither is, equal counts both go, unequal ones both become the smaller.
+SignLanes EkadhipatyaLanes(SignLanes counts, LaneMask occupied) {
+  const SignLanes partner = MirroredSigns(counts);
+  const LaneMask partnerOccupied = MirroredSigns(occupied);
+  const LaneMask keep = kUnpaired | (counts == 0) | (partner == 0) | occupied;
+  const SignLanes towardOccupied = partner < counts ? partner : SignLanes{};
+  const SignLanes bothFree = counts == partner ? SignLanes{} : LaneMin(counts, partner);
+  return keep ? counts : (partnerOccupied ? towardOccupied : bothFree);
+}
+
+// A count mod 12 with 0 counted as 12, by taking off 192, 96, 48, 24 and
+// 12 where they fit: that reaches below 12 from any count up to 255.
+SignLanes ModTwelveLanes(SignLanes counts) {
+  for (uint8_t step : {192, 96, 48, 24, 12}) counts = counts >= step ? counts - step : counts;
+  return counts == 0 ? SignLanes{} + 12 : counts;
+}
+
+}  // namespace
+
+void ReduceTrikona(SignCounts& counts) { StoreSigns(TrikonaLanes(LoadSigns(counts)), counts); }
+
 void ReduceEkadhipatya(SignCounts& counts, const std::array<bool, 12>& occupied) {
-  for (const auto& pair : kEkadhipatyaPairs) {
-    uint8_t& p = counts[pair[0]];
-    uint8_t& q = counts[pair[1]];
-    const bool firstOccupied = occupied[pair[0]];
-    const bool secondOccupied = occupied[pair[1]];
-    if (p == 0 || q == 0 || (firstOccupied && secondOccupied)) continue;
-    if (secondOccupied) {
-      p = q < p ? q : 0;
-    } else if (firstOccupied) {
-      q = p < q ? p : 0;
-    } else if (p == q) {
-      p = q = 0;
-    } else {
-      p = q = std::min(p, q);
-    }
-  }
+  StoreSigns(EkadhipatyaLanes(LoadSigns(counts), LoadSignMask(occupied)), counts);
 }
 
 SignCounts SarvashtakavargaModTwelve(const SignCounts& sav) {
-  SignCounts out{};
-  for (int s = 0; s < 12; ++s) {
-    const int r = sav[s] % 12;
-    out[s] = static_cast<uint8_t>(r == 0 ? 12 : r);
-  }
+  SignCounts out;
+  StoreSigns(ModTwelveLanes(LoadSigns(sav)), out);
   return out;
 }
 
@@ -165,10 +181,33 @@ constexpr auto kCounterRows = [] {
 }();
 
 // The row turned round the zodiac by the contributor's sign: counter s then
-// counts sign s.
-uint64_t FromSign(uint64_t row, int sign) {
-  if (sign == 0) return row;
+// counts sign s. A turn by 0 shifts the 48-bit row out entirely on the right.
+constexpr uint64_t FromSign(uint64_t row, int sign) {
   return ((row << (4 * sign)) | (row >> (48 - 4 * sign))) & kTwelveCounters;
+}
+
+// Every row already turned for each of the twelve signs (6 KiB), so a body's
+// counters are eight loads and additions per placement.
+constexpr auto kTurnedRows = [] {
+  std::array<std::array<std::array<uint64_t, 12>, kContributorCount>, kAshtakavargaBodyCount> turned{};
+  for (int b = 0; b < kAshtakavargaBodyCount; ++b)
+    for (int c = 0; c < kContributorCount; ++c)
+      for (int sign = 0; sign < 12; ++sign) turned[b][c][sign] = FromSign(kCounterRows[b][c], sign);
+  return turned;
+}();
+
+// Eight 4-bit counters (the low 32 bits) spread to the eight bytes of a word.
+uint64_t NibblesToBytes(uint64_t x) {
+  x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+  x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+  return (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
+}
+
+// The twelve counters of a word as one count per sign lane.
+SignLanes CountersToLanes(uint64_t counters) {
+  using Words = uint64_t __attribute__((vector_size(16)));
+  const Words words = {NibblesToBytes(counters & 0xFFFFFFFFull), NibblesToBytes(counters >> 32)};
+  return (SignLanes)words;  // the same 16 bytes, read as lanes
 }
 
 void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
@@ -177,32 +216,26 @@ void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
   std::array<int, kContributorCount> contributorSign{};
   for (int c = kLa; c <= kSa; ++c) contributorSign[c] = SignIn(doc, c, placement);
 
-  std::array<bool, 12> occupied{};
-  for (int p = kSu; p <= kSa; ++p) occupied[contributorSign[p]] = true;
+  std::array<bool, 12> occupiedSigns{};
+  for (int p = kSu; p <= kSa; ++p) occupiedSigns[contributorSign[p]] = true;
+  const LaneMask occupied = LoadSignMask(occupiedSigns);
 
-  SignCounts sav{};
+  // A body's counts stay below 9 and seven planets' below 64, so the
+  // sarvashtakavarga adds up in byte lanes.
+  SignLanes sav{};
   for (int b = kSu; b <= kRa; ++b) {
     // A contributor in sign S gives its points to the signs S + house − 1.
     uint64_t counters = 0;
-    for (int c = 0; c < kContributorCount; ++c) counters += FromSign(kCounterRows[b - 1][c], contributorSign[c]);
-    SignCounts bindus{};
-    for (int sign = 0; sign < 12; ++sign) bindus[sign] = static_cast<uint8_t>((counters >> (4 * sign)) & 0xF);
-    if (b <= kSa) {
-      for (int s = 0; s < 12; ++s) sav[s] = static_cast<uint8_t>(sav[s] + bindus[s]);
-    }
+    for (int c = 0; c < kContributorCount; ++c) counters += kTurnedRows[b - 1][c][contributorSign[c]];
+    const SignLanes bindus = CountersToLanes(counters);
+    if (b <= kSa) sav += bindus;
     VargaPlacement& v = doc.bodies[b].placements[placement];
-    v.bindus = bindus;
-    v.reducedBindus = bindus;
+    StoreSigns(bindus, v.bindus);
+    StoreSigns(EkadhipatyaLanes(TrikonaLanes(bindus), occupied), v.reducedBindus);
   }
   VargaPlacement& lagna = doc.bodies[kLa].placements[placement];
-  lagna.bindus = sav;
-  lagna.reducedBindus = SarvashtakavargaModTwelve(sav);
-
-  for (int r = kLa; r <= kRa; ++r) {
-    SignCounts& reduced = doc.bodies[r].placements[placement].reducedBindus;
-    ReduceTrikona(reduced);
-    ReduceEkadhipatya(reduced, occupied);
-  }
+  StoreSigns(sav, lagna.bindus);
+  StoreSigns(EkadhipatyaLanes(TrikonaLanes(ModTwelveLanes(sav)), occupied), lagna.reducedBindus);
 }
 
 void ComputeAshtakavarga(CTKDoc& doc) {

@@ -16,6 +16,14 @@ int WrapWeekday(int weekday) { return ((weekday % 7) + 7) % 7; }
 // 360·frac(x): a longitude from a number of revolutions.
 double Revolutions(double x) { return 360.0 * Frac(x); }
 
+// The value RisingPointAt returns, without computing the full lagna into the
+// work record: a call's earlier rising points need their longitude only.
+double RisingLongitudeAt(const CTKDoc& doc, AstroContext& ctx, double utMjd, double eastLon, double northLat) {
+  const double T = (utMjd - 51544.5) / 36525.0;
+  ctx.ayanamsa = AyanamsaDegrees(doc.ayanamsaKind, T);
+  return ComputeLagnaSidereal(ctx, T, eastLon, northLat);
+}
+
 }  // namespace
 
 int VedicWeekday(int weekday, int dayFlag, double localMjd) {
@@ -71,22 +79,27 @@ void ComputeSpecialLagnas(CTKDoc& doc, AstroContext& ctx, const SunEvents& event
 
   const EightParts parts = DivideDayOrNight(events, dayFlag, VedicWeekday(weekday, dayFlag, localMjd));
   const double partLength = parts.length / 8.0;
-  auto risingInPart = [&](int planetWeekday, double within) {
+  // The last rising point of the call is computed in full into the work
+  // record, which so ends holding that lagna, as it always has.
+  enum class Work { Untouched, Written };
+  auto risingInPart = [&](int planetWeekday, double within, Work work) {
     const double moment = parts.start + (PartOfPlanet(parts, planetWeekday) + within) * partLength;
-    return RisingPointAt(doc, ctx, moment, eastLon, northLat);
+    return work == Work::Written ? RisingPointAt(doc, ctx, moment, eastLon, northLat)
+                                 : RisingLongitudeAt(doc, ctx, moment, eastLon, northLat);
   };
+  const bool natal = placement == 1;
 
   // Mandi rises at the start of Saturn's part, Gulika at its middle.
-  place(kMd) = risingInPart(kSaturnDay, 0.0);
-  place(kGk) = risingInPart(kSaturnDay, 0.5);
+  place(kMd) = risingInPart(kSaturnDay, 0.0, Work::Untouched);
+  place(kGk) = risingInPart(kSaturnDay, 0.5, natal ? Work::Untouched : Work::Written);
 
   // The part upagrahas are kept for the natal moment only: the transit call
   // must not overwrite them.
-  if (placement == 1) {
-    doc.specialPoints[kKalaRecord + 0].longitude = risingInPart(kSunDay, 0.5);
-    doc.specialPoints[kKalaRecord + 1].longitude = risingInPart(kMarsDay, 0.5);
-    doc.specialPoints[kKalaRecord + 2].longitude = risingInPart(kMercuryDay, 0.5);
-    doc.specialPoints[kKalaRecord + 3].longitude = risingInPart(kJupiterDay, 0.5);
+  if (natal) {
+    doc.specialPoints[kKalaRecord + 0].longitude = risingInPart(kSunDay, 0.5, Work::Untouched);
+    doc.specialPoints[kKalaRecord + 1].longitude = risingInPart(kMarsDay, 0.5, Work::Untouched);
+    doc.specialPoints[kKalaRecord + 2].longitude = risingInPart(kMercuryDay, 0.5, Work::Untouched);
+    doc.specialPoints[kKalaRecord + 3].longitude = risingInPart(kJupiterDay, 0.5, Work::Written);
   }
 
   ctx.ayanamsa = savedAyanamsa;

@@ -11,7 +11,39 @@ double Mod360(double x) { return 360.0 * Frac(x / 360.0); }
 
 int Trunc(double x) { return static_cast<int>(x); }
 
-uint8_t HouseFrom(int sign, int fromSign) { return static_cast<uint8_t>(((sign - fromSign + 24) % 12 + 12) % 12); }
+// The house of `sign` counted from `fromSign`, 0..11 for any two signs: one
+// remainder and a turn for a negative one.
+uint8_t HouseFrom(int sign, int fromSign) {
+  const int r = (sign - fromSign) % 12;
+  return static_cast<uint8_t>(r < 0 ? r + 12 : r);
+}
+
+// The signs every point's houses are counted from; the same for all 51
+// points of a chart, so they are read from the record once.
+struct ReferenceSigns {
+  int lagna, moon, sun, navamsaLagna;
+};
+
+ReferenceSigns ReferenceSignsOf(const CTKDoc& doc) {
+  return {doc.bodies[kLa].sign, doc.bodies[kMo].sign, doc.bodies[kSu].sign, doc.bodies[kLa].navamsaSign};
+}
+
+void ComputeFields(SpecialPoint& point, const ReferenceSigns& from) {
+  const double L = point.longitude;
+  const int sign = Trunc(L / 30.0);
+  point.sign = static_cast<uint8_t>(sign);
+  point.house = HouseFrom(sign, from.lagna);
+  point.houseFromMoon = HouseFrom(sign, from.moon);
+  point.houseFromSun = HouseFrom(sign, from.sun);
+  point.minutes = static_cast<uint8_t>(Trunc(Frac(L) * 60.0));
+  point.seconds = Frac(Frac(L) * 60.0) * 60.0;
+  point.degrees = static_cast<uint8_t>(Trunc(Frac(L / 30.0) * 30.0));
+  const int navamsaSign = Trunc(Frac(L / 40.0) * 360.0 / 30.0);
+  point.navamsaSign = static_cast<uint8_t>(navamsaSign);
+  point.navamsaHouse = HouseFrom(navamsaSign, from.navamsaLagna);
+  point.nakshatra = static_cast<uint8_t>(Trunc(L * 0.075));
+  point.pada = static_cast<uint8_t>(Trunc(Frac(L * 0.075) * 4.0));
+}
 
 // The five upagrahas counted from the Sun: Dhuma, Vyatipata, Parivesha,
 // Indrachapa and Upaketu.
@@ -27,22 +59,7 @@ void ComputeSunUpagrahas(CTKDoc& doc) {
 
 }  // namespace
 
-void ComputeSpecialPointFields(SpecialPoint& point, const CTKDoc& doc) {
-  const double L = point.longitude;
-  const int sign = Trunc(L / 30.0);
-  point.sign = static_cast<uint8_t>(sign);
-  point.house = HouseFrom(sign, doc.bodies[kLa].sign);
-  point.houseFromMoon = HouseFrom(sign, doc.bodies[kMo].sign);
-  point.houseFromSun = HouseFrom(sign, doc.bodies[kSu].sign);
-  point.minutes = static_cast<uint8_t>(Trunc(Frac(L) * 60.0));
-  point.seconds = Frac(Frac(L) * 60.0) * 60.0;
-  point.degrees = static_cast<uint8_t>(Trunc(Frac(L / 30.0) * 30.0));
-  const int navamsaSign = Trunc(Frac(L / 40.0) * 360.0 / 30.0);
-  point.navamsaSign = static_cast<uint8_t>(navamsaSign);
-  point.navamsaHouse = HouseFrom(navamsaSign, doc.bodies[kLa].navamsaSign);
-  point.nakshatra = static_cast<uint8_t>(Trunc(L * 0.075));
-  point.pada = static_cast<uint8_t>(Trunc(Frac(L * 0.075) * 4.0));
-}
+void ComputeSpecialPointFields(SpecialPoint& point, const CTKDoc& doc) { ComputeFields(point, ReferenceSignsOf(doc)); }
 
 void ComputeSpecialPoints(CTKDoc& doc) {
   for (int r = 0; r < 6; ++r) {
@@ -51,7 +68,8 @@ void ComputeSpecialPoints(CTKDoc& doc) {
   ComputeSunUpagrahas(doc);
   // Records 11..14 were written by the special lagnas of the natal moment.
   ComputeSahamaLongitudes(doc);
-  for (SpecialPoint& point : doc.specialPoints) ComputeSpecialPointFields(point, doc);
+  const ReferenceSigns from = ReferenceSignsOf(doc);
+  for (SpecialPoint& point : doc.specialPoints) ComputeFields(point, from);
 }
 
 }  // namespace tarkon
