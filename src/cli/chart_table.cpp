@@ -14,12 +14,14 @@ std::string ChartTable(const CTKDoc& doc) {
   out += Format("%-10s %-20s%-5s%-16s %-4s%10s\n", "Тело", "Положение", "Дом", "Накшатра", "Пада", "Скорость");
   for (int b = kLa; b <= kLastPlacedBody; ++b) {
     const CPlanet& p = doc.bodies[b];
-    const char* unit = b == kLa ? "°/час" : "°/день";
-    const char* name = b <= kPl ? kBodyInfo[b].russianName : kSpecialPointInfo[b - kBL].russianName;
-    out += Format("%-10s %s%s%s%-16s P%-3d%+10.4f %s\n", name,
-                  FormatNatalPosition(p.sign, p.degree, p.minute, p.seconds).c_str(),
+    const bool astronomical = b <= kPl;
+    const char* name = astronomical ? kBodyInfo[b].russianName : kSpecialPointInfo[b - kBL].russianName;
+    out += Format("%-10s %s%s%s%-16s P%d", name, FormatNatalPosition(p.sign, p.degree, p.minute, p.seconds).c_str(),
                   FormatRetrogradeMarker(p.retrograde != 0).c_str(), FormatHouseColumn(p.house).c_str(),
-                  kNakshatraInfo[p.nakshatra].russianName, p.pada + 1, p.speed, unit);
+                  kNakshatraInfo[p.nakshatra].russianName, p.pada + 1);
+    // The computed points have no motion of their own.
+    if (astronomical) out += Format("  %+10.4f %s", p.speed, b == kLa ? "°/час" : "°/день");
+    out += "\n";
   }
   // The terminal reads UTF-8; the core's texts are Windows-1251.
   return Cp1251ToUtf8(out);
