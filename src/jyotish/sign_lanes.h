@@ -40,12 +40,12 @@ inline SignLanes LaneMin(SignLanes a, SignLanes b) { return a < b ? a : b; }
 template <typename Lanes>
 Lanes FourSignsOn(Lanes v) {
   using Words = uint32_t __attribute__((vector_size(16)));
-  return (Lanes)__builtin_shuffle((Words)v, Words{1, 2, 0, 3});
+  return (Lanes)__builtin_shufflevector((Words)v, (Words)v, 1, 2, 0, 3);
 }
 template <typename Lanes>
 Lanes EightSignsOn(Lanes v) {
   using Words = uint32_t __attribute__((vector_size(16)));
-  return (Lanes)__builtin_shuffle((Words)v, Words{2, 0, 1, 3});
+  return (Lanes)__builtin_shufflevector((Words)v, (Words)v, 2, 0, 1, 3);
 }
 
 // Aries .. Scorpio read backwards in lanes 0..7 and Sagittarius .. Pisces in
