@@ -1,0 +1,25 @@
+// The built-in atlas of places: ten regions of places with their
+// coordinates and standard zones, which the data-entry dialogs offer.
+// Lookup is by index only.
+#pragma once
+
+#include "chart/chart_record.h"
+
+namespace tarkon {
+
+inline constexpr int kAtlasRegionCount = 10;
+// The region a document with no valid region opens on: "Остальной мир".
+inline constexpr int kRestOfTheWorldRegion = 9;
+
+// 10.
+int RegionCount();
+// The region's name in the region list ("Россия" .. "Остальной мир"); "" outside 0..9.
+const char* RegionName(int region);
+// The number of places in a region (252, 57, 30, …); 0 outside 0..9.
+int RegionRowCount(int region);
+// One place: name, coordinates, hemisphere flags and its signed standard
+// zone (east of UT positive); the region field holds the region index. An
+// index outside the atlas gives an empty record.
+PlaceRecord RegionRow(int region, int row);
+
+}  // namespace tarkon
