@@ -8,4 +8,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     build-essential cmake ninja-build pkg-config \
     googletest libgtest-dev libgmock-dev libbenchmark-dev \
     libswe-dev swe-basic-data nlohmann-json3-dev \
+    qt6-base-dev \
     locales-all >/dev/null

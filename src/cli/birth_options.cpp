@@ -155,19 +155,7 @@ bool TakeFlag(const std::string& arg, const std::string& name, bool& flag) {
 
 }  // namespace
 
-NewChartDefaults BuiltInNewChartDefaults() {
-  NewChartDefaults d;
-  d.mainPlace.region = 0;
-  d.mainPlace.latDeg = 43;
-  d.mainPlace.latMin = 8;
-  d.mainPlace.lonDeg = 131;
-  d.mainPlace.lonMin = 54;
-  d.mainPlace.zone = 10.0f;  // "2xZone" 40 quarter hours
-  d.mainPlaceName = "Владивосток";
-  return d;
-}
-
-CTKDoc ChartFromOptions(const std::vector<std::string>& args, const NewChartDefaults& defaults, std::time_t now,
+CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings& defaults, std::time_t now,
                         std::vector<std::string>& rest) {
   ParsedOptions o;
   // Options that take a value, and where the value goes.
@@ -250,8 +238,8 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const NewChartDefa
   doc.notes = "Новая Карта, сгенерированная на текущий момент времени и место.";
   doc.transitTitle = "Новый Транзит";
   doc.transitInterval = 30.0;
-  doc.ayanamsaKind = defaults.ayanamsaKind;
-  doc.yearKind = defaults.yearKind;
+  doc.ayanamsaKind = defaults.ayanamsa;
+  doc.yearKind = defaults.year;
   doc.zoom = defaults.zoom;
 
   // Natal fields as given.

@@ -6,6 +6,7 @@
 
 #include "chart/chart_pipeline.h"
 #include "cli/birth_options.h"
+#include "cli/qt_settings_store.h"
 #include "cli/output_file.h"
 #include "chart/chart_json.h"
 #include "cli/chart_table.h"
@@ -33,7 +34,7 @@ bool WriteAll(const std::string& text) { return WriteStdout(text); }
 
 int RunChart(const std::vector<std::string>& args) {
   std::vector<std::string> rest;
-  CTKDoc doc = ChartFromOptions(args, BuiltInNewChartDefaults(), std::time(nullptr), rest);
+  CTKDoc doc = ChartFromOptions(args, LoadAppSettings(*OpenProgramSettings()), std::time(nullptr), rest);
   bool json = false;
   for (const auto& arg : rest) {
     if (arg == "--json") json = true;

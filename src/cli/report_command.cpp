@@ -7,6 +7,7 @@
 
 #include "chart/chart_pipeline.h"
 #include "cli/birth_options.h"
+#include "cli/qt_settings_store.h"
 #include "cli/output_file.h"
 #include "cli/usage_error.h"
 #include "jyotish/ashtakavarga_report.h"
@@ -60,7 +61,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   if (!report) throw UsageError("report: unknown report \"" + args[0] + "\" (one of: " + ReportNames() + ")");
 
   std::vector<std::string> rest;
-  CTKDoc doc = ChartFromOptions({args.begin() + 1, args.end()}, BuiltInNewChartDefaults(), std::time(nullptr), rest);
+  CTKDoc doc = ChartFromOptions({args.begin() + 1, args.end()}, LoadAppSettings(*OpenProgramSettings()), std::time(nullptr), rest);
   std::optional<std::string> out;
   bool utf8 = false;
   InterpretationLibrary library = LibraryBesideExecutable();

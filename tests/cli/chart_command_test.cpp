@@ -33,7 +33,9 @@ std::string ReadFile(const std::filesystem::path& p) {
 CliRun RunCli(const std::string& args, const std::string& env = "") {
   const auto dir = std::filesystem::temp_directory_path() / ("tarkon-cli-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  const std::string cmd = env + " '" + std::string(TARKON_CLI_PATH) + "' " + args + " >'" + (dir / "out").string() +
+  // A settings store of the test's own, so the user's settings play no part.
+  const std::string cmd = env + " XDG_CONFIG_HOME='" + (dir / "config").string() + "' '" +
+                          std::string(TARKON_CLI_PATH) + "' " + args + " >'" + (dir / "out").string() +
                           "' 2>'" + (dir / "err").string() + "' </dev/null";
   CliRun r;
   const int rc = std::system(cmd.c_str());
@@ -154,6 +156,30 @@ TEST(ChartCommand, NoOptionsGiveTheNewChartOfThePresentMoment) {
   const CliRun table = RunCli("chart");
   ASSERT_EQ(table.status, 0) << table.err;
   EXPECT_NE(table.out.find(Utf8("Солнце")), std::string::npos) << table.out;
+}
+
+// The command line reads the desktop program's settings: the main place of
+// a new chart comes from them.
+TEST(ChartCommand, NewChartsTakeTheMainPlaceFromTheSettings) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tarkon-settings-test-" + std::to_string(::getpid()));
+  const auto store = dir / "config" / "Tarkon - VA Expert System";
+  std::filesystem::create_directories(store);
+  {
+    std::ofstream conf(store / "Tarkon - VA Expert System.conf", std::ios::binary);
+    conf << "[Tarkon%20-%20VA%20Expert%20System]\n"
+            "GrLat=55\nMiLat=45\nGrLon=3\nMiLon=42\nEW=1\n2xZone=4\nAyanamsa=2\n"
+            "Main%20Place=\\x41c\\x430\\x434\\x440\\x438\\x434\n";  // Мадрид as QSettings escapes it
+  }
+  const std::string cmd = "XDG_CONFIG_HOME='" + (dir / "config").string() + "' '" + std::string(TARKON_CLI_PATH) +
+                          "' chart --json >'" + (dir / "out").string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const json got = json::parse(ReadFile(dir / "out"));
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(got["placeName"], Utf8("Мадрид"));
+  EXPECT_EQ(got["natalPlace"]["west"], 1);
+  EXPECT_EQ(got["natalPlace"]["zone"], 1.0);  // the signed zone kept: UT+1 west of Greenwich
+  EXPECT_EQ(got["natalMoment"]["zoneHours"], 1.0);
+  EXPECT_EQ(got["ayanamsaKind"], 2);
 }
 
 }  // namespace

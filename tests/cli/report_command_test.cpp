@@ -37,7 +37,9 @@ class ReportCommand : public ::testing::Test {
 
   // Runs tarkon-cli with shell-quoted arguments (the tests' own constants).
   CliRun Run(const std::string& args) {
-    const std::string cmd = "'" + std::string(TARKON_CLI_PATH) + "' " + args + " >'" + (dir_ / "out").string() +
+    // A settings store of the test's own, so the user's settings play no part.
+    const std::string cmd = "XDG_CONFIG_HOME='" + (dir_ / "config").string() + "' '" + std::string(TARKON_CLI_PATH) +
+                            "' " + args + " >'" + (dir_ / "out").string() +
                             "' 2>'" + (dir_ / "err").string() + "' </dev/null";
     CliRun r;
     const int rc = std::system(cmd.c_str());
