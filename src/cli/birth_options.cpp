@@ -1,11 +1,13 @@
 #include "cli/birth_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 
 #include "astro/time_zone.h"
+#include "chart/atlas.h"
 #include "cli/usage_error.h"
 #include "text/cp1251.h"
 #include "text/format.h"
@@ -20,7 +22,7 @@ struct MomentOptions {
 };
 
 struct PlaceOptions {
-  std::optional<std::string> lat, lon, zone, place, region;
+  std::optional<std::string> lat, lon, zone, place, region, atlas;
 };
 
 struct ParsedOptions {
@@ -129,9 +131,47 @@ float ParseZone(const std::string& option, const std::string& text, bool west) {
   return static_cast<float>(SignEnteredZone(value, hasSign, west));
 }
 
+// The place of the atlas named `name` (Windows-1251), in `region` when given;
+// a name found in several regions needs the region.
+PlaceRecord AtlasPlace(const std::string& option, const std::string& name, std::optional<int> region) {
+  std::vector<PlaceRecord> found;
+  std::string regions;
+  for (int r = 0; r < RegionCount(); ++r) {
+    if (region && r != *region) continue;
+    for (int k = 0; k < RegionRowCount(r); ++k) {
+      PlaceRecord row = RegionRow(r, k);
+      if (row.name != name) continue;
+      if (std::none_of(found.begin(), found.end(), [&](const PlaceRecord& f) { return f.region == r; })) {
+        regions += Format("%s%d (%s)", regions.empty() ? "" : ", ", r, Cp1251ToUtf8(RegionName(r)).c_str());
+      }
+      found.push_back(row);
+      break;
+    }
+  }
+  if (found.empty()) {
+    throw UsageError(option + ": no place \"" + Cp1251ToUtf8(name) + "\" in the atlas" +
+                     (region ? Format(" region %d", *region) : std::string()));
+  }
+  if (found.size() > 1) {
+    throw UsageError(option + ": \"" + Cp1251ToUtf8(name) + "\" is in several regions, choose one with --region: " +
+                     regions);
+  }
+  return found.front();
+}
+
 void ApplyPlace(const std::string& prefix, const PlaceOptions& o, bool lmt, PlaceRecord& place,
                 std::string& placeName) {
-  if ((o.lat || o.lon) && !o.zone && !lmt) {
+  if (o.atlas) {
+    // The atlas row gives the place; the options beside it override its values.
+    const std::optional<int> region =
+        o.region ? std::optional<int>(static_cast<int>(ParseInteger(prefix + "region", *o.region, 0, 9)))
+                 : std::nullopt;
+    const PlaceRecord row = AtlasPlace(prefix + "atlas", ToCp1251(prefix + "atlas", *o.atlas), region);
+    place = row;
+    place.name.clear();
+    placeName = row.name;
+  }
+  if ((o.lat || o.lon) && !o.zone && !lmt && !o.atlas) {
     throw UsageError(prefix + "lat/" + prefix + "lon: a place given by coordinates needs " + prefix + "zone or " +
                      prefix + "lmt");
   }
@@ -186,6 +226,8 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
       {"--zone", nullptr, nullptr, &PlaceOptions::zone, false},
       {"--place", nullptr, nullptr, &PlaceOptions::place, false},
       {"--region", nullptr, nullptr, &PlaceOptions::region, false},
+      {"--atlas", nullptr, nullptr, &PlaceOptions::atlas, false},
+      {"--transit-atlas", nullptr, nullptr, &PlaceOptions::atlas, true},
       {"--transit-lat", nullptr, nullptr, &PlaceOptions::lat, true},
       {"--transit-lon", nullptr, nullptr, &PlaceOptions::lon, true},
       {"--transit-zone", nullptr, nullptr, &PlaceOptions::zone, true},
@@ -246,7 +288,7 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
   if (o.natalMoment.bc) natal.bc = 1;
   if (o.natalMoment.dst) natal.dst = 1;
   if (o.natalMoment.lmt) natal.lmt = 1;
-  if (o.natalPlace.lat || o.natalPlace.lon || o.natalPlace.zone) {
+  if (o.natalPlace.lat || o.natalPlace.lon || o.natalPlace.zone || o.natalPlace.atlas) {
     // A place of its own: its summer-time and mean-time choices are its own too.
     natal.dst = o.natalMoment.dst ? 1 : 0;
     natal.lmt = o.natalMoment.lmt ? 1 : 0;
@@ -273,7 +315,8 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
   doc.transitPlace = doc.natalPlace;
   doc.transitPlaceName = doc.placeName;
   MomentRecord& transit = doc.transitMoment;
-  if (o.transitPlace.lat || o.transitPlace.lon || o.transitPlace.zone || o.transitMoment.lmt) {
+  if (o.transitPlace.lat || o.transitPlace.lon || o.transitPlace.zone || o.transitPlace.atlas ||
+      o.transitMoment.lmt) {
     transit.dst = o.transitMoment.dst ? 1 : 0;
     transit.lmt = o.transitMoment.lmt ? 1 : 0;
   } else {
@@ -299,6 +342,7 @@ std::string BirthOptionsHelp() {
          "                                or signed -12..+14; --dst adds summer time; --lmt local mean time\n"
          "  --lat DDnMM|DDsMM --lon DDDeMM|DDDwMM   coordinates (need --zone or --lmt)\n"
          "  --place NAME --region 0..9    place name and atlas region\n"
+         "  --atlas NAME [--region N]     the place, coordinates and zone of an atlas row\n"
          "  --sex 0..2 --socionic 0..16 --ayanamsa 0..10 --year-kind 0..2 --number 0..1000000000\n"
          "  --notes TEXT\n"
          "Transit options: the same with the prefix --transit- (date, time, zone, dst, lmt, bc, lat,\n"

@@ -29,6 +29,10 @@ std::string ReadFile(const std::filesystem::path& p) {
   return s.str();
 }
 
+// Expected texts are written here in the source; the core's literals are
+// Windows-1251, the command's output UTF-8.
+std::string Utf8(const char* cp1251) { return tarkon::Cp1251ToUtf8(cp1251); }
+
 // Runs tarkon-cli with shell-quoted arguments (the tests' own constants).
 CliRun RunCli(const std::string& args, const std::string& env = "") {
   const auto dir = std::filesystem::temp_directory_path() / ("tarkon-cli-test-" + std::to_string(::getpid()));
@@ -71,8 +75,15 @@ TEST(ChartCommand, BadInputIsRefusedWithOneLineNamingTheOption) {
       {"chart --date", "--date"},
       {"chart --surname \"$(printf '\\344\\270\\255')\"", "--surname"},
       {"explode", "explode"},
+
   };
-  for (const auto& c : kCases) {
+  std::vector<Case> cases(std::begin(kCases), std::end(kCases));
+  // Arguments reach the program as UTF-8.
+  const std::string nowhere = "chart --atlas " + Utf8("Нигде");
+  const std::string karaganda = "chart --atlas " + Utf8("Караганда");
+  cases.push_back({nowhere.c_str(), "no place"});
+  cases.push_back({karaganda.c_str(), "--region: 0"});
+  for (const auto& c : cases) {
     const CliRun r = RunCli(c.args);
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_TRUE(r.out.empty()) << c.args << ": " << r.out;
@@ -132,10 +143,6 @@ TEST(ChartCommand, OutputDoesNotDependOnTheLocale) {
   EXPECT_NE(ru.out.find("\"ayanamsaValue\":23.67"), std::string::npos);
 }
 
-// Expected texts are written here in the source; the core's literals are
-// Windows-1251, the command's output UTF-8.
-std::string Utf8(const char* cp1251) { return tarkon::Cp1251ToUtf8(cp1251); }
-
 // With no options the chart is a new chart: the present moment at the main place.
 TEST(ChartCommand, NoOptionsGiveTheNewChartOfThePresentMoment) {
   const CliRun r = RunCli("chart --json");
@@ -180,6 +187,27 @@ TEST(ChartCommand, NewChartsTakeTheMainPlaceFromTheSettings) {
   EXPECT_EQ(got["natalPlace"]["zone"], 1.0);  // the signed zone kept: UT+1 west of Greenwich
   EXPECT_EQ(got["natalMoment"]["zoneHours"], 1.0);
   EXPECT_EQ(got["ayanamsaKind"], 2);
+}
+
+// A place taken from the atlas by name brings its coordinates and its
+// signed zone; options beside it override them.
+TEST(ChartCommand, AtlasPlaces) {
+  const std::string madridOption = "--atlas " + Utf8("Мадрид");
+  const CliRun madrid = RunCli("chart " + madridOption + " --date 01.07.1990 --time 12:00:00 --json");
+  ASSERT_EQ(madrid.status, 0) << madrid.err;
+  const json m = json::parse(madrid.out);
+  EXPECT_EQ(m["placeName"], Utf8("Мадрид"));
+  EXPECT_EQ(m["natalPlace"]["west"], 1);
+  EXPECT_EQ(m["natalPlace"]["zone"], 1.0);
+  EXPECT_EQ(m["natalMoment"]["zoneHours"], 1.0);
+
+  const CliRun summer = RunCli("chart " + madridOption + " --dst --date 01.07.1990 --time 12:00:00 --json");
+  ASSERT_EQ(summer.status, 0) << summer.err;
+  EXPECT_EQ(json::parse(summer.out)["natalMoment"]["zoneHours"], 2.0);
+
+  const CliRun chosen = RunCli("chart --atlas " + Utf8("Караганда") + " --region 1 --json");
+  ASSERT_EQ(chosen.status, 0) << chosen.err;
+  EXPECT_EQ(json::parse(chosen.out)["natalPlace"]["region"], 1);
 }
 
 }  // namespace
