@@ -1,0 +1,72 @@
+#include "chart/chart_document.h"
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+
+#include "chart/app_settings.h"
+#include "chart/chart_pipeline.h"
+#include "jyotish/position_text.h"
+
+namespace tarkon {
+
+int NextChartNumber(SettingsStore& settings) {
+  const int counter = LoadAppSettings(settings).currentChartNumber;
+  const int next = counter == INT_MAX ? 1 : counter + 1;
+  SaveChartCounter(settings, next);
+  return next;
+}
+
+void NewChart(CTKDoc& doc, SettingsStore& settings, const Clock& clock) {
+  const AppSettings s = LoadAppSettings(settings);
+  CTKDoc fresh;
+  fresh.chartNumber = NextChartNumber(settings);
+  fresh.surname = "Текущее";
+  fresh.givenName = "Событие";
+
+  fresh.created = static_cast<int64_t>(clock.Now());
+  const std::tm local = clock.Local(static_cast<std::time_t>(fresh.created));
+  MomentRecord& m = fresh.natalMoment;
+  m.year = local.tm_year + 1900;
+  m.month = local.tm_mon + 1;
+  m.day = local.tm_mday;
+  m.hour = local.tm_hour;
+  m.minute = local.tm_min;
+  m.second = std::min(local.tm_sec, 59);  // a leap second is not a valid entry
+  m.weekday = local.tm_wday + 1;          // replaced by the pipeline
+  m.dst = s.dst;
+  m.lmt = s.lmt;
+  m.bc = s.bc;
+
+  fresh.sex = 0;
+  fresh.socionicType = 0;
+  fresh.natalPlace = s.mainPlace;
+  fresh.placeName = s.mainPlaceName;
+
+  fresh.transitMoment = fresh.natalMoment;
+  fresh.transitPlace = fresh.natalPlace;
+  fresh.transitPlaceName = fresh.placeName;
+  fresh.transitTitle = "Новый Транзит";
+  fresh.transitInterval = 30.0;
+
+  fresh.ayanamsaKind = s.ayanamsa;
+  fresh.yearKind = s.year;
+  fresh.notes = "Новая Карта, сгенерированная на текущий момент времени и место.";
+  fresh.zoom = s.zoom;
+  ComputeChart(fresh);
+  doc = std::move(fresh);
+}
+
+void AppendEditStamp(CTKDoc& doc, const Clock& clock) {
+  const std::tm local = clock.Local(clock.Now());
+  char when[64];
+  if (std::strftime(when, sizeof when, "%d.%m.%Y %H:%M", &local) == 0) when[0] = '\0';
+  doc.notes += "\r\n\r\n";
+  doc.notes += when;
+  doc.notes += " Карта изменена: ";
+  doc.notes += FormatBirthDateTime(doc);
+  doc.notes += "  ";
+  doc.notes += FormatBirthCoordinates(doc);
+}
+
+}  // namespace tarkon
