@@ -1,0 +1,47 @@
+#include "jyotish/astro_socionics.h"
+
+#include "chart/chart_tables.h"
+#include "jyotish/compatibility_tables.h"
+
+namespace tarkon {
+namespace {
+
+constexpr std::array<const char*, 10> kFunctionNames = {
+    "Сенсорика",      "Логика",        "Этика", "Интуиция", "Центротимность",
+    "Экстратимность", "Интратимность", "Серая", "Черная",   "Белая",
+};
+
+// The probable second aspect by lagna sign, Aries .. Pisces.
+constexpr std::array<int, 12> kSecondAspectBySign = {
+    kEthics, kSensing, kLogic, kIntuition, kEthics, kSensing, kEthics, kSensing, kLogic, kIntuition, kLogic, kIntuition,
+};
+
+constexpr int kRasi = 1;
+
+int WrapSign(int sign) { return ((sign % 12) + 12) % 12; }
+
+int RasiSign(const CTKDoc& doc, int body) { return doc.bodies[body].placements[kRasi].sign; }
+
+}  // namespace
+
+const char* SocionicFunctionName(int function) {
+  return function >= 0 && function < static_cast<int>(kFunctionNames.size()) ? kFunctionNames[function] : "";
+}
+
+const char* VarnaName(int varna) { return varna >= 0 && varna < 4 ? kNames[kNameVarna + varna] : ""; }
+
+int VarnaOfSign(int sign) { return kVarnaBySign[WrapSign(sign)]; }
+
+int SecondAspectOfLagna(int lagnaSign) { return kSecondAspectBySign[WrapSign(lagnaSign)]; }
+
+AstroSocionics ComputeAstroSocionics(const CTKDoc& doc) {
+  AstroSocionics result;
+  result.moonVarna = VarnaOfSign(RasiSign(doc, kMo));
+  result.lagnaSign = WrapSign(RasiSign(doc, kLa));
+  result.lagnaParity = result.lagnaSign % 2 == 0 ? 1 : 2;
+  result.secondAspect = SecondAspectOfLagna(result.lagnaSign);
+  for (int b = kSu; b <= kSa; ++b) result.planetFunctions[b - kSu] = VarnaOfSign(RasiSign(doc, b));
+  return result;
+}
+
+}  // namespace tarkon
