@@ -57,16 +57,14 @@ void NewChart(CTKDoc& doc, SettingsStore& settings, const Clock& clock) {
   doc = std::move(fresh);
 }
 
-void AppendEditStamp(CTKDoc& doc, const Clock& clock) {
+std::string EditStamp(const CTKDoc& doc, const Clock& clock) {
   const std::tm local = clock.Local(clock.Now());
   char when[64];
   if (std::strftime(when, sizeof when, "%d.%m.%Y %H:%M", &local) == 0) when[0] = '\0';
-  doc.notes += "\r\n\r\n";
-  doc.notes += when;
-  doc.notes += " Карта изменена: ";
-  doc.notes += FormatBirthDateTime(doc);
-  doc.notes += "  ";
-  doc.notes += FormatBirthCoordinates(doc);
+  return std::string("\r\n\r\n") + when + " Карта изменена: " + FormatBirthDateTime(doc) + "  " +
+         FormatBirthCoordinates(doc);
 }
+
+void AppendEditStamp(CTKDoc& doc, const Clock& clock) { doc.notes += EditStamp(doc, clock); }
 
 }  // namespace tarkon

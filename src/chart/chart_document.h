@@ -2,6 +2,8 @@
 // main place, chart numbering, and the stamp an edit leaves in the notes.
 #pragma once
 
+#include <string>
+
 #include <cstddef>
 
 #include "chart/chart_record.h"
@@ -24,9 +26,11 @@ int NextChartNumber(SettingsStore& settings);
 // ComputeChart.
 void NewChart(CTKDoc& doc, SettingsStore& settings, const Clock& clock);
 
-// Appends to the notes, after a successful edit of the birth data: a blank
-// line, the present local time "dd.mm.yyyy HH:MM", " Карта изменена: ", the
-// birth date and time, two spaces and the birth coordinates of the new data.
+// The edit stamp appended to the notes after a successful edit of the birth
+// data: a blank line, the present local time "dd.mm.yyyy HH:MM",
+// " Карта изменена: ", the birth date and time, two spaces and the birth
+// coordinates of the new data.
+std::string EditStamp(const CTKDoc& doc, const Clock& clock);
 void AppendEditStamp(CTKDoc& doc, const Clock& clock);
 
 }  // namespace tarkon

@@ -11,8 +11,12 @@
 #include "cli/output_file.h"
 #include "cli/usage_error.h"
 #include "jyotish/ashtakavarga_report.h"
+#include "jyotish/astro_socionics_report.h"
+#include "jyotish/basic_report.h"
+#include "jyotish/compatibility_report.h"
 #include "jyotish/shadbala_report.h"
 #include "jyotish/special_points_report.h"
+#include "jyotish/transit_report.h"
 #include "jyotish/vimshottari_report.h"
 #include "jyotish/yoga_report.h"
 #include "text/cp1251.h"
@@ -38,6 +42,12 @@ const std::vector<Report>& Reports() {
       {"special-points", [](const CTKDoc& d, const InterpretationLibrary&) { return SpecialPointsReport(d); }},
       {"yogas",
        [](const CTKDoc& d, const InterpretationLibrary& lib) { return YogaReport(d, OutputStyle::PlainCaps, lib); }},
+      {"basic", [](const CTKDoc& d, const InterpretationLibrary&) { return BasicInformationReport(d); }},
+      {"transit", [](const CTKDoc& d, const InterpretationLibrary& lib) { return CurrentTransitReport(d, lib); }},
+      {"compatibility", [](const CTKDoc& d, const InterpretationLibrary&) { return CompatibilityReport(d); }},
+      {"socionics",
+       [](const CTKDoc& d, const InterpretationLibrary& lib) { return SocionicsReport(d, OutputStyle::PlainCaps, lib); }},
+      {"astro-socionics", [](const CTKDoc& d, const InterpretationLibrary&) { return AstroSocionicsReport(d); }},
   };
   return reports;
 }
