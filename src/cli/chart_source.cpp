@@ -1,29 +1,68 @@
 #include "cli/chart_source.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "chart/app_settings.h"
 #include "chart/chart_document.h"
 #include "chart/chart_file.h"
 #include "chart/chart_pipeline.h"
+#include "chart/clock.h"
+#include "chart/solar_return.h"
+#include "chart/transit_commands.h"
 #include "cli/birth_options.h"
 #include "cli/usage_error.h"
 
 namespace tarkon {
+namespace {
+
+// The transit commands of the command line, on a computed chart: the present
+// moment at the main place, or the solar return of a year at the transit place.
+void ApplyTransitCommand(CTKDoc& doc, const SettingsStore& settings, bool transitNow, std::optional<long> solarReturnYear,
+                         bool bc) {
+  AstroContext ctx;
+  if (transitNow) {
+    CurrentTransit(doc, LoadAppSettings(settings), SystemClock(), ctx);
+  } else if (solarReturnYear) {
+    doc.transitMoment.year = static_cast<int32_t>(*solarReturnYear);
+    doc.transitMoment.bc = bc ? 1 : 0;
+    SetSolarReturnTransit(doc, ctx);
+    ComputeTransit(doc, ctx);
+  }
+}
+
+}  // namespace
 
 CTKDoc ChartFromCommandLine(const std::vector<std::string>& args, SettingsStore& settings, bool advanceCounter,
                             std::vector<std::string>& rest) {
   std::vector<std::string> others;
   std::string file;
+  bool transitNow = false;
+  std::optional<long> solarReturnYear;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--file") {
       if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError("--file: the chart file name is missing");
       file = args[++i];
+    } else if (args[i] == "--transit-now") {
+      transitNow = true;
+    } else if (args[i] == "--solar-return") {
+      if (i + 1 >= args.size()) throw UsageError("--solar-return: the year is missing");
+      char* end = nullptr;
+      const long year = std::strtol(args[i + 1].c_str(), &end, 10);
+      if (args[i + 1].empty() || *end != '\0' || year < 1 || year > 9999) {
+        throw UsageError("--solar-return: expected a year from 1 to 9999 (BC with --transit-bc), got \"" +
+                         args[i + 1] + "\"");
+      }
+      solarReturnYear = year;
+      ++i;
     } else {
       others.push_back(args[i]);
     }
   }
+  if (transitNow && solarReturnYear) throw UsageError("--transit-now and --solar-return exclude each other");
+  const bool transitBc = std::find(others.begin(), others.end(), "--transit-bc") != others.end();
 
   if (!file.empty()) {
     // A chart file holds the whole entered chart; options beside it would
@@ -37,6 +76,7 @@ CTKDoc ChartFromCommandLine(const std::vector<std::string>& args, SettingsStore&
     std::string error;
     if (!LoadChartFile(file, doc, settings, error)) throw UsageError(error);
     rest = others;
+    ApplyTransitCommand(doc, settings, transitNow, solarReturnYear, false);
     return doc;
   }
 
@@ -44,6 +84,7 @@ CTKDoc ChartFromCommandLine(const std::vector<std::string>& args, SettingsStore&
   const bool numbered = std::find(others.begin(), others.end(), "--number") != others.end();
   if (advanceCounter && !numbered) doc.chartNumber = NextChartNumber(settings);
   ComputeChart(doc);
+  ApplyTransitCommand(doc, settings, transitNow, solarReturnYear, transitBc);
   return doc;
 }
 

@@ -1,11 +1,14 @@
 // tarkon-cli: the chart engine and its reports without a window.
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "chart/chart_pipeline.h"
+#include "chart/chart_file.h"
 #include "cli/birth_options.h"
+#include "cli/chart_source.h"
 #include "cli/qt_settings_store.h"
 #include "cli/output_file.h"
 #include "chart/chart_json.h"
@@ -20,30 +23,61 @@ constexpr const char* kUsage =
     "Usage: tarkon-cli COMMAND [options]\n"
     "\n"
     "Commands:\n"
-    "  chart [birth options] [transit options] [--json]\n"
+    "  chart [birth options | --file F.ast] [transit options] [--json]\n"
     "      Computes a chart (the present moment at the main place when no option is given) and\n"
     "      prints a table of the natal positions, or with --json every field of the chart record.\n"
-    "  report NAME [birth options] [transit options] [--out FILE] [--utf8] [--int DIR]\n"
+    "  new [birth options | --file IN.ast] [transit options] --save F.ast\n"
+    "      Computes a new chart (it takes the next chart number) or a loaded one and saves it.\n"
+    "  report NAME [birth options | --file F.ast] [transit options] [--out FILE] [--utf8] [--int DIR]\n"
     "      Prints a report exactly as the text window saves it (Windows-1251, CR LF), or\n"
     "      writes it to FILE; --utf8 converts it for a terminal; --int reads the\n"
     "      interpretation library from DIR instead of INT beside the program.\n"
-    "      NAME is one of: periods, ashtakavarga, strength, special-points, yogas.\n"
+    "      NAME is one of: periods, ashtakavarga, strength, special-points, yogas, basic,\n"
+    "      transit, compatibility, socionics, astro-socionics.\n"
+    "  Transit commands for any of them: --transit-now (the present moment at the main place),\n"
+    "  --solar-return YEAR [--transit-bc] (the solar return at the transit place).\n"
     "\n";
 
 bool WriteAll(const std::string& text) { return WriteStdout(text); }
 
 int RunChart(const std::vector<std::string>& args) {
+  const auto settings = OpenProgramSettings();
   std::vector<std::string> rest;
-  CTKDoc doc = ChartFromOptions(args, LoadAppSettings(*OpenProgramSettings()), std::time(nullptr), rest);
+  const CTKDoc doc = ChartFromCommandLine(args, *settings, /*advanceCounter=*/false, rest);
   bool json = false;
   for (const auto& arg : rest) {
     if (arg == "--json") json = true;
     else throw UsageError(arg + ": unknown option of the chart command (see --help)");
   }
-  ComputeChart(doc);
   const std::string out = json ? ChartToJson(doc) + "\n" : ChartTable(doc);
   if (!WriteAll(out)) {
     std::fprintf(stderr, "tarkon-cli: the output could not be written\n");
+    return kExitOutputFailed;
+  }
+  return kExitDone;
+}
+
+// A new chart (the next chart number) or a loaded one, computed and saved.
+int RunNew(const std::vector<std::string>& args) {
+  const auto settings = OpenProgramSettings();
+  std::vector<std::string> rest;
+  std::string target;
+  std::vector<std::string> chartArgs;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--save") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError("--save: the chart file name is missing");
+      target = args[++i];
+    } else {
+      chartArgs.push_back(args[i]);
+    }
+  }
+  if (target.empty()) throw UsageError("new: --save F.ast is missing (where to save the chart)");
+  const bool fromFile = std::find(chartArgs.begin(), chartArgs.end(), "--file") != chartArgs.end();
+  const CTKDoc doc = ChartFromCommandLine(chartArgs, *settings, /*advanceCounter=*/!fromFile, rest);
+  if (!rest.empty()) throw UsageError(rest.front() + ": unknown option of the new command (see --help)");
+  std::string error;
+  if (!SaveChartFile(target, doc, error)) {
+    std::fprintf(stderr, "tarkon-cli: %s\n", error.c_str());
     return kExitOutputFailed;
   }
   return kExitDone;
@@ -66,7 +100,8 @@ int Run(int argc, char** argv) {
   }
   if (command == "chart") return RunChart(args);
   if (command == "report") return RunReportCommand(args);
-  throw UsageError(command + ": unknown command (the commands are: chart, report)");
+  if (command == "new") return RunNew(args);
+  throw UsageError(command + ": unknown command (the commands are: chart, report, new)");
 }
 
 }  // namespace

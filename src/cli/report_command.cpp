@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "chart/chart_pipeline.h"
-#include "cli/birth_options.h"
+#include "cli/chart_source.h"
 #include "cli/qt_settings_store.h"
 #include "cli/output_file.h"
 #include "cli/usage_error.h"
@@ -70,8 +70,9 @@ int RunReportCommand(const std::vector<std::string>& args) {
   }
   if (!report) throw UsageError("report: unknown report \"" + args[0] + "\" (one of: " + ReportNames() + ")");
 
+  const auto settings = OpenProgramSettings();
   std::vector<std::string> rest;
-  CTKDoc doc = ChartFromOptions({args.begin() + 1, args.end()}, LoadAppSettings(*OpenProgramSettings()), std::time(nullptr), rest);
+  const CTKDoc doc = ChartFromCommandLine({args.begin() + 1, args.end()}, *settings, /*advanceCounter=*/false, rest);
   std::optional<std::string> out;
   bool utf8 = false;
   InterpretationLibrary library = LibraryBesideExecutable();
@@ -88,7 +89,6 @@ int RunReportCommand(const std::vector<std::string>& args) {
     }
   }
 
-  ComputeChart(doc);
   std::string text = report->build(doc, library);
   if (utf8) text = Cp1251ToUtf8(text);
   if (out) {
