@@ -9,4 +9,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     googletest libgtest-dev libgmock-dev libbenchmark-dev \
     libswe-dev swe-basic-data nlohmann-json3-dev \
     qt6-base-dev \
+    clang libclang-rt-14-dev \
     locales-all >/dev/null

@@ -1,0 +1,13 @@
+#!/bin/sh
+# Builds the whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer
+# (GCC, so the Windows-1251 literals are as in the program) and runs it.
+set -e
+cd "$(dirname "$0")/.."
+cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARKON_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
+cmake --build build-sanitizers --parallel "$(nproc)"
+cd build-sanitizers
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions="$(pwd)/../tests/sanitizer/lsan.supp" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --output-on-failure --parallel "$(nproc)"
