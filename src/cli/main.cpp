@@ -7,6 +7,7 @@
 
 #include "chart/chart_pipeline.h"
 #include "chart/chart_file.h"
+#include "cli/batch_command.h"
 #include "cli/birth_options.h"
 #include "cli/chart_source.h"
 #include "cli/qt_settings_store.h"
@@ -39,6 +40,8 @@ constexpr const char* kUsage =
     "\n";
 
 bool WriteAll(const std::string& text) { return WriteStdout(text); }
+
+std::string HelpText() { return std::string(kUsage) + BatchCommandHelp() + "\n" + BirthOptionsHelp(); }
 
 int RunChart(const std::vector<std::string>& args) {
   const auto settings = OpenProgramSettings();
@@ -86,7 +89,7 @@ int RunNew(const std::vector<std::string>& args) {
 int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    const std::string help = std::string(kUsage) + BirthOptionsHelp();
+    const std::string help = HelpText();
     if (args.empty()) {
       std::fputs(help.c_str(), stderr);
       return kExitBadInput;
@@ -96,12 +99,13 @@ int Run(int argc, char** argv) {
   const std::string command = args[0];
   args.erase(args.begin());
   for (const auto& arg : args) {
-    if (arg == "--help" || arg == "-h") return WriteAll(std::string(kUsage) + BirthOptionsHelp()) ? 0 : 1;
+    if (arg == "--help" || arg == "-h") return WriteAll(HelpText()) ? 0 : 1;
   }
   if (command == "chart") return RunChart(args);
   if (command == "report") return RunReportCommand(args);
   if (command == "new") return RunNew(args);
-  throw UsageError(command + ": unknown command (the commands are: chart, report, new)");
+  if (command == "batch") return RunBatchCommand(args);
+  throw UsageError(command + ": unknown command (the commands are: chart, report, new, batch)");
 }
 
 }  // namespace

@@ -7,52 +7,14 @@
 
 #include "chart/chart_pipeline.h"
 #include "cli/chart_source.h"
-#include "cli/qt_settings_store.h"
 #include "cli/output_file.h"
+#include "cli/qt_settings_store.h"
+#include "cli/report_table.h"
 #include "cli/usage_error.h"
-#include "jyotish/ashtakavarga_report.h"
-#include "jyotish/astro_socionics_report.h"
-#include "jyotish/basic_report.h"
-#include "jyotish/compatibility_report.h"
-#include "jyotish/shadbala_report.h"
-#include "jyotish/special_points_report.h"
-#include "jyotish/transit_report.h"
-#include "jyotish/vimshottari_report.h"
-#include "jyotish/yoga_report.h"
 #include "text/cp1251.h"
 #include "text/interpretation_reader.h"
 
 namespace tarkon {
-namespace {
-
-using ReportBuilder = std::function<std::string(const CTKDoc&, const InterpretationLibrary&)>;
-
-struct Report {
-  const char* name;
-  ReportBuilder build;
-};
-
-// The reports by the subjects of their commands; each is the text the text
-// window shows for that command (its plain style).
-const std::vector<Report>& Reports() {
-  static const std::vector<Report> reports = {
-      {"periods", [](const CTKDoc& d, const InterpretationLibrary&) { return PeriodReport(d); }},
-      {"ashtakavarga", [](const CTKDoc& d, const InterpretationLibrary&) { return AshtakavargaReport(d); }},
-      {"strength", [](const CTKDoc& d, const InterpretationLibrary&) { return StrengthReport(d); }},
-      {"special-points", [](const CTKDoc& d, const InterpretationLibrary&) { return SpecialPointsReport(d); }},
-      {"yogas",
-       [](const CTKDoc& d, const InterpretationLibrary& lib) { return YogaReport(d, OutputStyle::PlainCaps, lib); }},
-      {"basic", [](const CTKDoc& d, const InterpretationLibrary&) { return BasicInformationReport(d); }},
-      {"transit", [](const CTKDoc& d, const InterpretationLibrary& lib) { return CurrentTransitReport(d, lib); }},
-      {"compatibility", [](const CTKDoc& d, const InterpretationLibrary&) { return CompatibilityReport(d); }},
-      {"socionics",
-       [](const CTKDoc& d, const InterpretationLibrary& lib) { return SocionicsReport(d, OutputStyle::PlainCaps, lib); }},
-      {"astro-socionics", [](const CTKDoc& d, const InterpretationLibrary&) { return AstroSocionicsReport(d); }},
-  };
-  return reports;
-}
-
-}  // namespace
 
 std::string ReportNames() {
   std::string names;
@@ -64,10 +26,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   if (args.empty() || args[0].rfind("--", 0) == 0) {
     throw UsageError("report: the name of a report is missing (one of: " + ReportNames() + ")");
   }
-  const Report* report = nullptr;
-  for (const auto& r : Reports()) {
-    if (args[0] == r.name) report = &r;
-  }
+  const Report* report = FindReport(args[0]);
   if (!report) throw UsageError("report: unknown report \"" + args[0] + "\" (one of: " + ReportNames() + ")");
 
   const auto settings = OpenProgramSettings();

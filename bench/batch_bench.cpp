@@ -1,0 +1,154 @@
+// Throughput of the batch run: a CSV table of charts parsed, every chart
+// computed on one thread or on all of them (one engine context each), and
+// the results table formatted, in charts per second; beside it, the Swiss
+// Ephemeris chart (the project's speed peer) over the same moments.
+#include <benchmark/benchmark.h>
+#include <swephexp.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "astro/astro_context.h"
+#include "astro/calendar.h"
+#include "chart/batch_rows.h"
+#include "chart/chart_pipeline.h"
+#include "text/csv.h"
+#include "text/format.h"
+
+namespace tarkon {
+namespace {
+
+constexpr std::size_t kChartCount = 1024;
+
+// Moments of 1900–2100 as T (Julian centuries from J2000.0), from the same
+// seed and in the same way as the engine benchmark, so the figures compare.
+const std::array<double, kChartCount>& Moments() {
+  static const std::array<double, kChartCount> moments = [] {
+    std::array<double, kChartCount> m{};
+    std::mt19937_64 rng(0x5eed1900210ull);
+    for (double& T : m) T = -1.0 + 2.0 * (static_cast<double>(rng() >> 11) * 0x1.0p-53);
+    return m;
+  }();
+  return moments;
+}
+
+// Moscow, the place of every chart, as the baseline has it.
+constexpr double kEastLongitude = 37.6167;
+constexpr double kNorthLatitude = 55.75;
+
+// The input table: one line per moment, the civil date and time at Moscow (UT+3).
+const std::string& InputTable() {
+  static const std::string table = [] {
+    std::string csv = "date,time,zone,lat,lon,ayanamsa,year-kind\r\n";
+    for (double T : Moments()) {
+      const CivilDate d = MjdToCivil(51544.5 + 36525.0 * T + 3.0 / 24.0);
+      const int seconds = static_cast<int>(d.hour * 3600.0);
+      csv += Format("%02d.%02d.%04d,%02d:%02d:%02d,3,55n45,37e37,1,1\r\n", d.day, d.month, d.year, seconds / 3600,
+                    seconds / 60 % 60, seconds % 60);
+    }
+    return csv;
+  }();
+  return table;
+}
+
+// The entered chart of one line of the input table. The command line gives
+// a line to the option parser of tarkon-cli; that parser belongs to the
+// command line, so the benchmark reads its own fixed columns here.
+CTKDoc ChartOfLine(const CsvRecord& record) {
+  CTKDoc doc;
+  MomentRecord& m = doc.natalMoment;
+  std::sscanf(record.fields[0].c_str(), "%d.%d.%d", &m.day, &m.month, &m.year);
+  std::sscanf(record.fields[1].c_str(), "%d:%d:%d", &m.hour, &m.minute, &m.second);
+  doc.natalPlace = {0, "", 55, 45, 37, 37, 0, 0, 3.0f};
+  doc.transitMoment = m;
+  doc.transitPlace = doc.natalPlace;
+  doc.ayanamsaKind = 1;
+  doc.yearKind = 1;
+  return doc;
+}
+
+// The whole batch per iteration: CSV in, every chart on `jobs` threads, CSV out.
+void BM_Batch(benchmark::State& state) {
+  const int jobs = static_cast<int>(state.range(0));
+  const std::string& input = InputTable();
+  std::size_t charts = 0;
+  for (auto _ : state) {
+    const std::vector<CsvRecord> records = ParseCsv(input);
+    std::vector<std::string> rows(records.size());
+    RunBatch(records.size() - 1, jobs, [&](std::size_t k, AstroContext& ctx) {
+      const CsvRecord& record = records[k + 1];
+      CTKDoc doc = ChartOfLine(record);
+      ComputeChart(doc, ctx);
+      rows[k] = CsvLine(BatchRow(record.line, doc));
+    });
+    std::string output = CsvLine(BatchHeader());
+    for (const auto& row : rows) output += row;
+    benchmark::DoNotOptimize(output.data());
+    charts += records.size() - 1;
+  }
+  state.counters["charts/s"] = benchmark::Counter(static_cast<double>(charts), benchmark::Counter::kIsRate);
+  state.counters["threads"] = jobs;
+}
+BENCHMARK(BM_Batch)->Arg(1)->Name("BM_Batch/1thread")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Name("BM_Batch/allThreads")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The speed peer, exactly as the engine benchmark measures it: the sidereal
+// mode once per chart, every body the chart shows with its speed, sidereal
+// (Lahiri), from the data files, and the houses once; one chart per iteration.
+constexpr int kSwissChartBodies[] = {SE_SUN,    SE_MOON,      SE_MARS,   SE_MERCURY, SE_JUPITER, SE_VENUS,
+                                     SE_SATURN, SE_MEAN_NODE, SE_URANUS, SE_NEPTUNE, SE_PLUTO};
+
+void BM_SwissEphemerisChartBaseline(benchmark::State& state) {
+  const auto& moments = Moments();
+  constexpr int32 kFlags = SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_SIDEREAL;
+  {
+    // The data files must be found, or the figure would be of the fallback.
+    double x[6];
+    char error[AS_MAXCH] = {};
+    swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
+    const int32 flags = swe_calc_ut(2451545.0, SE_MOON, kFlags, x, error);
+    if (flags < 0 || (flags & SEFLG_SWIEPH) == 0) {
+      state.SkipWithError("Swiss Ephemeris data files not found in TARKON_SWE_EPHE_DIR");
+      return;
+    }
+  }
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const double jdUt = 2451545.0 + 36525.0 * moments[k++ % kChartCount];
+    double x[6];
+    char error[AS_MAXCH];
+    swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
+    for (int body : kSwissChartBodies) {
+      swe_calc_ut(jdUt, body, kFlags, x, error);
+      benchmark::DoNotOptimize(x);
+    }
+    double cusps[13], ascmc[10];
+    swe_houses_ex(jdUt, SEFLG_SIDEREAL, kNorthLatitude, kEastLongitude, 'W', cusps, ascmc);
+    benchmark::DoNotOptimize(cusps);
+    benchmark::DoNotOptimize(ascmc);
+  }
+  state.counters["charts/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SwissEphemerisChartBaseline);
+
+}  // namespace
+}  // namespace tarkon
+
+int main(int argc, char** argv) {
+  swe_set_ephe_path(const_cast<char*>(TARKON_SWE_EPHE_DIR));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  swe_close();
+  return 0;
+}

@@ -1,0 +1,40 @@
+#include "cli/report_table.h"
+
+#include "jyotish/ashtakavarga_report.h"
+#include "jyotish/astro_socionics_report.h"
+#include "jyotish/basic_report.h"
+#include "jyotish/compatibility_report.h"
+#include "jyotish/shadbala_report.h"
+#include "jyotish/special_points_report.h"
+#include "jyotish/transit_report.h"
+#include "jyotish/vimshottari_report.h"
+#include "jyotish/yoga_report.h"
+
+namespace tarkon {
+
+const std::vector<Report>& Reports() {
+  static const std::vector<Report> reports = {
+      {"periods", [](const CTKDoc& d, const InterpretationLibrary&) { return PeriodReport(d); }},
+      {"ashtakavarga", [](const CTKDoc& d, const InterpretationLibrary&) { return AshtakavargaReport(d); }},
+      {"strength", [](const CTKDoc& d, const InterpretationLibrary&) { return StrengthReport(d); }},
+      {"special-points", [](const CTKDoc& d, const InterpretationLibrary&) { return SpecialPointsReport(d); }},
+      {"yogas",
+       [](const CTKDoc& d, const InterpretationLibrary& lib) { return YogaReport(d, OutputStyle::PlainCaps, lib); }},
+      {"basic", [](const CTKDoc& d, const InterpretationLibrary&) { return BasicInformationReport(d); }},
+      {"transit", [](const CTKDoc& d, const InterpretationLibrary& lib) { return CurrentTransitReport(d, lib); }},
+      {"compatibility", [](const CTKDoc& d, const InterpretationLibrary&) { return CompatibilityReport(d); }},
+      {"socionics",
+       [](const CTKDoc& d, const InterpretationLibrary& lib) { return SocionicsReport(d, OutputStyle::PlainCaps, lib); }},
+      {"astro-socionics", [](const CTKDoc& d, const InterpretationLibrary&) { return AstroSocionicsReport(d); }},
+  };
+  return reports;
+}
+
+const Report* FindReport(const std::string& name) {
+  for (const auto& r : Reports()) {
+    if (name == r.name) return &r;
+  }
+  return nullptr;
+}
+
+}  // namespace tarkon

@@ -1,0 +1,301 @@
+// tarkon-cli batch, run as a user runs it: a CSV table of options or a list
+// of chart files in, one CSV row per chart out in input order, bad lines
+// reported and skipped, the same bytes for any number of threads.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chart/chart_tables.h"
+#include "jyotish/vimshottari.h"
+#include "text/cp1251.h"
+#include "text/csv.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+}
+
+std::string Fixture(const char* name) { return std::string(TARKON_TEST_DATA_DIR) + "/" + name; }
+
+// Each test works in a directory of its own, with a settings store of its
+// own so the user's settings play no part.
+class BatchCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("tarkon-batch-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs tarkon-cli with shell-quoted arguments (the tests' own constants).
+  CliRun Run(const std::string& args) const {
+    const std::string cmd = "XDG_CONFIG_HOME='" + (dir_ / "config").string() + "' '" + std::string(TARKON_CLI_PATH) +
+                            "' " + args + " >'" + (dir_ / "stdout").string() + "' 2>'" +
+                            (dir_ / "stderr").string() + "' </dev/null";
+    CliRun r;
+    const int rc = std::system(cmd.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = ReadFile(dir_ / "stdout");
+    r.err = ReadFile(dir_ / "stderr");
+    return r;
+  }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  fs::path dir_;
+};
+
+// The results table: the header's names and each row's fields by name.
+struct Table {
+  std::vector<std::string> header;
+  std::vector<std::map<std::string, std::string>> rows;
+};
+
+Table ParseTable(const std::string& csv) {
+  Table t;
+  const auto records = tarkon::ParseCsv(csv);
+  if (records.empty()) return t;
+  t.header = records[0].fields;
+  for (size_t r = 1; r < records.size(); ++r) {
+    std::map<std::string, std::string> row;
+    for (size_t c = 0; c < records[r].fields.size() && c < t.header.size(); ++c) row[t.header[c]] = records[r].fields[c];
+    t.rows.push_back(row);
+  }
+  return t;
+}
+
+std::vector<std::string> LinesOf(const Table& t) {
+  std::vector<std::string> lines;
+  for (const auto& row : t.rows) lines.push_back(row.at("line"));
+  return lines;
+}
+
+// Quoted commas, doubled quotes, a quoted line break, CR LF and Cyrillic
+// names: every line gives its chart, numbered by the line it starts on, and
+// the names reach the chart as Windows-1251 (seen in its report).
+TEST_F(BatchCommand, CsvQuotingReachesEveryField) {
+  const CliRun r = Run("batch '" + Fixture("batch_quoting.csv") + "' --report basic --out-dir '" + Path("reports") + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const Table t = ParseTable(r.out);
+  EXPECT_EQ(LinesOf(t), (std::vector<std::string>{"2", "3", "5"}));
+  EXPECT_EQ(r.out.find("\r\n"), r.out.find('\n') - 1) << "rows end in CR LF";
+  const std::string first = ReadFile(Path("reports/line-0002.txt"));
+  EXPECT_NE(first.find("Иванов, Пётр Сергеевич"), std::string::npos) << tarkon::Cp1251ToUtf8(first);
+  const std::string third = ReadFile(Path("reports/line-0005.txt"));
+  EXPECT_NE(third.find("Ли \"Старший\""), std::string::npos) << tarkon::Cp1251ToUtf8(third);
+  EXPECT_TRUE(fs::exists(Path("reports/line-0003.txt")));
+}
+
+// Every kind of bad line in the middle of a table: reported on stderr with
+// its line number and what is wrong, skipped, and the good lines around it
+// are in the results; the exit status says lines failed.
+TEST_F(BatchCommand, BadLinesAreReportedAndSkipped) {
+  const CliRun r = Run("batch '" + Fixture("batch_bad_lines.csv") + "' --out '" + Path("out.csv") + "'");
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_EQ(r.out, "");
+  const Table t = ParseTable(ReadFile(Path("out.csv")));
+  EXPECT_EQ(LinesOf(t), (std::vector<std::string>{"2", "8"}));
+  struct Case {
+    int line;
+    const char* mentions;
+  };
+  const Case kCases[] = {
+      {3, "--date (month)"}, {4, "expected 6 fields"}, {5, "dst: expected 0 or 1"}, {6, "quote"}, {7, "--zone"},
+  };
+  std::istringstream err(r.err);
+  std::vector<std::string> errLines;
+  for (std::string l; std::getline(err, l);) errLines.push_back(l);
+  ASSERT_EQ(errLines.size(), std::size(kCases)) << r.err;
+  for (size_t k = 0; k < std::size(kCases); ++k) {
+    EXPECT_NE(errLines[k].find("line " + std::to_string(kCases[k].line) + ":"), std::string::npos) << errLines[k];
+    EXPECT_NE(errLines[k].find(kCases[k].mentions), std::string::npos) << errLines[k];
+  }
+}
+
+// Input that spoils the whole run is bad input: exit 2 and nothing written.
+TEST_F(BatchCommand, WholeRunErrorsWriteNothing) {
+  WriteFile(Path("unknown.csv"), "date,time,zone,lat,lon,colour\n27.11.1986,06:42:10,3,55n45,37e35,red\n");
+  WriteFile(Path("twice.csv"), "date,time,date\n27.11.1986,06:42:10,28.11.1986\n");
+  WriteFile(Path("empty.csv"), "");
+  WriteFile(Path("good.csv"), "date,time\n27.11.1986,06:42:10\n");
+  struct Case {
+    std::string args;
+    const char* mentions;
+  };
+  const Case kCases[] = {
+      {"batch '" + Path("unknown.csv") + "' --out '" + Path("o.csv") + "'", "unknown column \"colour\""},
+      {"batch '" + Path("twice.csv") + "'", "\"date\" is named twice"},
+      {"batch '" + Path("empty.csv") + "'", "header"},
+      {"batch '" + Path("missing.csv") + "'", "cannot open"},
+      {"batch", "input file is missing"},
+      {"batch '" + Path("good.csv") + "' --jobs 0", "--jobs"},
+      {"batch '" + Path("good.csv") + "' --report basic", "--out-dir"},
+      {"batch '" + Path("good.csv") + "' --report nothing --out-dir '" + Path("r") + "'", "unknown report"},
+      {"batch '" + Path("good.csv") + "' --json", "--json"},
+  };
+  for (const auto& c : kCases) {
+    const CliRun r = Run(c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.args << ": one line expected: " << r.err;
+  }
+  EXPECT_FALSE(fs::exists(Path("o.csv")));
+  EXPECT_FALSE(fs::exists(Path("r")));
+}
+
+// An output that cannot be written is exit 1, and no partial file is left.
+TEST_F(BatchCommand, UnwritableOutputIsExitOne) {
+  WriteFile(Path("good.csv"), "date,time\n27.11.1986,06:42:10\n");
+  const CliRun r = Run("batch '" + Path("good.csv") + "' --out '" + Path("no/such/dir/out.csv") + "'");
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("out.csv"), std::string::npos) << r.err;
+}
+
+// The threads share out the work, but the rows come out in input order and
+// byte for byte the same for any number of them; --out holds what stdout gets.
+TEST_F(BatchCommand, OutputIsIdenticalForAnyNumberOfThreads) {
+  std::string csv = "date,time,zone,lat,lon,ayanamsa,year-kind,bc\r\n";
+  for (int k = 0; k < 200; ++k) {
+    csv += std::to_string(1 + k % 28) + "." + std::to_string(1 + k % 12) + "." + std::to_string(1 + k * 47 % 2500) +
+           "," + std::to_string(k % 24) + ":" + std::to_string(k * 7 % 60) + ":" + std::to_string(k * 13 % 60) + "," +
+           std::to_string(k % 13) + "," + std::to_string(k % 90) + (k % 3 ? "n" : "s") + "15," +
+           std::to_string(k * 11 % 180) + (k % 2 ? "e" : "w") + "30," + std::to_string(k % 11) + "," +
+           std::to_string(k % 3) + "," + (k % 17 == 0 ? "1" : "0") + "\r\n";
+  }
+  WriteFile(Path("many.csv"), csv);
+  const CliRun one = Run("batch '" + Path("many.csv") + "' --jobs 1");
+  ASSERT_EQ(one.status, 0) << one.err;
+  const Table t = ParseTable(one.out);
+  ASSERT_EQ(t.rows.size(), 200u);
+  EXPECT_EQ(t.rows.front().at("line"), "2");
+  EXPECT_EQ(t.rows.back().at("line"), "201");
+  for (const char* jobs : {"2", "8"}) {
+    const CliRun r = Run("batch '" + Path("many.csv") + "' --jobs " + jobs);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, one.out) << "--jobs " << jobs;
+  }
+  const CliRun toFile = Run("batch '" + Path("many.csv") + "' --jobs 8 --out '" + Path("many-out.csv") + "'");
+  ASSERT_EQ(toFile.status, 0) << toFile.err;
+  EXPECT_EQ(ReadFile(Path("many-out.csv")), one.out);
+}
+
+// Each reference chart's options as one CSV line (a column it does not use
+// left empty) give a row with the reference positions: sidereal longitudes
+// to 1e-6, sign, house, nakshatra and pada counted from 1, the ayanamsa and
+// the birth period of the Vimshottari dasha.
+TEST_F(BatchCommand, RowsMatchTheReferenceCharts) {
+  std::ifstream in(std::string(TARKON_REFERENCE_DIR) + "/charts.json");
+  const json charts = json::parse(in);
+  // The options of each chart, as column -> cell.
+  std::vector<std::string> columns;
+  std::vector<std::map<std::string, std::string>> lines;
+  for (const json& ref : charts) {
+    std::istringstream options(ref["_options"].get<std::string>());
+    std::vector<std::string> words;
+    for (std::string w; options >> w;) words.push_back(w);
+    std::map<std::string, std::string> cells;
+    for (size_t i = 0; i < words.size(); ++i) {
+      const std::string name = words[i].substr(2);
+      const bool flag = i + 1 >= words.size() || words[i + 1].rfind("--", 0) == 0;
+      cells[name] = flag ? "1" : words[++i];
+      if (std::find(columns.begin(), columns.end(), name) == columns.end()) columns.push_back(name);
+    }
+    lines.push_back(cells);
+  }
+  std::string csv = tarkon::CsvLine(columns);
+  for (const auto& cells : lines) {
+    std::vector<std::string> fields;
+    for (const auto& c : columns) fields.push_back(cells.count(c) ? cells.at(c) : "");
+    csv += tarkon::CsvLine(fields);
+  }
+  WriteFile(Path("reference.csv"), csv);
+  const CliRun r = Run("batch '" + Path("reference.csv") + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Table t = ParseTable(r.out);
+  ASSERT_EQ(t.rows.size(), charts.size());
+  EXPECT_EQ(t.header.size(), 1u + 13u * 5u + 3u);
+  for (size_t k = 0; k < charts.size(); ++k) {
+    const json& ref = charts[k];
+    const auto& row = t.rows[k];
+    const std::string what = ref["_options"];
+    EXPECT_EQ(row.at("line"), std::to_string(k + 2));
+    for (int b = 0; b <= 12; ++b) {
+      const std::string ab = tarkon::BodyAbbreviation(b);
+      const json& body = ref["bodies"][b];
+      EXPECT_NEAR(std::stod(row.at(ab + "_longitude")), body["sidereal"].get<double>(), 1e-6) << what << " " << ab;
+      for (const char* field : {"sign", "house", "nakshatra", "pada"}) {
+        EXPECT_EQ(std::stoi(row.at(ab + "_" + field)), body[field].get<int>() + 1) << what << " " << ab << " " << field;
+      }
+    }
+    EXPECT_NEAR(std::stod(row.at("ayanamsa")), ref["ayanamsaValue"].get<double>(), 1e-6) << what;
+    const json& moon = ref["bodies"][tarkon::kMo];
+    const int lord = tarkon::kVimshottariLords[moon["nakshatra"].get<int>() % 9];
+    EXPECT_EQ(row.at("dashaLord"), tarkon::BodyAbbreviation(lord)) << what;
+    const tarkon::BirthPeriod period = tarkon::VimshottariBirthPeriod(
+        moon["sidereal"].get<double>(), ref["natalMoment"]["mjd"].get<double>(), ref["yearLength"].get<double>());
+    EXPECT_NEAR(std::stod(row.at("dashaBalanceDays")), period.balanceDays, 1e-5) << what;
+  }
+}
+
+// A list of chart files: paths relative to the list's directory, blank
+// lines and CR LF endings allowed, a missing file a failed line; with
+// --report each chart's report is the report command's own bytes.
+TEST_F(BatchCommand, ListOfChartFilesWithReports) {
+  fs::create_directories(Path("charts"));
+  const CliRun a = Run("new --date 27.11.1986 --time 06:42:10 --zone 3 --lat 55n45 --lon 37e35 --ayanamsa 1 "
+                       "--year-kind 1 --save '" + Path("charts/a.ast") + "'");
+  const CliRun b = Run("new --date 12.04.1961 --time 09:07:00 --zone 5 --lat 40n43 --lon 74w00 --ayanamsa 1 "
+                       "--year-kind 0 --dst --save '" + Path("charts/b.ast") + "'");
+  ASSERT_EQ(a.status, 0) << a.err;
+  ASSERT_EQ(b.status, 0) << b.err;
+  WriteFile(Path("list.txt"), "charts/a.ast\r\n\r\ncharts/missing.ast\r\n   \n" + Path("charts/b.ast") + "\n");
+  const CliRun r = Run("batch '" + Path("list.txt") + "' --jobs 2 --report basic --out-dir '" + Path("reports") + "'");
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_NE(r.err.find("line 3: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("missing.ast"), std::string::npos) << r.err;
+  const Table t = ParseTable(r.out);
+  ASSERT_EQ(LinesOf(t), (std::vector<std::string>{"1", "5"}));
+  EXPECT_EQ(t.rows[0].at("La_longitude"), "201.894541");
+  EXPECT_EQ(t.rows[1].at("La_longitude"), "52.228822");
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(Path("reports")), fs::directory_iterator()).size(), 2u);
+  const CliRun ra = Run("report basic --file '" + Path("charts/a.ast") + "'");
+  const CliRun rb = Run("report basic --file '" + Path("charts/b.ast") + "'");
+  ASSERT_EQ(ra.status, 0);
+  EXPECT_EQ(ReadFile(Path("reports/line-0001.txt")), ra.out);
+  EXPECT_EQ(ReadFile(Path("reports/line-0005.txt")), rb.out);
+}
+
+}  // namespace
