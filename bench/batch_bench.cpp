@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
 
+#include "swiss_ephemeris_baseline.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -101,41 +103,15 @@ BENCHMARK(BM_Batch)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// The speed peer, exactly as the engine benchmark measures it: the sidereal
-// mode once per chart, every body the chart shows with its speed, sidereal
-// (Lahiri), from the data files, and the houses once; one chart per iteration.
-constexpr int kSwissChartBodies[] = {SE_SUN,    SE_MOON,      SE_MARS,   SE_MERCURY, SE_JUPITER, SE_VENUS,
-                                     SE_SATURN, SE_MEAN_NODE, SE_URANUS, SE_NEPTUNE, SE_PLUTO};
-
+// The speed peer (swiss_ephemeris_baseline.h), one chart per iteration over the same moments.
 void BM_SwissEphemerisChartBaseline(benchmark::State& state) {
   const auto& moments = Moments();
-  constexpr int32 kFlags = SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_SIDEREAL;
-  {
-    // The data files must be found, or the figure would be of the fallback.
-    double x[6];
-    char error[AS_MAXCH] = {};
-    swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
-    const int32 flags = swe_calc_ut(2451545.0, SE_MOON, kFlags, x, error);
-    if (flags < 0 || (flags & SEFLG_SWIEPH) == 0) {
-      state.SkipWithError("Swiss Ephemeris data files not found in TARKON_SWE_EPHE_DIR");
-      return;
-    }
+  if (!SwissEphemerisDataFilesFound()) {
+    state.SkipWithError("Swiss Ephemeris data files not found in TARKON_SWE_EPHE_DIR");
+    return;
   }
   std::size_t k = 0;
-  for (auto _ : state) {
-    const double jdUt = 2451545.0 + 36525.0 * moments[k++ % kChartCount];
-    double x[6];
-    char error[AS_MAXCH];
-    swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
-    for (int body : kSwissChartBodies) {
-      swe_calc_ut(jdUt, body, kFlags, x, error);
-      benchmark::DoNotOptimize(x);
-    }
-    double cusps[13], ascmc[10];
-    swe_houses_ex(jdUt, SEFLG_SIDEREAL, kNorthLatitude, kEastLongitude, 'W', cusps, ascmc);
-    benchmark::DoNotOptimize(cusps);
-    benchmark::DoNotOptimize(ascmc);
-  }
+  for (auto _ : state) SwissEphemerisChart(2451545.0 + 36525.0 * moments[k++ % kChartCount], kNorthLatitude, kEastLongitude);
   state.counters["charts/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SwissEphemerisChartBaseline);
