@@ -19,24 +19,17 @@
 #include "jyotish/vimshottari.h"
 #include "text/cp1251.h"
 #include "text/csv.h"
+#include "support/cli_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using tarkon::CliRun;
+using tarkon::ReadFile;
+using tarkon::RunTarkonCli;
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void WriteFile(const fs::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary);
@@ -58,18 +51,7 @@ class BatchCommand : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs tarkon-cli with shell-quoted arguments (the tests' own constants).
-  CliRun Run(const std::string& args) const {
-    const std::string cmd = "XDG_CONFIG_HOME='" + (dir_ / "config").string() + "' '" + std::string(TARKON_CLI_PATH) +
-                            "' " + args + " >'" + (dir_ / "stdout").string() + "' 2>'" +
-                            (dir_ / "stderr").string() + "' </dev/null";
-    CliRun r;
-    const int rc = std::system(cmd.c_str());
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.out = ReadFile(dir_ / "stdout");
-    r.err = ReadFile(dir_ / "stderr");
-    return r;
-  }
+  CliRun Run(const std::string& args) const { return RunTarkonCli(args, dir_); }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 

@@ -11,41 +11,26 @@
 #include <sstream>
 
 #include "text/cp1251.h"
+#include "support/cli_run.h"
 
 namespace {
 
 using nlohmann::json;
+using tarkon::CliRun;
+using tarkon::ReadFile;
+using tarkon::RunTarkonCli;
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
 
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Expected texts are written here in the source; the core's literals are
 // Windows-1251, the command's output UTF-8.
 std::string Utf8(const char* cp1251) { return tarkon::Cp1251ToUtf8(cp1251); }
 
-// Runs tarkon-cli with shell-quoted arguments (the tests' own constants).
+// Runs tarkon-cli in a directory of its own, removed afterwards.
 CliRun RunCli(const std::string& args, const std::string& env = "") {
   const auto dir = std::filesystem::temp_directory_path() / ("tarkon-cli-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  // A settings store of the test's own, so the user's settings play no part.
-  const std::string cmd = env + " XDG_CONFIG_HOME='" + (dir / "config").string() + "' '" +
-                          std::string(TARKON_CLI_PATH) + "' " + args + " >'" + (dir / "out").string() +
-                          "' 2>'" + (dir / "err").string() + "' </dev/null";
-  CliRun r;
-  const int rc = std::system(cmd.c_str());
-  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  r.out = ReadFile(dir / "out");
-  r.err = ReadFile(dir / "err");
+  CliRun r = RunTarkonCli(args, dir, env);
   std::filesystem::remove_all(dir);
   return r;
 }

@@ -10,24 +10,17 @@
 #include <sstream>
 
 #include "text/cp1251.h"
+#include "support/cli_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using tarkon::CliRun;
+using tarkon::ReadFile;
+using tarkon::RunTarkonCli;
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class NewCommand : public ::testing::Test {
  protected:
@@ -37,17 +30,7 @@ class NewCommand : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs tarkon-cli with shell-quoted arguments and a settings store of the test's own.
-  CliRun Run(const std::string& args) {
-    const std::string cmd = "cd '" + dir_.string() + "' && XDG_CONFIG_HOME='" + (dir_ / "config").string() + "' '" +
-                            std::string(TARKON_CLI_PATH) + "' " + args + " >out 2>err </dev/null";
-    CliRun r;
-    const int rc = std::system(cmd.c_str());
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.out = ReadFile(dir_ / "out");
-    r.err = ReadFile(dir_ / "err");
-    return r;
-  }
+  CliRun Run(const std::string& args) { return RunTarkonCli(args, dir_); }
 
   fs::path dir_;
 };

@@ -9,23 +9,16 @@
 #include <sstream>
 
 #include "text/cp1251.h"
+#include "support/cli_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tarkon::CliRun;
+using tarkon::ReadFile;
+using tarkon::RunTarkonCli;
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class ReportCommand : public ::testing::Test {
  protected:
@@ -35,19 +28,7 @@ class ReportCommand : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs tarkon-cli with shell-quoted arguments (the tests' own constants).
-  CliRun Run(const std::string& args) {
-    // A settings store of the test's own, so the user's settings play no part.
-    const std::string cmd = "XDG_CONFIG_HOME='" + (dir_ / "config").string() + "' '" + std::string(TARKON_CLI_PATH) +
-                            "' " + args + " >'" + (dir_ / "out").string() +
-                            "' 2>'" + (dir_ / "err").string() + "' </dev/null";
-    CliRun r;
-    const int rc = std::system(cmd.c_str());
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.out = ReadFile(dir_ / "out");
-    r.err = ReadFile(dir_ / "err");
-    return r;
-  }
+  CliRun Run(const std::string& args) { return RunTarkonCli(args, dir_); }
 
   fs::path dir_;
 };
