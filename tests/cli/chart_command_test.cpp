@@ -124,7 +124,15 @@ TEST(ChartCommand, OutputDoesNotDependOnTheLocale) {
   const CliRun ru = RunCli(options, "LC_ALL=ru_RU.UTF-8");
   ASSERT_EQ(c.status, 0);
   ASSERT_EQ(ru.status, 0);
-  EXPECT_EQ(c.out, ru.out);
+  // The creation stamp is the clock's second and may tick between the runs;
+  // every number of the chart itself must read the same.
+  const auto withoutStamp = [](const std::string& out) {
+    std::string text = out;
+    const size_t at = text.find("\"created\":");
+    const size_t end = text.find(',', at);
+    return at == std::string::npos ? text : text.erase(at, end - at);
+  };
+  EXPECT_EQ(withoutStamp(c.out), withoutStamp(ru.out));
   EXPECT_NE(ru.out.find("\"ayanamsaValue\":23.67"), std::string::npos);
 }
 
