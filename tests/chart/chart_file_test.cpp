@@ -16,6 +16,7 @@
 #include "chart/chart_json.h"
 #include "chart/chart_pipeline.h"
 #include "support/reference_charts.h"
+#include "support/fixed_clock.h"
 
 namespace tarkon {
 namespace {
@@ -442,30 +443,6 @@ TEST(ChartFile, LoadingSetsZoomComputesAndNamesTheFileOnError) {
     EXPECT_EQ(error.find(bad), 0u) << error;
     ExpectUntouched(doc);
   }
-}
-
-// A clock stopped at one moment, with its local time given directly.
-class FixedClock final : public Clock {
- public:
-  FixedClock(std::time_t now, std::tm local) : now_(now), local_(local) {}
-  std::time_t Now() const override { return now_; }
-  std::tm Local(std::time_t) const override { return local_; }
-
- private:
-  std::time_t now_;
-  std::tm local_;
-};
-
-std::tm LocalTime(int year, int month, int day, int hour, int minute, int second, int weekday) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  t.tm_wday = weekday;
-  return t;
 }
 
 TEST(ChartDocument, NewChartAfterClearedSettings) {

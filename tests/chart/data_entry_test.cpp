@@ -9,20 +9,13 @@
 #include "chart/transit_entry.h"
 #include "jyotish/position_text.h"
 #include "text/format.h"
+#include "support/fixed_clock.h"
 
 namespace tarkon {
 namespace {
 
 // 20.12.2026 08:05:00 UT, read as local time in UT.
-class FixedClock final : public Clock {
- public:
-  std::time_t Now() const override { return 1797753900; }
-  std::tm Local(std::time_t t) const override {
-    std::tm local{};
-    gmtime_r(&t, &local);
-    return local;
-  }
-};
+FixedClock StampClock() { return FixedClock(1797753900, LocalTime(2026, 12, 20, 8, 5, 0, /*Sunday*/ 0)); }
 
 // A chart born in Moscow, with a transit in Washington.
 std::unique_ptr<CTKDoc> MoscowChart() {
@@ -335,7 +328,7 @@ TEST(CopyBackChart, WritesEveryValueAsTypedAndStampsTheNotes) {
   form.yearKind = 2;
   form.chartNumber = "1000000000";
 
-  ASSERT_FALSE(CopyBack(form, *doc, FixedClock()));
+  ASSERT_FALSE(CopyBack(form, *doc, StampClock()));
 
   EXPECT_EQ(doc->surname, "Сидоров");
   EXPECT_EQ(doc->givenName, "Олег");
@@ -371,7 +364,7 @@ TEST(CopyBackChart, SignsTheZoneAtEntry) {
     ChartEntryForm form = CopyInChart(*doc);
     form.place.eastWest = c.eastWest;
     form.place.zone = c.typed;
-    ASSERT_FALSE(CopyBack(form, *doc, FixedClock())) << c.typed;
+    ASSERT_FALSE(CopyBack(form, *doc, StampClock())) << c.typed;
     EXPECT_EQ(doc->natalPlace.zone, c.stored) << c.eastWest << " " << c.typed;
   }
 }
@@ -391,7 +384,7 @@ TEST(CopyBackChart, OpeningAndPressingOkKeepsTheChart) {
     auto doc = MoscowChart();
     setup(*doc);
     auto edited = std::make_unique<CTKDoc>(*doc);
-    ASSERT_FALSE(CopyBack(CopyInChart(*doc), *edited, FixedClock()));
+    ASSERT_FALSE(CopyBack(CopyInChart(*doc), *edited, StampClock()));
     EXPECT_EQ(edited->natalPlace.zone, doc->natalPlace.zone);
     EXPECT_EQ(edited->natalPlace.west, doc->natalPlace.west);
     EXPECT_EQ(edited->natalPlace.south, doc->natalPlace.south);
@@ -399,7 +392,7 @@ TEST(CopyBackChart, OpeningAndPressingOkKeepsTheChart) {
     EXPECT_EQ(edited->ayanamsaKind, doc->ayanamsaKind);
     EXPECT_EQ(FormatBirthDateTime(*edited), FormatBirthDateTime(*doc));
     EXPECT_EQ(FormatBirthCoordinates(*edited), FormatBirthCoordinates(*doc));
-    EXPECT_EQ(edited->notes, doc->notes + EditStamp(*doc, FixedClock()));
+    EXPECT_EQ(edited->notes, doc->notes + EditStamp(*doc, StampClock()));
   }
 }
 
@@ -428,7 +421,7 @@ TEST(CopyBackChart, AListWithNoSelectionKeepsAValidIndex) {
   for (const Case& c : cases) {
     auto doc = MoscowChart();
     c.setup(*doc);
-    ASSERT_FALSE(CopyBack(CopyInChart(*doc), *doc, FixedClock())) << c.what;
+    ASSERT_FALSE(CopyBack(CopyInChart(*doc), *doc, StampClock())) << c.what;
     EXPECT_EQ(c.read(*doc), c.stored) << c.what;
   }
 }
@@ -440,7 +433,7 @@ TEST(CopyBackChart, ThePlaceNameIsWhatThePlaceBoxShows) {
   ChoosePlace(form.place, 17);  // "Мадрид"
   form.place.placeName = "Мадрид, Ретиро";
   form.place.latMin = "25";
-  ASSERT_FALSE(CopyBack(form, *doc, FixedClock()));
+  ASSERT_FALSE(CopyBack(form, *doc, StampClock()));
   EXPECT_EQ(doc->placeName, "Мадрид, Ретиро");
   EXPECT_EQ(doc->natalPlace.latMin, 25) << "an overtyped latitude is kept";
   EXPECT_EQ(doc->natalPlace.lonMin, 41);
@@ -452,7 +445,7 @@ TEST(CopyBackChart, AFailedCheckLeavesTheChartUntouched) {
   ChartEntryForm form = CopyInChart(*doc);
   form.surname = "Другой";
   form.place.zone = "15";
-  const auto error = CopyBack(form, *doc, FixedClock());
+  const auto error = CopyBack(form, *doc, StampClock());
   ASSERT_TRUE(error);
   EXPECT_EQ(error->field, EntryField::kZone);
   EXPECT_EQ(doc->surname, "Иванов Иван");
@@ -462,14 +455,14 @@ TEST(CopyBackChart, AFailedCheckLeavesTheChartUntouched) {
 TEST(CopyBackChart, NotesGrownByStampsAreNeitherRejectedNorCut) {
   auto doc = MoscowChart();
   doc->notes = std::string(9990, 'n');
-  for (int edit = 0; edit < 3; ++edit) ASSERT_FALSE(CopyBack(CopyInChart(*doc), *doc, FixedClock()));
+  for (int edit = 0; edit < 3; ++edit) ASSERT_FALSE(CopyBack(CopyInChart(*doc), *doc, StampClock()));
   const std::string grown = doc->notes;
   ASSERT_GT(grown.size(), kNotesLengthLimit);
 
   ChartEntryForm form = CopyInChart(*doc);
   ASSERT_FALSE(Check(form));
-  ASSERT_FALSE(CopyBack(form, *doc, FixedClock()));
-  EXPECT_EQ(doc->notes, grown + EditStamp(*doc, FixedClock())) << "kept whole";
+  ASSERT_FALSE(CopyBack(form, *doc, StampClock()));
+  EXPECT_EQ(doc->notes, grown + EditStamp(*doc, StampClock())) << "kept whole";
 
   // The user may edit them within the length they opened with, not beyond.
   form = CopyInChart(*doc);

@@ -7,32 +7,10 @@
 
 #include "chart/chart_pipeline.h"
 #include "chart/chart_tables.h"
+#include "support/fixed_clock.h"
 
 namespace tarkon {
 namespace {
-
-// A clock that always reads one local civil time.
-class FixedClock final : public Clock {
- public:
-  explicit FixedClock(std::tm local) : local_(local) {}
-  std::time_t Now() const override { return 1710080707; }
-  std::tm Local(std::time_t) const override { return local_; }
-
- private:
-  std::tm local_;
-};
-
-std::tm LocalTime(int year, int month, int day, int hour, int minute, int second, int weekday) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  t.tm_wday = weekday;
-  return t;
-}
 
 PlaceRecord Place(int latDeg, int latMin, bool south, int lonDeg, int lonMin, bool west, float zone) {
   PlaceRecord p;
@@ -195,7 +173,7 @@ TEST(CurrentTransit, UsesTheClockAndTheMainPlace) {
   AppSettings settings = DefaultAppSettings();  // Vladivostok, zone +10
   settings.dst = 1;
   settings.bc = 1;  // new charts BC; the clock still reads an AD year
-  const FixedClock clock(LocalTime(2024, 3, 10, 14, 25, 7, /*Sunday*/ 0));
+  const FixedClock clock(1710080707, LocalTime(2024, 3, 10, 14, 25, 7, /*Sunday*/ 0));
   const double natalAyanamsa = ctx.ayanamsa;
 
   const TransitCommandResult result = CurrentTransit(doc, settings, clock, ctx);
@@ -363,7 +341,7 @@ TEST(TransitDialog, MainPlaceThenOkWritesTheSettings) {
     EXPECT_EQ(settings.mainPlaceName, reloaded.mainPlaceName);
 
     // The next current transit is taken at the new main place.
-    const FixedClock clock(LocalTime(2024, 3, 10, 14, 25, 7, 0));
+    const FixedClock clock(1710080707, LocalTime(2024, 3, 10, 14, 25, 7, 0));
     CurrentTransit(doc, settings, clock, ctx);
     EXPECT_EQ(doc.transitPlaceName, "Сент-Джонс");
     EXPECT_EQ(doc.transitPlace.zone, c.signedZone);
