@@ -17,7 +17,7 @@
 #include "chart/chart_pipeline.h"
 #include "cli/birth_options.h"
 #include "cli/output_file.h"
-#include "cli/qt_settings_store.h"
+#include "ui/platform/qt_settings_store.h"
 #include "cli/report_command.h"
 #include "cli/report_table.h"
 #include "cli/usage_error.h"

@@ -10,7 +10,7 @@
 #include "cli/batch_command.h"
 #include "cli/birth_options.h"
 #include "cli/chart_source.h"
-#include "cli/qt_settings_store.h"
+#include "ui/platform/qt_settings_store.h"
 #include "cli/output_file.h"
 #include "chart/chart_json.h"
 #include "cli/chart_table.h"

@@ -8,7 +8,7 @@
 #include "chart/chart_pipeline.h"
 #include "cli/chart_source.h"
 #include "cli/output_file.h"
-#include "cli/qt_settings_store.h"
+#include "ui/platform/qt_settings_store.h"
 #include "cli/report_table.h"
 #include "cli/usage_error.h"
 #include "text/cp1251.h"

@@ -1,4 +1,4 @@
-#include "cli/qt_settings_store.h"
+#include "ui/platform/qt_settings_store.h"
 
 #include <QSettings>
 #include <QString>
