@@ -1,9 +1,21 @@
 #include "chart/app_settings.h"
 
+#include <algorithm>
+
+#include "chart/atlas.h"
+
 namespace tarkon {
 namespace {
 
 uint8_t Byte(int value) { return static_cast<uint8_t>(value); }
+
+// The ranges a stored value is checked against when read: a region index of
+// the atlas (anything else is "Остальной мир"), the zoom steps of the view,
+// and a signed zone of -12..+14 hours in quarter hours.
+constexpr int kLastZoomStep = 13;
+constexpr int kLowestQuarterHours = -48;
+constexpr int kHighestQuarterHours = 56;
+constexpr int kDefaultQuarterHours = 40;
 
 }  // namespace
 
@@ -29,15 +41,18 @@ AppSettings LoadAppSettings(const SettingsStore& store) {
   s.mainPlace.lonMin = Byte(readInt("MiLon", s.mainPlace.lonMin));
   s.mainPlace.west = Byte(readInt("EW", s.mainPlace.west) != 0);
   s.mainPlace.south = Byte(readInt("NS", s.mainPlace.south) != 0);
-  s.mainPlace.zone = static_cast<float>(readInt("2xZone", 40) * 0.25);
+  int quarterHours = readInt("2xZone", kDefaultQuarterHours);
+  if (quarterHours < kLowestQuarterHours || quarterHours > kHighestQuarterHours) quarterHours = kDefaultQuarterHours;
+  s.mainPlace.zone = static_cast<float>(quarterHours * 0.25);
   s.mainPlace.region = readInt("Country", s.mainPlace.region);
+  if (s.mainPlace.region < 0 || s.mainPlace.region > kRestOfTheWorldRegion) s.mainPlace.region = kRestOfTheWorldRegion;
   s.mainPlaceName = store.ReadText("Main Place").value_or(s.mainPlaceName);
   s.dst = readInt("DST", s.dst);
   s.lmt = readInt("LMT", s.lmt);
   s.bc = readInt("BC", s.bc);
   s.ayanamsa = readInt("Ayanamsa", s.ayanamsa);
   s.year = readInt("Year", s.year);
-  s.zoom = readInt("Zoom", s.zoom);
+  s.zoom = std::clamp(readInt("Zoom", s.zoom), 0, kLastZoomStep);
   return s;
 }
 

@@ -26,7 +26,10 @@ struct AppSettings {
 AppSettings DefaultAppSettings();
 
 // Every value from the store, its default where the store has none. The main
-// place's zone is "2xZone" × 0.25 (signed).
+// place's zone is "2xZone" × 0.25 (signed). Values are checked as they are
+// read: a "Country" outside 0..9 becomes 9 ("Остальной мир"), "Zoom" is held
+// to 0..13, and a "2xZone" outside -48..56 (a signed zone of -12..+14 hours)
+// gives the default zone 10.
 AppSettings LoadAppSettings(const SettingsStore& store);
 
 // Writes the main place and the options ("GrLat" .. "Main Place", "DST",

@@ -57,11 +57,21 @@ void NewChart(CTKDoc& doc, SettingsStore& settings, const Clock& clock) {
   doc = std::move(fresh);
 }
 
-std::string EditStamp(const CTKDoc& doc, const Clock& clock) {
-  const std::tm local = clock.Local(clock.Now());
+std::string LocalTimeStamp(std::time_t t, const Clock& clock) {
+  const std::tm local = clock.Local(t);
+  // A moment the clock cannot convert comes back as a zeroed time, day 0.
+  if (local.tm_mday < 1) return {};
   char when[64];
-  if (std::strftime(when, sizeof when, "%d.%m.%Y %H:%M", &local) == 0) when[0] = '\0';
-  return std::string("\r\n\r\n") + when + " Карта изменена: " + FormatBirthDateTime(doc) + "  " +
+  if (std::strftime(when, sizeof when, "%d.%m.%Y %H:%M", &local) == 0) return {};
+  return when;
+}
+
+std::string CreationStamp(const CTKDoc& doc, const Clock& clock) {
+  return LocalTimeStamp(static_cast<std::time_t>(doc.created), clock);
+}
+
+std::string EditStamp(const CTKDoc& doc, const Clock& clock) {
+  return "\r\n\r\n" + LocalTimeStamp(clock.Now(), clock) + " Карта изменена: " + FormatBirthDateTime(doc) + "  " +
          FormatBirthCoordinates(doc);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <cstddef>
+#include <ctime>
 
 #include "chart/chart_record.h"
 #include "chart/clock.h"
@@ -25,6 +26,14 @@ int NextChartNumber(SettingsStore& settings);
 // default options of the settings and the next chart number, then runs
 // ComputeChart.
 void NewChart(CTKDoc& doc, SettingsStore& settings, const Clock& clock);
+
+// A moment as the local time "dd.mm.yyyy HH:MM"; empty when the clock cannot
+// convert it.
+std::string LocalTimeStamp(std::time_t t, const Clock& clock);
+
+// The chart's creation time as the main page shows it, "dd.mm.yyyy HH:MM"
+// local time; empty when it cannot be converted.
+std::string CreationStamp(const CTKDoc& doc, const Clock& clock);
 
 // The edit stamp appended to the notes after a successful edit of the birth
 // data: a blank line, the present local time "dd.mm.yyyy HH:MM",

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "chart/rgb.h"
+
 namespace tarkon {
 
 inline constexpr int kBodyCount = 20;        // 0..18 chartable points, 19 the work record
@@ -19,10 +21,6 @@ inline constexpr uint8_t kNoBody = 255;
 enum Body : int {
   kLa = 0, kSu, kMo, kMa, kMe, kJu, kVe, kSa, kRa, kKe, kUr, kNe, kPl,
   kBL, kHL, kGL, kSL, kMd, kGk,
-};
-
-struct Rgb {
-  uint8_t r, g, b;
 };
 
 // Natural relation codes in BodyInfo::relations.

@@ -10,6 +10,7 @@
 #include "cli/batch_command.h"
 #include "cli/birth_options.h"
 #include "cli/chart_source.h"
+#include "cli/draw_command.h"
 #include "ui/platform/qt_settings_store.h"
 #include "cli/output_file.h"
 #include "chart/chart_json.h"
@@ -41,7 +42,9 @@ constexpr const char* kUsage =
 
 bool WriteAll(const std::string& text) { return WriteStdout(text); }
 
-std::string HelpText() { return std::string(kUsage) + BatchCommandHelp() + "\n" + BirthOptionsHelp(); }
+std::string HelpText() {
+  return std::string(kUsage) + DrawCommandHelp() + BatchCommandHelp() + "\n" + BirthOptionsHelp();
+}
 
 int RunChart(const std::vector<std::string>& args) {
   const auto settings = OpenProgramSettings();
@@ -105,7 +108,8 @@ int Run(int argc, char** argv) {
   if (command == "report") return RunReportCommand(args);
   if (command == "new") return RunNew(args);
   if (command == "batch") return RunBatchCommand(args);
-  throw UsageError(command + ": unknown command (the commands are: chart, report, new, batch)");
+  if (command == "draw") return RunDrawCommand(args);
+  throw UsageError(command + ": unknown command (the commands are: chart, report, new, draw, batch)");
 }
 
 }  // namespace

@@ -11,10 +11,29 @@
 #include "ui/platform/qt_settings_store.h"
 #include "cli/report_table.h"
 #include "cli/usage_error.h"
+#include "reports/title_picture.h"
 #include "text/cp1251.h"
 #include "text/interpretation_reader.h"
 
 namespace tarkon {
+
+namespace {
+
+// A ".tex" report names the title picture, which must lie beside it to be
+// typeset; the report itself is written either way, so a picture that cannot
+// be placed is a warning.
+void PlaceTitlePicture(const std::string& savedPath, const InterpretationLibrary& library) {
+  const TitlePictureResult r = PlaceTitlePictureBeside(savedPath, library);
+  if (r.outcome == TitlePictureOutcome::MissingInLibrary) {
+    std::fprintf(stderr, "tarkon-cli: warning: the title picture %s is missing, so none was placed beside %s\n",
+                 r.detail.c_str(), savedPath.c_str());
+  } else if (r.outcome == TitlePictureOutcome::Failed) {
+    std::fprintf(stderr, "tarkon-cli: warning: the title picture could not be written to %s: %s\n",
+                 r.picturePath.c_str(), r.detail.c_str());
+  }
+}
+
+}  // namespace
 
 std::string ReportNames() {
   std::string names;
@@ -56,6 +75,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
       std::fprintf(stderr, "tarkon-cli: %s\n", error.c_str());
       return kExitOutputFailed;
     }
+    PlaceTitlePicture(*out, library);
     return kExitDone;
   }
   if (!WriteStdout(text)) {

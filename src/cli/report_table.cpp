@@ -9,6 +9,11 @@
 #include "jyotish/transit_report.h"
 #include "jyotish/vimshottari_report.h"
 #include "jyotish/yoga_report.h"
+#include "reports/html_report.h"
+#include "reports/latex_report.h"
+#include "reports/natal_texts.h"
+#include "reports/period_texts.h"
+#include "reports/slow_transit_texts.h"
 
 namespace tarkon {
 
@@ -26,6 +31,28 @@ const std::vector<Report>& Reports() {
       {"socionics",
        [](const CTKDoc& d, const InterpretationLibrary& lib) { return SocionicsReport(d, OutputStyle::PlainCaps, lib); }},
       {"astro-socionics", [](const CTKDoc& d, const InterpretationLibrary&) { return AstroSocionicsReport(d); }},
+      {"lagna-moon-sun",
+       [](const CTKDoc& d, const InterpretationLibrary& lib) {
+         return BuildLagnaMoonSunText(d, OutputStyle::PlainCaps, lib);
+       }},
+      {"planets",
+       [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildPlanetsText(d, OutputStyle::PlainCaps, lib); }},
+      {"houses",
+       [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildHousesText(d, OutputStyle::PlainCaps, lib); }},
+      {"upagrahas",
+       [](const CTKDoc& d, const InterpretationLibrary& lib) {
+         return BuildUpagrahasText(d, OutputStyle::PlainCaps, lib);
+       }},
+      {"period-texts",
+       [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildPeriodText(d, OutputStyle::PlainCaps, lib); }},
+      {"slow-transits",
+       [](const CTKDoc& d, const InterpretationLibrary& lib) {
+         return BuildSlowTransitText(d, OutputStyle::PlainCaps, lib);
+       }},
+      {"html", [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildHtmlReport(d, lib); }},
+      {"html-chart", [](const CTKDoc& d, const InterpretationLibrary&) { return BuildHtmlChartPage(d); }},
+      {"latex", [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildLatexReport(d, lib); }},
+      {"latex-short", [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildLatexShortReport(d, lib); }},
   };
   return reports;
 }

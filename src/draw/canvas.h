@@ -11,14 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace tarkon {
+#include "chart/rgb.h"
 
-struct Rgb {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+namespace tarkon {
 
 struct Point {
   double x = 0;

@@ -3,6 +3,7 @@
 #include "chart/chart_tables.h"
 #include "text/cp1251.h"
 #include "text/format.h"
+#include "text/markup_escape.h"
 
 namespace tarkon {
 namespace {
@@ -41,10 +42,15 @@ std::string YogaReport(const CTKDoc& doc, OutputStyle style, const Interpretatio
       }
       AppendFormat(out, "\r\nВсего найдено йог: %d (ограничение - %d)", doc.yogaResults.count, kMaxYogaRecords);
       break;
+    // Names and formulas go into HTML and LaTeX in their safe forms: the
+    // formulas write "not" as "^" or "~", which LaTeX would take for a
+    // superscript outside math (an error that stops the document) and for a
+    // non-breaking space (the "not" lost).
     case OutputStyle::HtmlH3:
       for (const YogaRecord& r : doc.yogaResults.records) {
-        AppendFormat(out, "\r\n<h3>%s йога</h3>\r\n\r\n", r.russianName.c_str());
-        AppendFormat(out, "<p>Формула: %s. Редкость: %.3f%%. Планеты:", r.formula.c_str(), RarityPercent(r));
+        AppendFormat(out, "\r\n<h3>%s йога</h3>\r\n\r\n", EscapeHtml(r.russianName).c_str());
+        AppendFormat(out, "<p>Формула: %s. Редкость: %.3f%%. Планеты:", EscapeHtml(r.formula).c_str(),
+                     RarityPercent(r));
         out += InvolvedBodies(r);
         out += ".\r\n";
         out += Description(r, library);
@@ -52,8 +58,9 @@ std::string YogaReport(const CTKDoc& doc, OutputStyle style, const Interpretatio
       break;
     case OutputStyle::LatexSubsection:
       for (const YogaRecord& r : doc.yogaResults.records) {
-        AppendFormat(out, "\r\n\\subsection{%s йога}\r\n\r\n", r.russianName.c_str());
-        AppendFormat(out, "Формула: %s. Редкость: %.3f\\%%. Планеты:", r.formula.c_str(), RarityPercent(r));
+        AppendFormat(out, "\r\n\\subsection{%s йога}\r\n\r\n", EscapeLatex(r.russianName).c_str());
+        AppendFormat(out, "Формула: %s. Редкость: %.3f\\%%. Планеты:", EscapeLatex(r.formula).c_str(),
+                     RarityPercent(r));
         out += InvolvedBodies(r);
         out += ".\r\n";
         out += Description(r, library);
@@ -61,7 +68,7 @@ std::string YogaReport(const CTKDoc& doc, OutputStyle style, const Interpretatio
       break;
     case OutputStyle::LatexSubsubsection:
       for (const YogaRecord& r : doc.yogaResults.records) {
-        AppendFormat(out, "\r\n\\subsubsection{%s йога}\r\n\r\n", r.russianName.c_str());
+        AppendFormat(out, "\r\n\\subsubsection{%s йога}\r\n\r\n", EscapeLatex(r.russianName).c_str());
         out += Description(r, library);
       }
       break;

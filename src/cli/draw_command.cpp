@@ -1,0 +1,156 @@
+#include "cli/draw_command.h"
+
+#include <QGuiApplication>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "cli/chart_source.h"
+#include "cli/output_file.h"
+#include "cli/usage_error.h"
+#include "draw/pages.h"
+#include "text/format.h"
+#include "ui/canvas/page_render.h"
+#include "ui/platform/qt_settings_store.h"
+
+namespace tarkon {
+namespace {
+
+constexpr double kMinScale = 0.1, kMaxScale = 4;
+
+struct DrawOptions {
+  int page = 0;
+  std::optional<PageFileFormat> format;
+  std::string out;
+  double scale = 1;
+};
+
+std::optional<PageFileFormat> FormatNamed(const std::string& name) {
+  if (name == "png") return PageFileFormat::Png;
+  if (name == "svg") return PageFileFormat::Svg;
+  if (name == "pdf") return PageFileFormat::Pdf;
+  return std::nullopt;
+}
+
+// The format a file name's extension names, for a --format left out.
+std::optional<PageFileFormat> FormatOfFileName(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return std::nullopt;
+  std::string extension = path.substr(dot + 1);
+  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return FormatNamed(extension);
+}
+
+int ParsePage(const std::string& text) {
+  char* end = nullptr;
+  const long page = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || page < 0 || page >= kPageCount) {
+    throw UsageError(Format("--page: expected a page from 0 to %d (0 circular, 1 South Indian, 2 North Indian, "
+                            "3..14 divisional pages), got \"%s\"",
+                            kPageCount - 1, text.c_str()));
+  }
+  return static_cast<int>(page);
+}
+
+double ParseScale(const std::string& text) {
+  char* end = nullptr;
+  const double scale = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(scale) || scale < kMinScale || scale > kMaxScale) {
+    throw UsageError(Format("--scale: expected a scale from %g to %g, got \"%s\"", kMinScale, kMaxScale, text.c_str()));
+  }
+  return scale;
+}
+
+// Takes the draw command's own options out of `args`; the rest describe the chart.
+DrawOptions TakeDrawOptions(const std::vector<std::string>& args, std::vector<std::string>& chartArgs) {
+  DrawOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg != "--page" && arg != "--format" && arg != "--out" && arg != "--scale") {
+      chartArgs.push_back(arg);
+      continue;
+    }
+    if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError(arg + ": a value is missing");
+    const std::string& value = args[++i];
+    if (arg == "--page") {
+      options.page = ParsePage(value);
+    } else if (arg == "--format") {
+      options.format = FormatNamed(value);
+      if (!options.format) throw UsageError("--format: expected svg, png or pdf, got \"" + value + "\"");
+    } else if (arg == "--out") {
+      options.out = value;
+    } else {
+      options.scale = ParseScale(value);
+    }
+  }
+  if (options.out.empty()) throw UsageError("draw: --out FILE is missing (where to write the page)");
+  if (!options.format) options.format = FormatOfFileName(options.out);
+  if (!options.format) {
+    throw UsageError("--format: expected svg, png or pdf (the name of --out does not end in one of them)");
+  }
+  return options;
+}
+
+// Qt's messages go to stderr as usual, except the notice that no runtime
+// directory is set, which the offscreen platform gives on every start and
+// which says nothing about the drawing.
+void ForwardQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+std::string LocalCreationStamp(std::time_t created) {
+  std::tm local{};
+  if (!localtime_r(&created, &local)) return {};
+  char text[64];
+  const size_t n = std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+  return std::string(text, n);
+}
+
+std::string DrawCommandHelp() {
+  return "  draw --page MODE [birth options | --file F.ast] [transit options] --out FILE [--format svg|png|pdf]\n"
+         "       [--scale S]\n"
+         "      Draws a page of the chart window into FILE: MODE 0 the circular chart, 1 the South Indian,\n"
+         "      2 the North Indian chart with their tables, 3..14 the divisional charts (mode mod 3 is the\n"
+         "      style, mode / 3 the page 1..4). The format is taken from the name of FILE when --format is\n"
+         "      not given. At scale 1 (0.1 to 4) the page is 198 x 297 mm: a PNG at 150 dpi, an SVG in\n"
+         "      units of 0.1 mm, a one-page PDF.\n";
+}
+
+int RunDrawCommand(const std::vector<std::string>& args) {
+  std::vector<std::string> chartArgs;
+  const DrawOptions options = TakeDrawOptions(args, chartArgs);
+
+  const auto settings = OpenProgramSettings();
+  std::vector<std::string> rest;
+  const CTKDoc doc = ChartFromCommandLine(chartArgs, *settings, /*advanceCounter=*/false, rest);
+  if (!rest.empty()) throw UsageError(rest.front() + ": unknown option of the draw command (see --help)");
+
+  // Drawing needs a Qt application but no display.
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  qInstallMessageHandler(ForwardQtMessage);
+  int qtArgc = 1;
+  char programName[] = "tarkon-cli";
+  char* qtArgv[] = {programName, nullptr};
+  const QGuiApplication application(qtArgc, qtArgv);
+  std::setlocale(LC_NUMERIC, "C");
+
+  const QByteArray bytes = RenderPageFile(doc, options.page, LocalCreationStamp(static_cast<std::time_t>(doc.created)),
+                                          *options.format, options.scale);
+  if (bytes.isEmpty()) {
+    std::fprintf(stderr, "tarkon-cli: the page could not be drawn\n");
+    return kExitOutputFailed;
+  }
+  const std::string error = WriteFileWhole(options.out, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+  if (!error.empty()) {
+    std::fprintf(stderr, "tarkon-cli: %s\n", error.c_str());
+    return kExitOutputFailed;
+  }
+  return kExitDone;
+}
+
+}  // namespace tarkon

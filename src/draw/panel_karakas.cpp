@@ -1,0 +1,41 @@
+// The karaka panel: the bodies holding the eight chara karakas and the
+// karakamsha, the navamsa sign of the atmakaraka.
+#include <string>
+
+#include "draw/palette.h"
+#include "draw/panel_frame.h"
+#include "draw/panels.h"
+
+namespace tarkon {
+namespace {
+
+// "AK - Su, " and the like for the four karakas from rank `first` on.
+std::string KarakaLine(const CTKDoc& doc, int first) {
+  std::string line;
+  for (int rank = first; rank < first + 4; ++rank) {
+    line += kKarakaAbbreviations[rank];
+    line += " - ";
+    line += BodyAbbreviation(doc.charaKarakas[rank]);
+    line += ", ";
+  }
+  return line;
+}
+
+}  // namespace
+
+void DrawKarakaPanel(Canvas& canvas, const CTKDoc& doc) {
+  DrawPanelBox(canvas, {1210, -1865, 1982, -1975});
+  canvas.SetTextBackground(kLightYellow);
+  canvas.SetTextColour(kBlack);
+  canvas.TextAt({1220, -1875}, KarakaLine(doc, 0));
+
+  std::string second = KarakaLine(doc, 4) + "KK - ";
+  const int atmakaraka = doc.charaKarakas[0];
+  if (atmakaraka >= 0 && atmakaraka < kBodyCount) {
+    const int karakamsha = ((doc.bodies[atmakaraka].navamsaSign % 12) + 12) % 12;
+    second += kSignInfo[karakamsha].abbreviation;
+  }
+  canvas.TextAt({1220, -1925}, second);
+}
+
+}  // namespace tarkon

@@ -1,0 +1,77 @@
+// The slow transits: every row of the fixed tables of Saturn, Jupiter and the
+// Sun, interpreted for the house its sign forms from the natal Moon (the
+// transit texts 1..12 of the planet's file). All rows are printed whatever
+// the chart's transit moment.
+#include "reports/slow_transit_texts.h"
+
+#include <span>
+
+#include "reports/slow_transit_tables.h"
+#include "text/cp1251.h"
+#include "text/format.h"
+
+namespace tarkon {
+namespace {
+
+// One table of rows with its interpretation file and its title.
+struct TransitSection {
+  std::span<const SlowTransitRow> rows;
+  const char* file;
+  const char* title;
+};
+
+// How a report kind writes a section: `sectionFormat` with the title (in
+// capitals for the text window), then per row `rowFormat` with the row's
+// text, its entry in `entryStyle` and `afterRow`.
+struct TransitMarkup {
+  const char* sectionFormat;
+  bool capitals;
+  const char* rowFormat;
+  OutputStyle entryStyle;
+  const char* afterRow;
+};
+
+#define TARKON_RULE65 "-----------------------------------------------------------------\r\n"
+constexpr TransitMarkup kPlainMarkup = {"%s\r\n\r\n" TARKON_RULE65, true, "%s\r\n", OutputStyle::Plain, TARKON_RULE65};
+#undef TARKON_RULE65
+constexpr TransitMarkup kHtmlMarkup = {"<h3>%s</h3>\r\n\r\n", false, "<h4>%s</h4>\r\n", OutputStyle::HtmlBold, ""};
+constexpr TransitMarkup kLatexMarkup = {"\\subsection{%s}\r\n\r\n", false, "\\subsubsection{%s}\r\n",
+                                        OutputStyle::LatexBold, ""};
+
+// The house 1..12 that `sign` (1..12) forms counted from the Moon's sign (1..12).
+int HouseFromMoon(int sign, int moonSign) { return ((sign - moonSign + 24) % 12 + 12) % 12 + 1; }
+
+}  // namespace
+
+std::string BuildSlowTransitText(const CTKDoc& doc, OutputStyle kind, const InterpretationLibrary& library) {
+  const TransitMarkup* markup = nullptr;
+  if (kind == OutputStyle::PlainCaps) markup = &kPlainMarkup;
+  else if (kind == OutputStyle::HtmlH3) markup = &kHtmlMarkup;
+  else if (kind == OutputStyle::LatexSubsection || kind == OutputStyle::LatexSubsubsection) markup = &kLatexMarkup;
+  else return {};
+
+  const TransitSection sections[] = {
+      {kSaturnTransitRows, "INT\\sa-t.txt", "Транзиты Сатурна"},
+      {kJupiterTransitRows, "INT\\ju-t.txt", "Транзиты Юпитера"},
+      {kSunTransitRows, "INT\\su-t.txt", "Транзиты Солнца"},
+  };
+  // The short LaTeX report leaves out the Sun's yearly round.
+  const int sectionCount = kind == OutputStyle::LatexSubsubsection ? 2 : 3;
+
+  const int moonSign = doc.bodies[kMo].sign + 1;
+  std::string out;
+  for (int i = 0; i < sectionCount; ++i) {
+    const TransitSection& section = sections[i];
+    if (i > 0) out += "\r\n";
+    AppendFormat(out, markup->sectionFormat,
+                 markup->capitals ? ToUpperCp1251(section.title).c_str() : section.title);
+    for (const SlowTransitRow& row : section.rows) {
+      AppendFormat(out, markup->rowFormat, row.text);
+      out += ReadInterpretation(library, section.file, HouseFromMoon(row.sign, moonSign), markup->entryStyle);
+      out += markup->afterRow;
+    }
+  }
+  return out;
+}
+
+}  // namespace tarkon

@@ -1,0 +1,261 @@
+// The South Indian and North Indian charts and the cell routine they share,
+// drawn on a recording canvas from a small hand-built chart.
+#include "draw/square_charts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "draw/palette.h"
+#include "support/recording_canvas.h"
+
+namespace tarkon {
+namespace {
+
+using testing::DrawCall;
+using testing::DrawOp;
+using testing::RecordingCanvas;
+
+constexpr int kAri = 0, kTau = 1, kGem = 2, kCan = 3, kLeo = 4, kVir = 5, kSag = 8, kPis = 11;
+
+struct Placed {
+  int body;
+  int sign;
+};
+
+// A chart whose placement `k` holds the bodies listed, in increasing
+// longitude, with the house statistics the pipeline would derive from them:
+// each body's rank among those sharing its sign and the occupants of each
+// house counted from the lagna's sign. `arudhas` are by house 1..12.
+CTKDoc ChartWith(int k, std::initializer_list<Placed> bodies, std::initializer_list<Placed> specialPoints,
+                 const std::array<int, 12>& arudhas) {
+  CTKDoc doc;
+  std::array<int, 12> inSign{};
+  for (const Placed& p : bodies) {
+    VargaPlacement& placement = doc.bodies[p.body].placements[k];
+    placement.sign = static_cast<uint8_t>(p.sign);
+    placement.order = static_cast<uint8_t>(inSign[p.sign]++);
+  }
+  const int lagnaSign = doc.bodies[kLa].placements[k].sign;
+  for (int sign = 0; sign < 12; ++sign)
+    doc.houses[(sign - lagnaSign + 12) % 12].stats[k].occupants = static_cast<uint8_t>(inSign[sign]);
+  for (const Placed& p : specialPoints) doc.bodies[p.body].placements[k].sign = static_cast<uint8_t>(p.sign);
+  for (int h = 0; h < 12; ++h) doc.houses[h].stats[k].arudha = static_cast<uint8_t>(arudhas[h]);
+  return doc;
+}
+
+// Four bodies in Aries, three in Cancer, the lagna alone in Leo, Rahu in
+// Virgo and Ketu in Pisces; BL shares Aries with the four, GL and Md stand in
+// Cancer; the arudhas of houses 1, 7 and 12 fall in Gemini, all others in
+// Sagittarius.
+CTKDoc SampleChart(int k) {
+  return ChartWith(k,
+                   {{kMa, kAri}, {kSu, kAri}, {kMe, kAri}, {kVe, kAri},
+                    {kSa, kCan}, {kMo, kCan}, {kJu, kCan},
+                    {kLa, kLeo}, {kRa, kVir}, {kKe, kPis}},
+                   {{kBL, kAri}, {kHL, kTau}, {kGL, kCan}, {kSL, kTau}, {kMd, kCan}, {kGk, kTau}},
+                   {kGem, kSag, kSag, kSag, kSag, kSag, kGem, kSag, kSag, kSag, kSag, kGem});
+}
+
+struct ExpectedText {
+  Box box;
+  std::string text;
+  TextLayout layout;
+  Rgb colour;
+};
+
+void ExpectTexts(const RecordingCanvas& canvas, const std::vector<ExpectedText>& expected) {
+  for (const ExpectedText& e : expected) {
+    const DrawCall* call = canvas.FindText(e.text);
+    ASSERT_NE(call, nullptr) << e.text;
+    EXPECT_EQ(call->op, DrawOp::TextInBox) << e.text;
+    EXPECT_EQ(call->box, e.box) << e.text;
+    EXPECT_EQ(call->layout, e.layout) << e.text;
+    EXPECT_EQ(call->textColour, e.colour) << e.text;
+    EXPECT_EQ(call->textBackground, kLightYellow) << e.text;
+  }
+}
+
+std::vector<const DrawCall*> TextsInColour(const RecordingCanvas& canvas, Rgb colour) {
+  std::vector<const DrawCall*> out;
+  for (const DrawCall* c : canvas.Texts())
+    if (c->textColour == colour) out.push_back(c);
+  return out;
+}
+
+// South Indian chart at (50, -50) with cell 240: the row height is 48, and a
+// sign's cell has the top-left corner of the fixed arrangement.
+TEST(SouthChart, CellsShowBodiesByCountAndLabels) {
+  const CTKDoc doc = SampleChart(1);
+  RecordingCanvas canvas;
+  DrawSouthChart(canvas, doc, 1, "", {50, -50}, 240);
+
+  ExpectTexts(canvas, {
+      // Aries (290, -50), four bodies: abbreviations three to a line by longitude.
+      {{290, -122, 530, -170}, "Ma Su Me", TextLayout::Centred, kNavy},
+      {{290, -170, 530, -218}, "Ve", TextLayout::Centred, kNavy},
+      // Cancer (770, -290), three bodies: one Russian name a line.
+      {{770, -338, 1010, -386}, "Сатурн", TextLayout::Centred, kNavy},
+      {{770, -386, 1010, -434}, "Луна", TextLayout::Centred, kNavy},
+      {{770, -434, 1010, -482}, "Юпитер", TextLayout::Centred, kNavy},
+      // Leo (770, -530), one body, in the middle row.
+      {{770, -626, 1010, -674}, "Лагна", TextLayout::Centred, kNavy},
+      // Virgo (770, -770) and Pisces (50, -50), one each.
+      {{770, -866, 1010, -914}, "Раху", TextLayout::Centred, kNavy},
+      {{50, -146, 290, -194}, "Кету", TextLayout::Centred, kNavy},
+      // A special point beside four bodies: the top row only, right-aligned.
+      {{300, -53, 520, -101}, "BL", TextLayout::Right, kDarkRed},
+      {{780, -293, 1000, -341}, "GL Md", TextLayout::Right, kDarkRed},
+      {{540, -53, 760, -101}, "HL SL Gk", TextLayout::Right, kDarkRed},
+      // Arudhas of several houses joined in the bottom row of their sign, left-aligned.
+      {{780, -242, 1000, -290}, "AL A7 UL", TextLayout::Left, kArudhaGreen},
+      {{60, -962, 280, -1010}, "A2 A3 A4 A5 A6 A8 A9 A10 A11", TextLayout::Left, kArudhaGreen},
+  });
+  EXPECT_EQ(TextsInColour(canvas, kNavy).size(), 8u);
+}
+
+TEST(SouthChart, TenBodiesInOneSignShowOnlyTheLabels) {
+  const CTKDoc doc = ChartWith(2,
+                               {{kLa, kTau}, {kSu, kTau}, {kMo, kTau}, {kMa, kTau}, {kMe, kTau},
+                                {kJu, kTau}, {kVe, kTau}, {kSa, kTau}, {kRa, kTau}, {kKe, kTau}},
+                               {{kBL, kTau}, {kHL, kTau}, {kGL, kGem}, {kSL, kGem}, {kMd, kGem}, {kGk, kGem}},
+                               {kTau, kGem, kGem, kGem, kGem, kGem, kGem, kGem, kGem, kGem, kGem, kGem});
+  RecordingCanvas canvas;
+  DrawSouthChart(canvas, doc, 2, "", {50, -50}, 240);
+  EXPECT_TRUE(TextsInColour(canvas, kNavy).empty());
+  ExpectTexts(canvas, {
+      {{540, -53, 760, -101}, "BL HL", TextLayout::Right, kDarkRed},
+      {{540, -242, 760, -290}, "AL", TextLayout::Left, kArudhaGreen},
+  });
+}
+
+// The strokes across the top-left corner of a cell of size d, row r = d / 5.
+std::vector<std::array<Point, 2>> MarkStrokes(Point cell, double r) {
+  return {{{{cell.x, cell.y - r}, {cell.x + r, cell.y}}},
+          {{{cell.x, cell.y - r + 10}, {cell.x + r - 10, cell.y}}}};
+}
+
+std::vector<std::array<Point, 2>> Lines(const RecordingCanvas& canvas) {
+  std::vector<std::array<Point, 2>> out;
+  for (const DrawCall* c : canvas.OfKind(DrawOp::Line)) out.push_back({c->points[0], c->points[1]});
+  return out;
+}
+
+TEST(SquareCharts, LagnaMarkOnlyInTheSouthIndianLagnaCell) {
+  const CTKDoc doc = SampleChart(1);
+  RecordingCanvas south;
+  DrawSouthChart(south, doc, 1, "", {50, -50}, 240);
+  // The grid has eight lines; the two strokes cross the Leo cell (770, -530),
+  // drawn with the grid's black pen.
+  const auto lines = Lines(south);
+  ASSERT_EQ(lines.size(), 10u);
+  for (const auto& stroke : MarkStrokes({770, -530}, 48))
+    EXPECT_NE(std::find(lines.begin(), lines.end(), stroke), lines.end());
+  for (const DrawCall* c : south.OfKind(DrawOp::Line)) EXPECT_EQ(c->pen, SolidPen(2, kBlack));
+
+  // A North Indian chart draws its grid and nothing else as lines.
+  RecordingCanvas north;
+  DrawNorthChart(north, doc, 1, "", {50, -50}, FirstHouseFrom::Lagna);
+  EXPECT_EQ(Lines(north).size(), 2u + 2u + 16u + 4u * 3u);
+
+  // The cell routine marks only the lagna's sign, and only when asked.
+  struct Case {
+    int sign;
+    bool flag;
+    size_t strokes;
+  };
+  for (const Case& c : {Case{kLeo, true, 2}, Case{kAri, true, 0}, Case{kLeo, false, 0}}) {
+    RecordingCanvas cell;
+    DrawChartCell(cell, doc, 1, {0, 0}, 200, c.sign, c.flag);
+    EXPECT_EQ(Lines(cell).size(), c.strokes) << c.sign << " " << c.flag;
+  }
+}
+
+// North Indian chart at (50, -50): grid unit 96, the first house's cell at
+// (434, -146) and its label box 432..528 by 0..-96 from the corner.
+TEST(NorthChart, FirstHouseFollowsTheReferenceBody) {
+  struct Case {
+    FirstHouseFrom from;
+    const char* house1;
+    const char* house4;
+  };
+  const Case cases[] = {
+      {FirstHouseFrom::Lagna, "5\nLeo", "8\nSco"},
+      {FirstHouseFrom::Sun, "1\nAri", "4\nCan"},
+      {FirstHouseFrom::Moon, "4\nCan", "7\nLib"},
+  };
+  const CTKDoc doc = SampleChart(1);
+  for (const Case& c : cases) {
+    RecordingCanvas canvas;
+    DrawNorthChart(canvas, doc, 1, "", {50, -50}, c.from);
+    const DrawCall* top = canvas.FindText(c.house1);
+    ASSERT_NE(top, nullptr) << c.house1;
+    EXPECT_EQ(top->box, (Box{482, -50, 578, -146}));
+    EXPECT_EQ(top->layout, TextLayout::Wrapped);
+    EXPECT_EQ(top->textColour, kDarkRed);
+    EXPECT_EQ(top->textBackground, kWhite);
+    const DrawCall* left = canvas.FindText(c.house4);
+    ASSERT_NE(left, nullptr) << c.house4;
+    EXPECT_EQ(left->box, (Box{50, -482, 146, -578}));
+  }
+
+  // A Moon-based chart puts the Moon's sign, Cancer, in the top cell: its three
+  // bodies by longitude in rows of 38 below (434, -146), the cell being 192 wide.
+  RecordingCanvas canvas;
+  DrawNorthChart(canvas, doc, 1, "\n\nЧАНДРА КУНДАЛИ", {50, -50}, FirstHouseFrom::Moon);
+  ExpectTexts(canvas, {
+      {{434, -184, 626, -222}, "Сатурн", TextLayout::Centred, kNavy},
+      {{434, -222, 626, -260}, "Луна", TextLayout::Centred, kNavy},
+      {{434, -260, 626, -298}, "Юпитер", TextLayout::Centred, kNavy},
+      {{444, -149, 616, -187}, "GL Md", TextLayout::Right, kDarkRed},
+  });
+  const DrawCall* caption = canvas.FindText("\n\nЧАНДРА КУНДАЛИ");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->box, (Box{348, -424, 712, -626}));
+  EXPECT_EQ(caption->layout, TextLayout::Wrapped);
+  EXPECT_EQ(caption->textColour, kBlack);
+}
+
+// The grounds are filled without a visible outline, the centre of the South
+// Indian chart is white and carries the caption.
+TEST(SquareCharts, GroundsAndCaption) {
+  const CTKDoc doc = SampleChart(0);
+  RecordingCanvas canvas;
+  DrawSouthChart(canvas, doc, 0, "\nТРАНЗИТ\n\n", {1210, -1985}, 193);
+  const auto rects = canvas.OfKind(DrawOp::Rectangle);
+  ASSERT_GE(rects.size(), 2u);
+  EXPECT_EQ(rects[0]->box, (Box{1210, -1985, 1982, -2757}));
+  EXPECT_EQ(rects[0]->brush, SolidBrush(kLightYellow));
+  EXPECT_EQ(rects[0]->pen.style, PenStyle::None);
+  EXPECT_EQ(rects[1]->box, (Box{1403, -2178, 1789, -2564}));
+  EXPECT_EQ(rects[1]->brush, SolidBrush(kWhite));
+  EXPECT_EQ(rects[1]->pen.style, PenStyle::None);
+  const DrawCall* caption = canvas.FindText("\nТРАНЗИТ\n\n");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->box, (Box{1413, -2188, 1779, -2564}));
+  EXPECT_EQ(caption->layout, TextLayout::Wrapped);
+  // The transit chart's cells read placement 0: Leo's lagna at (1789, -2371), row 38.
+  const DrawCall* lagna = canvas.FindText("Лагна");
+  ASSERT_NE(lagna, nullptr);
+  EXPECT_EQ(lagna->box, (Box{1789, -2447, 1982, -2485}));
+
+  RecordingCanvas north;
+  DrawNorthChart(north, doc, 0, "", {50, -1990}, FirstHouseFrom::Lagna);
+  const auto fills = north.OfKind(DrawOp::Rectangle);
+  ASSERT_EQ(fills.size(), 10u);
+  EXPECT_EQ(fills[0]->box, (Box{50, -1990, 1010, -2950}));
+  EXPECT_EQ(fills[0]->brush, SolidBrush(kLightYellow));
+  for (const DrawCall* f : fills) EXPECT_EQ(f->pen.style, PenStyle::None);
+  for (size_t i = 1; i < fills.size(); ++i) EXPECT_EQ(fills[i]->brush, SolidBrush(kWhite));
+  const auto circles = north.OfKind(DrawOp::Ellipse);
+  ASSERT_EQ(circles.size(), 1u);
+  EXPECT_EQ(circles[0]->box, (Box{338, -2278, 722, -2662}));
+  EXPECT_FALSE(circles[0]->brush.filled);
+}
+
+}  // namespace
+}  // namespace tarkon
