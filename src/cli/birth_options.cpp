@@ -177,6 +177,9 @@ void ApplyPlace(const std::string& prefix, const PlaceOptions& o, bool lmt, Plac
   }
   if (o.lat) ApplyCoordinate(prefix + "lat", *o.lat, true, place);
   if (o.lon) ApplyCoordinate(prefix + "lon", *o.lon, false, place);
+  // Coordinates of their own leave the main place behind: its name would
+  // label another place's chart.
+  if ((o.lat || o.lon) && !o.atlas) placeName.clear();
   if (o.zone) place.zone = ParseZone(prefix + "zone", *o.zone, place.west != 0);
   if (o.region) place.region = static_cast<int32_t>(ParseInteger(prefix + "region", *o.region, 0, 9));
   if (o.place) placeName = ToCp1251(prefix + "place", *o.place);

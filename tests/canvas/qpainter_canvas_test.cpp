@@ -125,6 +125,18 @@ TEST(QPainterCanvas, OneLineLayoutsPlaceTheTextInTheBox) {
     EXPECT_GE(ink.top, 110);
     EXPECT_LE(ink.bottom, 150);
   }
+  // A one-line text wider than its box runs past it, its background does not.
+  const QImage wide = Draw(800, 300, 1, [](Canvas& canvas) {
+    canvas.SetTextBackground(kRed);
+    canvas.TextInBox(Box{300, -100, 360, -160}, "ГГГГГГГГ", TextLayout::Centred);
+  });
+  const Extent red = ExtentOf(wide, IsRed);
+  EXPECT_NEAR(red.left, 300, 1);
+  EXPECT_NEAR(red.right, 359, 1);
+  const Extent ink = ExtentOf(wide, IsInk);
+  EXPECT_LT(ink.left, 290);
+  EXPECT_GT(ink.right, 370);
+  EXPECT_NEAR(ink.CentreX(), 330, 3);
 }
 
 // Wrapped: centred lines from the top of the box down, one cell (40 units)

@@ -156,6 +156,13 @@ TEST(ChartCommand, NoOptionsGiveTheNewChartOfThePresentMoment) {
   const CliRun table = RunCli("chart");
   ASSERT_EQ(table.status, 0) << table.err;
   EXPECT_NE(table.out.find(Utf8("Солнце")), std::string::npos) << table.out;
+
+  // Coordinates of their own do not keep the main place's name.
+  const CliRun elsewhere = RunCli("chart --lat 55n45 --lon 37e35 --zone 3 --json");
+  ASSERT_EQ(elsewhere.status, 0) << elsewhere.err;
+  EXPECT_EQ(json::parse(elsewhere.out)["placeName"], "");
+  const CliRun named = RunCli("chart --lat 55n45 --lon 37e35 --zone 3 --place Moskva --json");
+  EXPECT_EQ(json::parse(named.out)["placeName"], "Moskva");
 }
 
 // The command line reads the desktop program's settings: the main place of

@@ -222,7 +222,13 @@ void QPainterCanvas::TextInBox(const Box& box, std::string_view text, TextLayout
       const double x = layout == TextLayout::Left    ? 0
                        : layout == TextLayout::Right ? width - lineWidth
                                                      : (width - lineWidth) / 2;
-      DrawTextLine(x, (height - fontHeight_) / 2, line, lineWidth);
+      const double y = (height - fontHeight_) / 2;
+      // A text wider than its box runs over the edge, but its background
+      // stays inside the box, so it never wipes out the neighbouring cell's
+      // border or text.
+      painter_.fillRect(QRectF(x, y, lineWidth, fontHeight_).intersected(QRectF(0, 0, width, height)),
+                        textBackground_);
+      painter_.drawText(QPointF(x, y + fontAscent_), line);
       return;
     }
     // Wrapped: every line centred, from the top of the box down, one cell
