@@ -46,7 +46,9 @@ struct Brush {
   friend bool operator==(const Brush&, const Brush&) = default;
 };
 
-// The four ways a text is laid out in a box.
+// The four ways a text is laid out in a box. A one-line text wider than its
+// box runs past the box's edges, but its background is kept inside the box;
+// a wrapped text may run past the bottom.
 enum class TextLayout {
   Centred,  // one line, centred horizontally and vertically
   Wrapped,  // centred horizontally, word-wrapped from the top, not clipped
