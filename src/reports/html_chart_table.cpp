@@ -21,13 +21,18 @@ constexpr int kCellBodies = 10;
 // as full names one below the other.
 constexpr int kMostFullNames = 5;
 
-// The sign cells of each row, left to right; row 2 and 3 hold the centre
-// between their two cells (after the first cell of row 2).
-constexpr std::array<std::array<int, 4>, 4> kRowSigns = {{
-    {11, 0, 1, 2},
-    {10, 3, -1, -1},
-    {9, 4, -1, -1},
-    {8, 7, 6, 5},
+// The sign cells of each row, left to right. Rows 2 and 3 have two: the
+// merged centre stands between them (written after the first cell of row 2).
+struct GridRow {
+  size_t cells;
+  std::array<int, 4> signs;
+};
+
+constexpr std::array<GridRow, 4> kGridRows = {{
+    {4, {11, 0, 1, 2}},
+    {2, {10, 3}},
+    {2, {9, 4}},
+    {4, {8, 7, 6, 5}},
 }};
 
 struct Look {
@@ -94,15 +99,14 @@ std::string BuildHtmlChartTable(const CTKDoc& doc, int placement, HtmlChartLook 
   if (!ValidPlacement(placement)) return {};
   const Look l = LookOf(look);
   std::string out = l.tableStart;
-  for (size_t row = 0; row < kRowSigns.size(); ++row) {
+  for (size_t row = 0; row < kGridRows.size(); ++row) {
+    const GridRow& r = kGridRows[row];
     out += "\r\n<tr>\r\n";
-    const auto& signs = kRowSigns[row];
-    const size_t cells = signs[2] < 0 ? 2 : 4;
-    for (size_t i = 0; i < cells; ++i) {
+    for (size_t i = 0; i < r.cells; ++i) {
       if (i > 0) out += "\r\n";
       out += l.cellStart;
-      out += BuildHtmlChartCell(doc, placement, signs[i]);
-      out += i + 1 < cells ? "</td>" : "</td>\r\n</tr>";
+      out += BuildHtmlChartCell(doc, placement, r.signs[i]);
+      out += i + 1 < r.cells ? "</td>" : "</td>\r\n</tr>";
       if (row == 1 && i == 0) out += look == HtmlChartLook::Page ? PageCentre(doc) : ReportCentre(placement);
     }
   }

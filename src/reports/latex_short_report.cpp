@@ -34,12 +34,14 @@ constexpr const char* kPreamble =
     "\r\n\r\n\\begin{document}\r\n\r\n";
 
 // The title page down to the native's name: the banner of the publisher
-// between rules, and the title picture.
+// between rules, and the title picture. The banner's lines are pushed to the
+// right; after a line break TeX drops ordinary glue, so the later lines
+// start with \hspace*{\fill}.
 constexpr const char* kTitlePageTop =
     "\r\n\r\n\\thispagestyle{empty}\r\n\r\n\\hrule height 1mm\r\n\r\n\\bigskip"
     "\r\n\r\n{\\sf\\noindent\\hfill{\\Huge\\bf ТАРКОН}\\\\ "
-    "\r\n\\hfill{\\large Экспертная система ведической астрологии}\\\\ "
-    "\r\n\\hfill{\\small Владивосток -- Москва -- Новосибирск}\\\\}"
+    "\r\n\\hspace*{\\fill}{\\large Экспертная система ведической астрологии}\\\\ "
+    "\r\n\\hspace*{\\fill}{\\small Владивосток -- Москва -- Новосибирск}\\\\}"
     "\r\n\r\n\\hrule\r\n\r\n\\vspace{1mm}\r\n\r\n\\hrule\r\n\r\n\\vspace{1mm}\r\n\r\n\\hrule\r\n\r\n\\vfill"
     "\r\n\r\n\\begin{center}\r\n\r\n\\includegraphics[bb = 0 0 434 559, width=4.0in]{Siva_parvati.jpg}"
     "\r\n\r\n\\vfill\r\n\r\n\\noindent";

@@ -160,6 +160,35 @@ TEST(YogaReport, TotalLineShowsTheCount) {
   EXPECT_EQ(report.substr(report.size() - total.size()), total);
 }
 
+// Mooka (37) writes "not" as "^" and Budha-Aditya (55) as "~": LaTeX would
+// take them for a superscript outside math (an error that stops the whole
+// document) and a non-breaking space (the "not" lost), so the documents get
+// their safe forms; the text window shows the formulas as stored. The
+// fixture library has no entry 37 or 55, so their descriptions are empty.
+TEST(YogaReport, FormulasInTheirSafeFormsInDocuments) {
+  CTKDoc doc;
+  doc.yogaResults.count = 2;
+  doc.yogaResults.records = {
+      Record(37, "Мука", "(Lo02:h08,Ju:h08,^Ju:Ex|Own)", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0}, 1.0f / 576),
+      Record(55, "Будха-Адитья", "Me:Cj/Su,~Combust", {1, 1, 0, 0, 1, 0, 0, 0, 0, 0}, 0.5f),
+  };
+  EXPECT_EQ(YogaReport(doc, OutputStyle::LatexSubsection, FixtureLibrary()),
+            "\r\n\\subsection{Мука йога}\r\n\r\n"
+            "Формула: (Lo02:h08,Ju:h08,\\textasciicircum{}Ju:Ex|Own). Редкость: 0.174\\%. Планеты: Ju.\r\n"
+            "\r\n\\subsection{Будха-Адитья йога}\r\n\r\n"
+            "Формула: Me:Cj/Su,\\textasciitilde{}Combust. Редкость: 50.000\\%. Планеты: Su Me.\r\n");
+  const std::string plain = YogaReport(doc, OutputStyle::PlainCaps, FixtureLibrary());
+  EXPECT_NE(plain.find("Формула: (Lo02:h08,Ju:h08,^Ju:Ex|Own). Редкость: 0.174%."), std::string::npos);
+  EXPECT_NE(plain.find("Формула: Me:Cj/Su,~Combust. Редкость: 50.000%."), std::string::npos);
+
+  // A record whose texts carry markup keeps it out of the HTML report.
+  doc.yogaResults.records[0].russianName = "<i>Мука</i>";
+  doc.yogaResults.records[0].formula = "a<b&c";
+  const std::string html = YogaReport(doc, OutputStyle::HtmlH3, FixtureLibrary());
+  EXPECT_NE(html.find("<h3>&lt;i&gt;Мука&lt;/i&gt; йога</h3>"), std::string::npos);
+  EXPECT_NE(html.find("<p>Формула: a&lt;b&amp;c. "), std::string::npos);
+}
+
 // A library without yog-a.txt: each entry's place holds the reader's failure
 // line and the report goes on to the next yoga and the total.
 TEST(YogaReport, MissingInterpretationFile) {

@@ -1,0 +1,56 @@
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+#include "ui/main_window.h"
+#include "ui/platform/qt_settings_store.h"
+#include "ui/program_state.h"
+#include "ui/qt_text.h"
+#include "ui/shell_dialogs.h"
+
+namespace tarkon {
+
+std::unique_ptr<CMainFrame> StartMainWindow(ProgramState& state, ShellDialogs& dialogs, const QStringList& files) {
+  auto window = std::make_unique<CMainFrame>(state, dialogs);
+  if (files.isEmpty()) {
+    window->newChart();
+  } else {
+    for (const QString& file : files) window->openChart(file);
+  }
+  window->show();
+  return window;
+}
+
+int RunTarkon(QApplication& app) {
+  QApplication::setApplicationName(QStringLiteral("tarkon"));
+  QApplication::setApplicationDisplayName(FromCp1251("Таркон"));
+  QApplication::setApplicationVersion(QStringLiteral("7.8"));
+  QApplication::setDesktopFileName(QStringLiteral("tarkon"));
+
+  // The interface is Russian: so are the file, print and message windows Qt supplies.
+  QTranslator qtTranslations;
+  if (qtTranslations.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTranslations);
+  }
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(FromCp1251("Таркон - экспертная система по Ведической Астрологии"));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("file"), FromCp1251("Файл Карты (.ast), который нужно открыть"),
+                               QStringLiteral("[FILE.ast]"));
+  parser.process(app);
+
+  ProgramState state = LoadProgramState(OpenProgramSettings(), std::make_unique<SystemClock>(),
+                                        LibraryBesideExecutable());
+  const std::unique_ptr<ShellDialogs> dialogs = MakeStandardDialogs();
+  const std::unique_ptr<CMainFrame> window = StartMainWindow(state, *dialogs, parser.positionalArguments());
+  return QApplication::exec();
+}
+
+}  // namespace tarkon

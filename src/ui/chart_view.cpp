@@ -1,0 +1,95 @@
+#include "ui/chart_view.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cmath>
+
+#include "chart/chart_document.h"
+#include "draw/pages.h"
+#include "ui/canvas/page_render.h"
+#include "ui/canvas/qpainter_canvas.h"
+#include "ui/chart_document.h"
+
+namespace tarkon {
+namespace {
+
+// The scroll bars' line step, in page units at scale 1.
+constexpr double kLineStepUnits = 50;
+// The desk around a page smaller than the window.
+const QColor kDeskColour(0xd8, 0xd8, 0xd8);
+
+}  // namespace
+
+ChartView::ChartView(ChartDocument& document, const Clock& clock, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(document), clock_(clock) {
+  scale_ = ZoomScale(document_.record().zoom);
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setAutoFillBackground(false);
+  connect(&document_, &ChartDocument::changed, viewport(), qOverload<>(&QWidget::update));
+  updateScrollExtent();
+}
+
+void ChartView::showMainPage(int style) {
+  mode_ = style;
+  pageChanged();
+}
+
+void ChartView::showNextDivisionalPage() {
+  mode_ = NextDivisionalMode(mode_);
+  pageChanged();
+}
+
+double ChartView::zoomIn() {
+  CTKDoc& record = document_.record();
+  record.zoom = NextZoomStep(record.zoom);
+  scale_ = ZoomScale(record.zoom);
+  updateScrollExtent();
+  pageChanged();
+  return scale_;
+}
+
+double ChartView::pixelsPerUnit() const { return PixelsPerUnit(*viewport(), scale_); }
+
+QSize ChartView::pageExtent() const {
+  const double k = pixelsPerUnit();
+  return QSize(static_cast<int>(std::ceil(kPageWidth * k)), static_cast<int>(std::ceil(kPageHeight * k)));
+}
+
+std::string ChartView::creationStamp() const { return CreationStamp(document_.record(), clock_); }
+
+void ChartView::pageChanged() { viewport()->update(); }
+
+void ChartView::updateScrollExtent() {
+  const QSize page = pageExtent();
+  const QSize client = viewport()->size();
+  const int lineStep = std::max(1, static_cast<int>(std::lround(kLineStepUnits * pixelsPerUnit())));
+  QScrollBar* h = horizontalScrollBar();
+  QScrollBar* v = verticalScrollBar();
+  h->setRange(0, std::max(0, page.width() - client.width()));
+  h->setPageStep(client.width());
+  h->setSingleStep(lineStep);
+  v->setRange(0, std::max(0, page.height() - client.height()));
+  v->setPageStep(client.height());
+  v->setSingleStep(lineStep);
+}
+
+void ChartView::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  const QPointF origin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+  const QRectF page(origin, QSizeF(pageExtent()));
+  painter.fillRect(event->rect(), kDeskColour);
+  painter.fillRect(page, Qt::white);
+  painter.setClipRect(page);
+  PaintPage(painter, PageTransform(pixelsPerUnit(), origin), document_.record(), mode_, creationStamp());
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  updateScrollExtent();
+}
+
+void ChartView::scrollContentsBy(int, int) { viewport()->update(); }
+
+}  // namespace tarkon

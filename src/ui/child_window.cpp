@@ -1,0 +1,31 @@
+#include "ui/child_window.h"
+
+#include <QCloseEvent>
+
+#include <utility>
+
+#include "ui/chart_view.h"
+
+namespace tarkon {
+
+CChildFrame::CChildFrame(ChartView* view, std::function<bool(CChildFrame&)> mayClose, QWidget* parent)
+    : QMdiSubWindow(parent), view_(view), mayClose_(std::move(mayClose)) {
+  setWidget(view);
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void CChildFrame::closeWithoutAsking() {
+  asked_ = true;
+  close();
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+  if (!asked_ && mayClose_ && !mayClose_(*this)) {
+    event->ignore();
+    return;
+  }
+  QMdiSubWindow::closeEvent(event);
+  if (event->isAccepted()) emit closed(this);
+}
+
+}  // namespace tarkon

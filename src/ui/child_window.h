@@ -1,0 +1,40 @@
+// The child window of a chart view: a frame inside the main window with the
+// chart's caption. Closing the last window of a modified chart asks first
+// whether to save it.
+#pragma once
+
+#include <QMdiSubWindow>
+
+#include <functional>
+
+namespace tarkon {
+
+class ChartView;
+
+class CChildFrame : public QMdiSubWindow {
+  Q_OBJECT
+
+ public:
+  // `mayClose` decides whether the window may close (it asks about saving
+  // when this is the chart's last window).
+  CChildFrame(ChartView* view, std::function<bool(CChildFrame&)> mayClose, QWidget* parent = nullptr);
+
+  ChartView* view() const { return view_; }
+
+  // Closes without asking: the chart's question has been answered already.
+  void closeWithoutAsking();
+
+ signals:
+  // The window has agreed to close and is going away.
+  void closed(CChildFrame* window);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  ChartView* view_;
+  std::function<bool(CChildFrame&)> mayClose_;
+  bool asked_ = false;
+};
+
+}  // namespace tarkon

@@ -1,0 +1,114 @@
+// The group boxes both data-entry dialogs share: the date, the time, and the
+// place with its atlas lists, zone and clock choices. They show a
+// MomentEntry and a PlaceEntry and read the controls back; the atlas
+// behaviour (a new region, a place chosen from the list) is the entry model's
+// ChooseRegion and ChoosePlace, applied to what the controls hold.
+#pragma once
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QString>
+
+#include <optional>
+
+#include "chart/entry_form.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace tarkon {
+
+// A one-line field sized for `chars` characters of its font.
+QLineEdit* NewNumberField(int chars, QWidget* parent);
+
+// A drop-down list of fixed texts (Windows-1251) showing `index`; an index
+// the list does not offer shows no selection.
+QComboBox* NewFixedList(std::initializer_list<const char*> texts, int index, QWidget* parent);
+
+// Moves the focus to a field's control after a failed check, with its text
+// selected so the user can overtype it.
+void FocusField(QWidget* field);
+
+// What both dialogs do with a failed check: the focus goes to the rejected
+// field and its message is shown; the dialog stays open.
+class EntryDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  using QDialog::QDialog;
+
+  // The control that edits a field of this dialog; nullptr for a field it
+  // does not have.
+  virtual QWidget* fieldWidget(EntryField field) const = 0;
+
+ protected:
+  // True when there was an error to report (the caller then stays open).
+  bool reportEntryError(const std::optional<EntryError>& error);
+  // Shows the message of a failed check (a warning box); the focus has
+  // already moved to the field. A test overrides it to see the message.
+  virtual void showEntryError(const EntryError& error);
+};
+
+// "Дата: ДД.ММ.ГГГГ" and "Время": two group boxes the dialog lays out itself
+// (owned, like the boxes, by the dialog).
+class MomentGroups : public QObject {
+ public:
+  explicit MomentGroups(QWidget* parent);
+
+  QGroupBox* dateBox() const { return date_; }
+  QGroupBox* timeBox() const { return time_; }
+
+  // The date, era and time of a moment (dst and lmt are the place group's).
+  void show(const MomentEntry& moment);
+  void read(MomentEntry& moment) const;
+
+  QWidget* fieldWidget(EntryField field) const;
+
+ private:
+  QGroupBox* date_;
+  QGroupBox* time_;
+  QLineEdit* day_;
+  QLineEdit* month_;
+  QLineEdit* year_;
+  QComboBox* era_;
+  QLineEdit* hour_;
+  QLineEdit* minute_;
+  QLineEdit* second_;
+};
+
+// The place group box ("Место рождения", "Место Транзита"): region list,
+// place list with editable text, latitude, longitude, zone, and the moment's
+// "+0"/"DST" and "GMT"/"LMT" lists that sit beside the zone.
+class PlaceGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  PlaceGroup(const QString& title, QWidget* parent);
+
+  void show(const PlaceEntry& place, const MomentEntry& moment);
+  // The place values and the moment's dst and lmt as the controls hold them.
+  // The place name is the text of the place box (the chosen row's name when
+  // a row is chosen); the row index is the row of that name, if any.
+  void read(PlaceEntry& place, MomentEntry& moment) const;
+
+  QWidget* fieldWidget(EntryField field) const;
+
+ private:
+  void showPlace(const PlaceEntry& place);
+  void regionChanged(int region);
+  void placeChosen(int row);
+
+  QComboBox* region_;
+  QComboBox* place_;
+  QLineEdit* latDeg_;
+  QLineEdit* latMin_;
+  QComboBox* northSouth_;
+  QLineEdit* lonDeg_;
+  QLineEdit* lonMin_;
+  QComboBox* eastWest_;
+  QLineEdit* zone_;
+  QComboBox* dst_;
+  QComboBox* lmt_;
+};
+
+}  // namespace tarkon

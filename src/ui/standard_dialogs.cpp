@@ -1,0 +1,106 @@
+// The program's own windows behind the shell's questions.
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "ui/about_dialog.h"
+#include "ui/chart_dialog.h"
+#include "ui/qt_text.h"
+#include "ui/shell_dialogs.h"
+#include "ui/text_window.h"
+#include "ui/transit_dialog.h"
+
+namespace tarkon {
+namespace {
+
+// The chart file type of the file dialogs.
+QString ChartFileFilter() { return QStringLiteral("TK Files (*.ast)"); }
+constexpr char kChartFileSuffix[] = "ast";
+
+QString ProgramName() { return FromCp1251("Таркон"); }
+
+class StandardDialogs final : public ShellDialogs {
+ public:
+  SaveAnswer askToSave(QWidget* parent, const QString& chartTitle) override {
+    QMessageBox box(QMessageBox::Question, ProgramName(),
+                    FromCp1251("Сохранить изменения в Карте ") + chartTitle + u'?', QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(FromCp1251("Да"), QMessageBox::YesRole);
+    QPushButton* discard = box.addButton(FromCp1251("Нет"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(FromCp1251("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveAnswer::Save;
+    if (box.clickedButton() == discard) return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
+  }
+
+  QString chooseFileToOpen(QWidget* parent) override {
+    return QFileDialog::getOpenFileName(parent, FromCp1251("Открыть Карту"), QString(), ChartFileFilter());
+  }
+
+  QString chooseFileToSave(QWidget* parent, const QString& suggestedName) override {
+    QFileDialog dialog(parent, FromCp1251("Сохранить Карту"), suggestedName, ChartFileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QLatin1String(kChartFileSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+  }
+
+  void showError(QWidget* parent, const QString& message) override {
+    QMessageBox::warning(parent, ProgramName(), message);
+  }
+
+  void showInformation(QWidget* parent, const QString& message) override {
+    QMessageBox::information(parent, ProgramName(), message);
+  }
+
+  bool showReport(QWidget* parent, std::string reportBytes) override {
+    CExtInter window(std::move(reportBytes), parent);
+    return window.exec() == QDialog::Accepted;
+  }
+
+  std::optional<ChartEntryForm> editChart(QWidget* parent, const ChartEntryForm& form) override {
+    CDataEdit dialog(form, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.form();
+  }
+
+  TransitDialogOutcome editTransit(QWidget* parent, const TransitEntryForm& form) override {
+    CDataTranEdit dialog(form, parent);
+    const DialogExit exit = dialog.exec() == QDialog::Accepted ? DialogExit::kOk : DialogExit::kCancel;
+    return {dialog.form(), exit};
+  }
+
+  bool choosePrintOptions(QWidget* parent, QPrinter& printer) override {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+  }
+
+  void choosePrinterSetup(QWidget* parent, QPrinter& printer) override {
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.exec();
+  }
+
+  void showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+    QPrintPreviewDialog preview(&printer, parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter* p) { paint(*p); });
+    preview.exec();
+  }
+
+  void showAbout(QWidget* parent) override {
+    CAboutDlg about(parent);
+    about.exec();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ShellDialogs> MakeStandardDialogs() { return std::make_unique<StandardDialogs>(); }
+
+}  // namespace tarkon
