@@ -17,8 +17,8 @@ namespace {
 
 // The scroll bars' line step, in page units at scale 1.
 constexpr double kLineStepUnits = 50;
-// The desk around a page smaller than the window.
-const QColor kDeskColour(0xd8, 0xd8, 0xd8);
+// The edge of the sheet, a faint line on the white window.
+const QColor kPageEdgeColour(0xc8, 0xc8, 0xc8);
 
 }  // namespace
 
@@ -79,9 +79,11 @@ void ChartView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QPointF origin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
   const QRectF page(origin, QSizeF(pageExtent()));
-  painter.fillRect(event->rect(), kDeskColour);
-  painter.fillRect(page, Qt::white);
-  painter.setClipRect(page);
+  painter.fillRect(event->rect(), Qt::white);
+  // Not clipped: what reaches past the sheet's edge is printed too, in the margin.
+  painter.setPen(kPageEdgeColour);
+  painter.drawLine(page.topRight(), page.bottomRight());
+  painter.drawLine(page.bottomLeft(), page.bottomRight());
   PaintPage(painter, PageTransform(pixelsPerUnit(), origin), document_.record(), mode_, creationStamp());
 }
 
