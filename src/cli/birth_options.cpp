@@ -163,10 +163,10 @@ void ApplyPlace(const std::string& prefix, const PlaceOptions& o, bool lmt, Plac
                 std::string& placeName) {
   if (o.atlas) {
     // The atlas row gives the place; the options beside it override its values.
-    const std::optional<int> region =
-        o.region ? std::optional<int>(static_cast<int>(ParseInteger(prefix + "region", *o.region, 0, 9)))
-                 : std::nullopt;
-    const PlaceRecord row = AtlasPlace(prefix + "atlas", ToCp1251(prefix + "atlas", *o.atlas), region);
+    // -1: in whichever region holds the name.
+    const int region = o.region ? static_cast<int>(ParseInteger(prefix + "region", *o.region, 0, 9)) : -1;
+    const PlaceRecord row = AtlasPlace(prefix + "atlas", ToCp1251(prefix + "atlas", *o.atlas),
+                                       region < 0 ? std::nullopt : std::optional<int>(region));
     place = row;
     place.name.clear();
     placeName = row.name;
