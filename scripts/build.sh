@@ -1,6 +1,8 @@
 #!/bin/sh
-# Configures and builds everything (program, tests, benchmarks) in build/.
+# Configures and builds in build/: everything (program, tests, benchmarks),
+# or only the targets named as arguments.
 set -e
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc)"
+if [ $# -gt 0 ]; then set -- --target "$@"; fi
+cmake --build build --parallel "$(nproc)" "$@"

@@ -8,9 +8,10 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     build-essential cmake ninja-build pkg-config \
     googletest libgtest-dev libgmock-dev libbenchmark-dev \
     libswe-dev swe-basic-data nlohmann-json3-dev \
-    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-liberation \
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation \
     texlive-latex-recommended texlive-lang-cyrillic cm-super poppler-utils \
     hunspell hunspell-ru \
     libhowardhinnant-date-dev tzdata \
     clang libclang-rt-14-dev \
+    xvfb xauth \
     locales-all >/dev/null

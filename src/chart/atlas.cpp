@@ -36,4 +36,10 @@ PlaceRecord RegionRow(int region, int row) {
   return place;
 }
 
+const char* RegionRowTimeZone(int region, int row) {
+  if (row < 0 || row >= RegionRowCount(region)) return "";
+  const char* name = kAtlasRegions[region].rows[row].timeZone;
+  return name != nullptr ? name : "";
+}
+
 }  // namespace tarkon

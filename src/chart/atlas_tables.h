@@ -10,9 +10,9 @@
 
 namespace tarkon {
 
-// One place as stored: the PlaceRecord fields without the region index.
-// The zone is signed, hours east of UT (Madrid +1 although it lies west of
-// Greenwich; New York -5).
+// One place as stored: the PlaceRecord fields without the region index,
+// and the place's time-zone region. The zone is signed, hours east of UT
+// (Madrid +1 although it lies west of Greenwich; New York -5).
 struct AtlasRow {
   const char* name;
   uint8_t latDeg;
@@ -22,6 +22,9 @@ struct AtlasRow {
   uint8_t west;   // 1 = western longitude
   uint8_t south;  // 1 = southern latitude
   float zone;
+  // The region of the IANA time-zone database whose clock history the place
+  // shares ("Europe/Samara"); none for the grid points, which are no place.
+  const char* timeZone = nullptr;
 };
 
 struct AtlasRegion {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kIconSize = 48;
 constexpr int kEmblemSize = 140;
+constexpr int kSpacing = 16;
 
 }  // namespace
 
@@ -37,10 +38,12 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
   auto* row = new QHBoxLayout;
+  row->setSpacing(kSpacing);
   row->addWidget(icon);
   row->addWidget(text, 1);
   row->addWidget(emblem);
   auto* layout = new QVBoxLayout(this);
+  layout->setSpacing(kSpacing);
   layout->addLayout(row);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);

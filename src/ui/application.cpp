@@ -4,7 +4,7 @@
 #include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QTranslator>
-
+#include <clocale>
 #include <memory>
 
 #include "ui/main_window.h"
@@ -26,17 +26,20 @@ std::unique_ptr<CMainFrame> StartMainWindow(ProgramState& state, ShellDialogs& d
   return window;
 }
 
-int RunTarkon(QApplication& app) {
+void PrepareProgram(QApplication& app) {
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("tarkon"));
   QApplication::setApplicationDisplayName(FromCp1251("Таркон"));
   QApplication::setApplicationVersion(QStringLiteral("7.8"));
   QApplication::setDesktopFileName(QStringLiteral("tarkon"));
-
-  // The interface is Russian: so are the file, print and message windows Qt supplies.
-  QTranslator qtTranslations;
-  if (qtTranslations.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTranslations);
+  auto* qtTranslations = new QTranslator(&app);
+  if (qtTranslations->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(qtTranslations);
   }
+}
+
+int RunTarkon(QApplication& app) {
+  PrepareProgram(app);
 
   QCommandLineParser parser;
   parser.setApplicationDescription(FromCp1251("Таркон - экспертная система по Ведической Астрологии"));
@@ -46,8 +49,8 @@ int RunTarkon(QApplication& app) {
                                QStringLiteral("[FILE.ast]"));
   parser.process(app);
 
-  ProgramState state = LoadProgramState(OpenProgramSettings(), std::make_unique<SystemClock>(),
-                                        LibraryBesideExecutable());
+  ProgramState state =
+      LoadProgramState(OpenProgramSettings(), std::make_unique<SystemClock>(), LibraryBesideExecutable());
   const std::unique_ptr<ShellDialogs> dialogs = MakeStandardDialogs();
   const std::unique_ptr<CMainFrame> window = StartMainWindow(state, *dialogs, parser.positionalArguments());
   return QApplication::exec();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QStringList>
-
 #include <memory>
 
 class QApplication;
@@ -20,9 +19,15 @@ struct ProgramState;
 // cannot be opened is reported and skipped); then shows the window.
 std::unique_ptr<CMainFrame> StartMainWindow(ProgramState& state, ShellDialogs& dialogs, const QStringList& files);
 
-// The whole program: Qt's own translations of the standard dialogs, the
-// command line ("tarkon [FILE.ast]"), the settings store, the main window
-// and the event loop. Returns the exit status.
+// What the program sets up once its application object exists: numbers
+// written and read in the C locale whatever the user's (Qt has just taken
+// the user's locale), its names, and Qt's Russian texts for the standard
+// file, print and message windows.
+void PrepareProgram(QApplication& app);
+
+// The whole program: PrepareProgram, the command line ("tarkon
+// [FILE.ast]"), the settings store, the main window and the event loop.
+// Returns the exit status.
 int RunTarkon(QApplication& app);
 
 }  // namespace tarkon

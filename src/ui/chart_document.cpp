@@ -1,7 +1,6 @@
 #include "ui/chart_document.h"
 
 #include <QFileInfo>
-
 #include <utility>
 
 namespace tarkon {

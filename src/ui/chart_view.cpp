@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-
 #include <cmath>
 
 #include "chart/chart_document.h"

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-
 #include <string>
 
 #include "chart/clock.h"

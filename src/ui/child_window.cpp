@@ -1,7 +1,6 @@
 #include "ui/child_window.h"
 
 #include <QCloseEvent>
-
 #include <utility>
 
 #include "ui/chart_view.h"

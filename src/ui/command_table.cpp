@@ -8,13 +8,14 @@ namespace {
 using M = MenuId;
 
 // Columns: id, menu, text, prompt, keys, toolbar, short menu, separator above.
+// clang-format off
 constexpr CommandInfo kCommands[] = {
-    {kCmdNewChart, M::Data, "&Новая Карта\tCtrl+N", "Создать новую Карту\nНовая Карта", {"Ctrl+N"}, true, true,
-     false},
+    {kCmdNewChart, M::Data, "&Новая Карта\tCtrl+N", "Создать новую Карту\nНовая Карта", {"Ctrl+N"},
+     true, true, false},
     {kCmdOpen, M::Data, "&Открыть...\tCtrl+O", "Открыть Карту\nОткрыть", {"Ctrl+O"}, true, true, false},
     {kCmdClose, M::Data, "&Закрыть", "Закрыть Карту\nClose", {}, false, true, false},
-    {kCmdSave, M::Data, "&Сохранить\tCtrl+S", "Сохранить текущую Карту\nСохранить", {"Ctrl+S"}, true, false,
-     false},
+    {kCmdSave, M::Data, "&Сохранить\tCtrl+S", "Сохранить текущую Карту\nСохранить", {"Ctrl+S"},
+     true, false, false},
     {kCmdSaveAs, M::Data, "Сохранить &Как...", "Сохранить под новым именем\nSave As", {}, false, false, false},
     {kCmdEditChart, M::Data, "&Редактировать Карту...\tCtrl+E",
      "Редактировать текущую Карту\nРедактировать Карту", {"Ctrl+E"}, true, false, true},
@@ -24,10 +25,10 @@ constexpr CommandInfo kCommands[] = {
      true, false, false},
     {kCmdTransitFromBuffer, M::Data, "Транзит из &Буфера", "Получить Транзит из данных Буфера\nТранзит из Буфера",
      {}, true, false, false},
-    {kCmdCopyToBuffer, M::Data, "З&анести Карту в Буфер",
-     "Скопировать данные текущей Карты в Буфер\nКарту в Буфер", {}, true, false, false},
-    {kCmdPrint, M::Data, "&Печать...\tCtrl+P", "Печатать текущую страницу\nПечатать", {"Ctrl+P"}, true, false,
-     true},
+    {kCmdCopyToBuffer, M::Data, "З&анести Карту в Буфер", "Скопировать данные текущей Карты в Буфер\nКарту в Буфер",
+     {}, true, false, false},
+    {kCmdPrint, M::Data, "&Печать...\tCtrl+P", "Печатать текущую страницу\nПечатать", {"Ctrl+P"},
+     true, false, true},
     {kCmdPrintPreview, M::Data, "Пре&дварительный просмотр", "Предварительный просмотр Карты\nPrint Preview", {},
      false, false, false},
     {kCmdPrintSetup, M::Data, "&Установки печати...", "Сменить принтер и/или его настройки\nPrint Setup", {},
@@ -38,10 +39,10 @@ constexpr CommandInfo kCommands[] = {
     {kCmdBasicInfo, M::Chart, "&Базовая информация...\tCtrl+B", "Показать основную информацию карты\nBasic Info",
      {"Ctrl+B", "Alt+Backspace"}, false, false, false},
     {kCmdStrength, M::Chart, "С&ила планет и домов...", "", {}, false, false, false},
-    {kCmdPeriods, M::Chart, "&Планетные периоды...", "Показать датировку планетных периодов", {}, false, false,
-     false},
-    {kCmdAshtakavarga, M::Chart, "&Аштакаварга...", "Показать Аштакаваргу для карты\nAstakavarga", {}, false,
-     false, false},
+    {kCmdPeriods, M::Chart, "&Планетные периоды...", "Показать датировку планетных периодов", {},
+     false, false, false},
+    {kCmdAshtakavarga, M::Chart, "&Аштакаварга...", "Показать Аштакаваргу для карты\nAstakavarga", {},
+     false, false, false},
     {kCmdSpecialPoints, M::Chart, "Упаграхи и Сахамы...",
      "Показать положение Упаграх и Сахамов в карте\nУпаграхи и Сахамы", {}, false, false, false},
     {kCmdAstroSocionics, M::Chart, "А&стро-Соционика...",
@@ -55,55 +56,53 @@ constexpr CommandInfo kCommands[] = {
     {kCmdVargas, M::Chart, "&Варги D-1..150", "Нарисовать Карты Варг\nВарги", {"F5"}, true, false, false},
     {kCmdZoom, M::Chart, "&Масштаб\tF12", "Масштабировать страницу\nZoom", {"F12"}, true, false, true},
 
-    {kCmdLagnaMoonSun, M::Interpretations, "&Лагна-Луна-Солнце...", "Вывести интерпретации для La, Mo, S", {},
+    {kCmdLagnaMoonSun, M::Interpretations, "&Лагна-Луна-Солнце...", "Вывести интерпретации для La, Mo, Su", {},
      false, false, false},
-    {kCmdPlanetTexts, M::Interpretations, "&Планеты...", "Вывести интерпретации для планет", {}, false, false,
-     false},
+    {kCmdPlanetTexts, M::Interpretations, "&Планеты...", "Вывести интерпретации для планет", {},
+     false, false, false},
     {kCmdHouseTexts, M::Interpretations, "&Дома...", "Вывести интерпретации для домов", {}, false, false, false},
-    {kCmdYogaTexts, M::Interpretations, "Комбинации планет (йоги)...", "Вывести интерпретации йог", {}, false,
-     false, false},
-    {kCmdPeriodTexts, M::Interpretations, "Периоды-подпериоды...", "Вывести интерпретации периодов-подпериодов",
-     {}, false, false, true},
+    {kCmdYogaTexts, M::Interpretations, "Комбинации планет (йоги)...", "Вывести интерпретации йог", {},
+     false, false, false},
+    {kCmdPeriodTexts, M::Interpretations, "Периоды-подпериоды...", "Вывести интерпретации периодов-подпериодов", {},
+     false, false, true},
     {kCmdSlowTransits, M::Interpretations, "Транзиты Sa-Ju-Su...", "Вывести транзиты Sa, Ju, Su на ближайшие годы",
      {}, false, false, false},
-    {kCmdUpagrahaTexts, M::Interpretations, "&Упаграхи...", "Вывести интерпретации Упаграх в карте", {}, false,
-     false, true},
-    {kCmdSocionics, M::Interpretations, "&Соционика...", "Вывести соционические интерпретации", {}, false, false,
-     false},
-    {kCmdTransitReport, M::Interpretations, "&Транзит...", "Интерпретации текущего транзита", {}, false, false,
-     true},
+    {kCmdUpagrahaTexts, M::Interpretations, "&Упаграхи...", "Вывести интерпретации Упаграх в карте", {},
+     false, false, true},
+    {kCmdSocionics, M::Interpretations, "&Соционика...", "Вывести соционические интерпретации", {},
+     false, false, false},
+    {kCmdTransitReport, M::Interpretations, "&Транзит...", "Интерпретации текущего транзита", {},
+     false, false, true},
     {kCmdCompatibility, M::Interpretations, "Со&вместимость...", "Анализ совместимости, 2-я карта - \"Транзит\"",
      {}, false, false, false},
-    {kCmdHtmlReport, M::Interpretations, "&Отчет в формате HTML...", "Вывести отчет в HTML", {}, false, false,
-     true},
-    {kCmdHtmlChart, M::Interpretations, "&Карта в формате HTML...", "Вывести карту в HTML", {}, false, false,
-     false},
-    {kCmdLatexReport, M::Interpretations, "Отчет в формате LaTeX...", "Вывести отчет в формате LaTeX", {}, false,
-     false, false},
-    {kCmdLatexShortReport, M::Interpretations, "К&раткий отчет в LaTeX...",
-     "Вывести краткий отчет в формате LaTeX", {}, false, false, false},
+    {kCmdHtmlReport, M::Interpretations, "&Отчет в формате HTML...", "Вывести отчет в HTML", {},
+     false, false, true},
+    {kCmdHtmlChart, M::Interpretations, "&Карта в формате HTML...", "Вывести карту в HTML", {}, false, false, false},
+    {kCmdLatexReport, M::Interpretations, "Отчет в формате LaTeX...", "Вывести отчет в формате LaTeX", {},
+     false, false, false},
+    {kCmdLatexShortReport, M::Interpretations, "К&раткий отчет в LaTeX...", "Вывести краткий отчет в формате LaTeX",
+     {}, false, false, false},
 
-    {kCmdToggleToolBar, M::Options, "&Панель инструментов", "Show or hide the toolbar\nToggle ToolBar", {}, false,
-     true, false},
+    {kCmdToggleToolBar, M::Options, "&Панель инструментов", "Show or hide the toolbar\nToggle ToolBar", {},
+     false, true, false},
     {kCmdToggleStatusBar, M::Options, "&Строка состояния", "Show or hide the status bar\nToggle StatusBar", {},
      false, true, false},
 
-    {kCmdNewWindow, M::Window, "&Новое окно", "Open another window for the active document\nNew Window", {}, false,
-     false, false},
-    {kCmdCascade, M::Window, "&Каскад", "Arrange windows so they overlap\nCascade Windows", {}, false, false,
-     false},
-    {kCmdTile, M::Window, "&Мозаика", "Arrange windows as non-overlapping tiles\nTile Windows", {}, false, false,
-     false},
+    {kCmdNewWindow, M::Window, "&Новое окно", "Open another window for the active document\nNew Window", {},
+     false, false, false},
+    {kCmdCascade, M::Window, "&Каскад", "Arrange windows so they overlap\nCascade Windows", {}, false, false, false},
+    {kCmdTile, M::Window, "&Мозаика", "Arrange windows as non-overlapping tiles\nTile Windows", {},
+     false, false, false},
     {kCmdArrangeIcons, M::Window, "&Упорядочить значки", "Arrange icons at the bottom of the window\nArrange Icons",
      {}, false, false, false},
 
     {kCmdHelpTopics, M::Help, "&Содержание", "List Help topics\nHelp Topics", {}, false, true, false},
-    {kCmdAbout, M::Help, "&О программе Таркон...", "Отобразить информацию о программе\nО программе", {}, true,
-     true, true},
+    {kCmdAbout, M::Help, "&О программе Таркон...", "Отобразить информацию о программе\nО программе", {},
+     true, true, true},
 
     {kCmdPrintDirect, M::None, "", "Печатать текущую страницу\nПечатать", {}, false, false, false},
-    {kCmdContextHelp, M::None, "", "Отобразить контекстную справку для программы\nПомощь", {"Shift+F1"}, false,
-     true, false},
+    {kCmdContextHelp, M::None, "", "Отобразить контекстную справку для программы\nПомощь", {"Shift+F1"},
+     false, true, false},
     {kCmdHelp, M::None, "", "", {"F1"}, false, true, false},
     {kCmdNextPane, M::None, "", "", {"F6"}, false, false, false},
     {kCmdPreviousPane, M::None, "", "", {"Shift+F6"}, false, false, false},
@@ -115,14 +114,17 @@ constexpr CommandInfo kCommands[] = {
 // new, open, save, print | circular, South Indian, North Indian, vargas | zoom |
 // edit chart, edit transit, current transit | copy to buffer, transit from buffer | about
 constexpr int kToolbar[] = {
-    kCmdNewChart,   kCmdOpen,        kCmdSave,           kCmdPrint,        0,
-    kCmdCircularChart, kCmdSouthChart, kCmdNorthChart,   kCmdVargas,       0,
-    kCmdZoom,       0,               kCmdEditChart,      kCmdEditTransit,  kCmdCurrentTransit,
-    0,              kCmdCopyToBuffer, kCmdTransitFromBuffer, 0,            kCmdAbout,
+    kCmdNewChart, kCmdOpen, kCmdSave, kCmdPrint, 0,
+    kCmdCircularChart, kCmdSouthChart, kCmdNorthChart, kCmdVargas, 0,
+    kCmdZoom, 0,
+    kCmdEditChart, kCmdEditTransit, kCmdCurrentTransit, 0,
+    kCmdCopyToBuffer, kCmdTransitFromBuffer, 0,
+    kCmdAbout,
 };
+// clang-format on
 
 constexpr MenuTitle kMenuTitles[] = {
-    {M::Data, "&Данные"},   {M::Chart, "&Карта"},  {M::Interpretations, "&Интерпретации"},
+    {M::Data, "&Данные"},   {M::Chart, "&Карта"}, {M::Interpretations, "&Интерпретации"},
     {M::Options, "О&пции"}, {M::Window, "&Окно"}, {M::Help, "&Справка"},
 };
 
@@ -131,9 +133,8 @@ constexpr MenuTitle kMenuTitles[] = {
 std::span<const CommandInfo> Commands() { return kCommands; }
 
 const CommandInfo* FindCommand(int id) {
-  const auto it = std::find_if(std::begin(kCommands), std::end(kCommands), [id](const CommandInfo& c) {
-    return c.id == id;
-  });
+  const auto it =
+      std::find_if(std::begin(kCommands), std::end(kCommands), [id](const CommandInfo& c) { return c.id == id; });
   return it == std::end(kCommands) ? nullptr : &*it;
 }
 

@@ -82,7 +82,7 @@ enum class MenuId { Data, Chart, Interpretations, Options, Window, Help, None };
 
 struct CommandInfo {
   int id;
-  MenuId menu;               // None: an accelerator only, or not in any menu
+  MenuId menu;            // None: an accelerator only, or not in any menu
   std::string_view text;  // menu text: "&" marks the mnemonic, after "\t" the keys shown
   // Status prompt, then after "\n" the tooltip of the toolbar button.
   std::string_view prompt;

@@ -8,9 +8,12 @@ namespace {
 
 QString LightSuffix(LockKey key) {
   switch (key) {
-    case LockKey::Caps: return QStringLiteral("::capslock");
-    case LockKey::Num: return QStringLiteral("::numlock");
-    case LockKey::Scroll: return QStringLiteral("::scrolllock");
+    case LockKey::Caps:
+      return QStringLiteral("::capslock");
+    case LockKey::Num:
+      return QStringLiteral("::numlock");
+    case LockKey::Scroll:
+      return QStringLiteral("::scrolllock");
   }
   return {};
 }
@@ -19,7 +22,8 @@ QString LightSuffix(LockKey key) {
 
 std::optional<bool> ReadLockKeyState(LockKey key, const QString& ledDirectory) {
   const QDir lights(ledDirectory);
-  const QStringList names = lights.entryList({QStringLiteral("*") + LightSuffix(key)}, QDir::AllEntries | QDir::NoDotAndDotDot);
+  const QStringList names =
+      lights.entryList({QStringLiteral("*") + LightSuffix(key)}, QDir::AllEntries | QDir::NoDotAndDotDot);
   std::optional<bool> state;
   for (const QString& name : names) {
     QFile brightness(lights.filePath(name + QStringLiteral("/brightness")));

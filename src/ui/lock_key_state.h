@@ -5,9 +5,8 @@
 // the state is unknown and the status bar shows no pane for it.
 #pragma once
 
-#include <optional>
-
 #include <QString>
+#include <optional>
 
 namespace tarkon {
 
@@ -16,7 +15,6 @@ enum class LockKey { Caps, Num, Scroll };
 // Whether any keyboard shows the light of `key` lit; nothing when no
 // keyboard reports that light. `ledDirectory` is the directory of the
 // kernel's lights (the default outside tests).
-std::optional<bool> ReadLockKeyState(LockKey key,
-                                     const QString& ledDirectory = QStringLiteral("/sys/class/leds"));
+std::optional<bool> ReadLockKeyState(LockKey key, const QString& ledDirectory = QStringLiteral("/sys/class/leds"));
 
 }  // namespace tarkon

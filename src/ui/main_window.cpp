@@ -86,14 +86,18 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::createActions() {
   for (const CommandInfo& command : Commands()) {
-    if (!command.handled) continue;
+    // The recent-file list is a submenu of its own; the clipboard keys belong
+    // to the widget with the focus.
+    if (!command.handled || command.id == kCmdRecentFiles) continue;
     const int id = command.id;
     auto* action = new QAction(Text(command.text), this);
     action->setStatusTip(Text(StatusPrompt(command)));
     if (!ToolTip(command).empty()) action->setToolTip(Text(ToolTip(command)));
     QList<QKeySequence> keys;
     for (std::string_view key : command.keys) {
-      if (!key.empty()) keys.append(QKeySequence(QString::fromLatin1(key.data(), static_cast<int>(key.size()))));
+      if (!key.empty())
+        keys.append(
+            QKeySequence(QString::fromLatin1(key.data(), static_cast<int>(key.size())), QKeySequence::PortableText));
     }
     action->setShortcuts(keys);
     action->setData(id);
@@ -106,6 +110,7 @@ void CMainFrame::createActions() {
       auto* button = new QAction(CommandIcon(id), Text(ToolTip(command)), this);
       button->setToolTip(action->toolTip());
       button->setStatusTip(action->statusTip());
+      button->setData(id);
       connect(button, &QAction::triggered, this, [this, id] { runCommand(id); });
       toolbarActions_.insert(id, button);
     }

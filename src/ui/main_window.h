@@ -114,7 +114,7 @@ class CMainFrame : public QMainWindow {
   QList<QAction*> windowListActions_;
   QList<ChartDocument*> documents_;
   QHash<ChartDocument*, QList<CChildFrame*>> windows_;  // each chart's windows, in opening order
-  StatusPanes* panes_ = nullptr;  // owned by the status bar
+  StatusPanes* panes_ = nullptr;                        // owned by the status bar
   QPrinter printer_;
   int untitledCount_ = 0;
 };

@@ -7,7 +7,6 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QToolBar>
-
 #include <algorithm>
 
 #include "astro/astro_context.h"
@@ -45,17 +44,34 @@ void CMainFrame::runCommand(int id) {
 
   // Commands that need no chart.
   switch (id) {
-    case kCmdNewChart: newChart(); return;
-    case kCmdOpen: openChartFromDialog(); return;
-    case kCmdPrintSetup: dialogs_.choosePrinterSetup(this, printer_); return;
-    case kCmdExit: close(); return;
-    case kCmdToggleToolBar: toolBar_->setVisible(actions_.value(id)->isChecked()); return;
-    case kCmdToggleStatusBar: statusBar()->setVisible(actions_.value(id)->isChecked()); return;
+    case kCmdNewChart:
+      newChart();
+      return;
+    case kCmdOpen:
+      openChartFromDialog();
+      return;
+    case kCmdPrintSetup:
+      dialogs_.choosePrinterSetup(this, printer_);
+      return;
+    case kCmdExit:
+      close();
+      return;
+    case kCmdToggleToolBar:
+      toolBar_->setVisible(actions_.value(id)->isChecked());
+      return;
+    case kCmdToggleStatusBar:
+      statusBar()->setVisible(actions_.value(id)->isChecked());
+      return;
     case kCmdHelpTopics:
     case kCmdHelp:
-    case kCmdContextHelp: showNoHelp(); return;
-    case kCmdAbout: dialogs_.showAbout(this); return;
-    default: break;
+    case kCmdContextHelp:
+      showNoHelp();
+      return;
+    case kCmdAbout:
+      dialogs_.showAbout(this);
+      return;
+    default:
+      break;
   }
   if (!document) return;
 
@@ -65,11 +81,21 @@ void CMainFrame::runCommand(int id) {
   }
   CTKDoc& record = document->record();
   switch (id) {
-    case kCmdClose: closeChart(*document); return;
-    case kCmdSave: saveChart(*document, false); return;
-    case kCmdSaveAs: saveChart(*document, true); return;
-    case kCmdEditChart: editChart(*document); return;
-    case kCmdEditTransit: editTransit(*document); return;
+    case kCmdClose:
+      closeChart(*document);
+      return;
+    case kCmdSave:
+      saveChart(*document, false);
+      return;
+    case kCmdSaveAs:
+      saveChart(*document, true);
+      return;
+    case kCmdEditChart:
+      editChart(*document);
+      return;
+    case kCmdEditTransit:
+      editTransit(*document);
+      return;
     case kCmdCurrentTransit: {
       AstroContext ctx;
       applyTransitResult(*document, CurrentTransit(record, state_.settings, *state_.clock, ctx));
@@ -80,27 +106,56 @@ void CMainFrame::runCommand(int id) {
       applyTransitResult(*document, TransitFromBuffer(record, state_.buffer, ctx));
       return;
     }
-    case kCmdCopyToBuffer: applyTransitResult(*document, CopyChartToBuffer(record, state_.buffer)); return;
-    case kCmdPrint: printPage(*view, true); return;
-    case kCmdPrintDirect: printPage(*view, false); return;
-    case kCmdPrintPreview: previewPage(*view); return;
-    case kCmdCircularChart: view->showMainPage(0); return;
-    case kCmdSouthChart: view->showMainPage(1); return;
-    case kCmdNorthChart: view->showMainPage(2); return;
-    case kCmdVargas: view->showNextDivisionalPage(); return;
+    case kCmdCopyToBuffer:
+      applyTransitResult(*document, CopyChartToBuffer(record, state_.buffer));
+      return;
+    case kCmdPrint:
+      printPage(*view, true);
+      return;
+    case kCmdPrintDirect:
+      printPage(*view, false);
+      return;
+    case kCmdPrintPreview:
+      previewPage(*view);
+      return;
+    case kCmdCircularChart:
+      view->showMainPage(0);
+      return;
+    case kCmdSouthChart:
+      view->showMainPage(1);
+      return;
+    case kCmdNorthChart:
+      view->showMainPage(2);
+      return;
+    case kCmdVargas:
+      view->showNextDivisionalPage();
+      return;
     case kCmdZoom: {
       // The step stays in the chart; only "Главное место" makes it the setting.
       const double scale = view->zoomIn();
       statusBar()->showMessage(QString::asprintf("Zoom = %g", scale));
       return;
     }
-    case kCmdNewWindow: addView(*document); return;
-    case kCmdCascade: mdi_->cascadeSubWindows(); return;
-    case kCmdTile: mdi_->tileSubWindows(); return;
-    case kCmdArrangeIcons: arrangeMinimisedWindows(); return;
-    case kCmdNextPane: mdi_->activateNextSubWindow(); return;
-    case kCmdPreviousPane: mdi_->activatePreviousSubWindow(); return;
-    default: return;
+    case kCmdNewWindow:
+      addView(*document);
+      return;
+    case kCmdCascade:
+      mdi_->cascadeSubWindows();
+      return;
+    case kCmdTile:
+      mdi_->tileSubWindows();
+      return;
+    case kCmdArrangeIcons:
+      arrangeMinimisedWindows();
+      return;
+    case kCmdNextPane:
+      mdi_->activateNextSubWindow();
+      return;
+    case kCmdPreviousPane:
+      mdi_->activatePreviousSubWindow();
+      return;
+    default:
+      return;
   }
 }
 
@@ -171,9 +226,12 @@ bool CMainFrame::saveChart(ChartDocument& document, bool chooseName) {
 bool CMainFrame::askToSaveIfModified(ChartDocument& document) {
   if (!document.isModified()) return true;
   switch (dialogs_.askToSave(this, document.title())) {
-    case SaveAnswer::Save: return saveChart(document, false);
-    case SaveAnswer::Discard: return true;
-    case SaveAnswer::Cancel: return false;
+    case SaveAnswer::Save:
+      return saveChart(document, false);
+    case SaveAnswer::Discard:
+      return true;
+    case SaveAnswer::Cancel:
+      return false;
   }
   return false;
 }
@@ -244,8 +302,8 @@ void CMainFrame::previewPage(ChartView& view) {
   const CTKDoc& record = view.document().record();
   const int mode = view.mode();
   const std::string stamp = view.creationStamp();
-  dialogs_.showPrintPreview(this, printer_,
-                            [&record, mode, &stamp](QPrinter& printer) { PrintChartPage(printer, record, mode, stamp); });
+  dialogs_.showPrintPreview(
+      this, printer_, [&record, mode, &stamp](QPrinter& printer) { PrintChartPage(printer, record, mode, stamp); });
 }
 
 void CMainFrame::arrangeMinimisedWindows() {
@@ -266,8 +324,6 @@ void CMainFrame::arrangeMinimisedWindows() {
   }
 }
 
-void CMainFrame::showNoHelp() {
-  dialogs_.showInformation(this, FromCp1251("Справка к программе не поставляется."));
-}
+void CMainFrame::showNoHelp() { dialogs_.showInformation(this, FromCp1251("Справка к программе не поставляется.")); }
 
 }  // namespace tarkon

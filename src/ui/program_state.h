@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QStringList>
-
 #include <memory>
 
 #include "chart/app_settings.h"

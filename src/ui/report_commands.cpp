@@ -52,14 +52,14 @@ constexpr ReportCommand kReportCommands[] = {
      [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildSlowTransitText(d, kWindowStyle, l); }},
     {kCmdUpagrahaTexts,
      [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildUpagrahasText(d, kWindowStyle, l); }},
-    {kCmdSocionics, [](const CTKDoc& d, const InterpretationLibrary& l) { return SocionicsReport(d, kWindowStyle, l); }},
+    {kCmdSocionics,
+     [](const CTKDoc& d, const InterpretationLibrary& l) { return SocionicsReport(d, kWindowStyle, l); }},
     {kCmdTransitReport, [](const CTKDoc& d, const InterpretationLibrary& l) { return CurrentTransitReport(d, l); }},
     {kCmdCompatibility, [](const CTKDoc& d, const InterpretationLibrary&) { return CompatibilityReport(d); }},
     {kCmdHtmlReport, [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildHtmlReport(d, l); }},
     {kCmdHtmlChart, [](const CTKDoc& d, const InterpretationLibrary&) { return BuildHtmlChartPage(d); }},
     {kCmdLatexReport, [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildLatexReport(d, l); }},
-    {kCmdLatexShortReport,
-     [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildLatexShortReport(d, l); }},
+    {kCmdLatexShortReport, [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildLatexShortReport(d, l); }},
 };
 
 const ReportCommand* FindReportCommand(int id) {

@@ -21,8 +21,7 @@ QLabel* NewPane(QStatusBar& bar) {
 
 }  // namespace
 
-StatusPanes::StatusPanes(QStatusBar& bar, const QString& ledDirectory)
-    : QObject(&bar), ledDirectory_(ledDirectory) {
+StatusPanes::StatusPanes(QStatusBar& bar, const QString& ledDirectory) : QObject(&bar), ledDirectory_(ledDirectory) {
   chartPane_ = NewPane(bar);
   chartPane_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   bar.addPermanentWidget(chartPane_);

@@ -37,23 +37,26 @@ TEST(AppSettings, StoredValuesAreCheckedWhenRead) {
     int zoom;
     float zone;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {"Country", 0, 0, 6, 10.0f},
       {"Country", 9, 9, 6, 10.0f},
-      {"Country", 10, 9, 6, 10.0f},   // no such region: "the rest of the world"
-      {"Country", -1, 9, 6, 10.0f},   // old charts' "no region"
+      {"Country", 10, 9, 6, 10.0f},     // no such region: "the rest of the world"
+      {"Country", -1, 9, 6, 10.0f},     // old charts' "no region"
       {"Zoom", 0, 0, 0, 10.0f},
       {"Zoom", 13, 0, 13, 10.0f},
       {"Zoom", 14, 0, 13, 10.0f},
       {"Zoom", -5, 0, 0, 10.0f},
       {"2xZone", 22, 0, 6, 5.5f},
-      {"2xZone", -20, 0, 6, -5.0f},   // a western zone keeps its sign
+      {"2xZone", -20, 0, 6, -5.0f},     // a western zone keeps its sign
       {"2xZone", -48, 0, 6, -12.0f},
       {"2xZone", 56, 0, 6, 14.0f},
-      {"2xZone", -49, 0, 6, 10.0f},   // not a zone: the default
+      {"2xZone", -49, 0, 6, 10.0f},     // not a zone: the default
       {"2xZone", 57, 0, 6, 10.0f},
       {"2xZone", 4000, 0, 6, 10.0f},
   };
+  // clang-format on
+
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.name) + "=" + std::to_string(c.stored));
     MemorySettingsStore store;

@@ -1,15 +1,15 @@
 // The chart window's pages and zoom as the keys drive them: F3, F4, the
 // diamond command, F5 through the divisional pages, F12 through the zoom
 // steps, the scroll extent, and a redraw after every change.
+#include "ui/chart_view.h"
+
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QtTest>
-
 #include <cmath>
 
 #include "ui/canvas/qpainter_canvas.h"
 #include "ui/chart_document.h"
-#include "ui/chart_view.h"
 #include "ui/command_table.h"
 #include "ui/qt_text.h"
 #include "ui/shell_test_support.h"
@@ -112,7 +112,7 @@ class ChartViewTest : public QObject {
   void everyChangeRedrawsTheView() {
     PaintCounter paints(view().viewport());
     // Each command, then the paint it must have caused.
-    const int kCommands[] = {kCmdSouthChart, kCmdVargas, kCmdZoom, kCmdCurrentTransit, kCmdCopyToBuffer,
+    const int kCommands[] = {kCmdSouthChart,        kCmdVargas,       kCmdZoom, kCmdCurrentTransit, kCmdCopyToBuffer,
                              kCmdTransitFromBuffer, kCmdCircularChart};
     for (int id : kCommands) {
       QCoreApplication::processEvents();

@@ -1,6 +1,8 @@
 // The command table as the user meets it: menu items with their numbers,
 // texts, keys and prompts, the toolbar, the short menu without a chart, and
 // every command arriving where it is handled.
+#include "ui/command_table.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,7 +13,6 @@
 #include "jyotish/basic_report.h"
 #include "ui/chart_document.h"
 #include "ui/chart_view.h"
-#include "ui/command_table.h"
 #include "ui/qt_text.h"
 #include "ui/report_commands.h"
 #include "ui/shell_test_support.h"
@@ -80,8 +81,10 @@ const Row kRows[] = {
 
 // The accelerators without a menu item.
 const Row kKeyRows[] = {
-    {"", 57669, "", "Shift+F1", false}, {"", 57670, "", "F1", false},
-    {"", 57680, "", "F6", false},       {"", 57681, "", "Shift+F6", false},
+    {"", 57669, "", "Shift+F1", false},
+    {"", 57670, "", "F1", false},
+    {"", 57680, "", "F6", false},
+    {"", 57681, "", "Shift+F6", false},
 };
 
 QString Keys(const QAction* action) {
@@ -191,13 +194,28 @@ class CommandTableTest : public QObject {
     }
     // new, open, save, print | circular, South, North, vargas | zoom |
     // edit chart, edit transit, current transit | to buffer, from buffer | about
+    // clang-format off
     const char* kExpected[] = {"Новая Карта", "Открыть", "Сохранить", "Печатать", "|",
                                "Круглая Карта", "Квадратная Карта", "Алмазная Карта", "Варги", "|",
-                               "Zoom", "|", "Редактировать Карту", "Редактировать Транзит", "Текущий Транзит", "|",
-                               "Карту в Буфер", "Транзит из Буфера", "|", "О программе"};
+                               "Zoom", "|",
+                               "Редактировать Карту", "Редактировать Транзит", "Текущий Транзит", "|",
+                               "Карту в Буфер", "Транзит из Буфера", "|",
+                               "О программе"};
+    // clang-format on
     QStringList expected;
     for (const char* b : kExpected) expected.append(FromCp1251(b));
     QCOMPARE(buttons, expected);
+
+    // The buttons are the table's toolbar commands.
+    QSet<int> onToolbar;
+    for (QAction* a : toolbar->actions()) {
+      if (!a->isSeparator()) onToolbar.insert(a->data().toInt());
+    }
+    QSet<int> expectedIds;
+    for (const Row& row : kRows) {
+      if (row.toolbar) expectedIds.insert(row.id);
+    }
+    QCOMPARE(onToolbar, expectedIds);
   }
 
   void withoutAChartOnlyTheShortMenuIsOffered() {
@@ -246,8 +264,8 @@ class CommandTableTest : public QObject {
     FakeDialogs dialogs;
     const auto window = StartMainWindow(state, dialogs, {});
     const CTKDoc& chart = window->activeDocument()->record();
-    const int kReportIds[] = {145, 32809, 157, 146, 32805, 154, 136, 137, 138, 32797,
-                              32790, 32792, 32807, 153, 147, 150, 155, 156, 32795, 32803};
+    const int kReportIds[] = {145,   32809, 157,   146, 32805, 154, 136, 137, 138,   32797,
+                              32790, 32792, 32807, 153, 147,   150, 155, 156, 32795, 32803};
     for (int id : kReportIds) {
       QVERIFY(IsReportCommand(id));
       dialogs.reports.clear();

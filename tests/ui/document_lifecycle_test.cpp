@@ -88,8 +88,8 @@ class DocumentLifecycleTest : public QObject {
 
   void anUnchangedChartClosesWithoutAQuestion() {
     window_->action(kCmdCopyToBuffer)->trigger();  // changes only the buffer
-    window_->action(kCmdBasicInfo)->trigger();      // reports change nothing
-    window_->action(kCmdZoom)->trigger();           // nor does the zoom
+    window_->action(kCmdBasicInfo)->trigger();     // reports change nothing
+    window_->action(kCmdZoom)->trigger();          // nor does the zoom
     QVERIFY(!document().isModified());
     window_->runCommand(kCmdClose);
     QVERIFY(dialogs_.askedToSave.isEmpty());
@@ -223,6 +223,13 @@ class DocumentLifecycleTest : public QObject {
     QVERIFY(!windows[0]->geometry().intersects(windows[1]->geometry()));
     window_->action(kCmdCascade)->trigger();
     QVERIFY(windows[0]->geometry().intersects(windows[1]->geometry()));
+
+    // F6 and Shift+F6 go round the windows.
+    QMdiSubWindow* current = window_->mdiArea()->currentSubWindow();
+    window_->runCommand(kCmdNextPane);
+    QVERIFY(window_->mdiArea()->currentSubWindow() != current);
+    window_->runCommand(kCmdPreviousPane);
+    QCOMPARE(window_->mdiArea()->currentSubWindow(), current);
 
     // Minimised windows line up along the bottom edge.
     windows[0]->showMinimized();

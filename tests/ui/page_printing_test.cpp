@@ -1,6 +1,8 @@
 // Printing a chart page: at scale 1.0 whatever the window's zoom, on an A4
 // sheet where the drawing measures 198 x 297 mm, and the print preview
 // showing that same page.
+#include "ui/page_printing.h"
+
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -10,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
 #include <optional>
 
 #include "ui/canvas/page_render.h"
@@ -18,7 +19,6 @@
 #include "ui/chart_document.h"
 #include "ui/chart_view.h"
 #include "ui/command_table.h"
-#include "ui/page_printing.h"
 #include "ui/shell_test_support.h"
 
 namespace tarkon::test {
@@ -100,8 +100,8 @@ class PagePrintingTest : public QObject {
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
 
     QVERIFY(Run(pdftoppm, {QStringLiteral("-r"), QString::number(kUnitDpi), QStringLiteral("-png"),
-                            QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))})
-                 .has_value());
+                           QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))})
+                .has_value());
     const QImage sheet(dir.filePath(QStringLiteral("page.png")));
     // A4 at 0.1 mm a pixel (the rasteriser rounds the last row up).
     QVERIFY(std::abs(sheet.width() - 2100) <= 1 && std::abs(sheet.height() - 2970) <= 1);
@@ -187,8 +187,8 @@ class PagePrintingTest : public QObject {
     for (int i = 0; i < 2; ++i) {
       const QString base = dir.filePath(QLatin1String(names[i]));
       QVERIFY(Run(pdftoppm, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                              QStringLiteral("-singlefile"), base + QStringLiteral(".pdf"), base})
-                   .has_value());
+                             QStringLiteral("-singlefile"), base + QStringLiteral(".pdf"), base})
+                  .has_value());
       images[i] = QImage(base + QStringLiteral(".png"));
       QVERIFY(!images[i].isNull());
     }

@@ -78,8 +78,7 @@ class StartupTest : public QObject {
     QCOMPARE(window->size(), QSize(865, 768));
     QVERIFY(window->isVisible());
     QVERIFY(window->acceptDrops());
-    QCOMPARE(window->windowTitle(),
-             FromCp1251(" Таркон 7.8 :: Экспертная система по Ведической Астрологии - TK1[*]"));
+    QCOMPARE(window->windowTitle(), FromCp1251(" Таркон 7.8 :: Экспертная система по Ведической Астрологии - TK1[*]"));
     QCOMPARE(window->chartStatus(), FromCp1251(chart.statusText));
     QVERIFY(window->chartStatus().contains(FromCp1251("КАРТА No. 2 ")));
 
