@@ -52,8 +52,9 @@ void DrawTransitPanel(Canvas& canvas, const CTKDoc& doc, Point origin) {
   canvas.SetTextColour(kBlack);
   canvas.SetTextBackground(kLightYellow);
   // The lagna and the nine grahas: the panel's rows end at the rule above the
-  // sunrise, so the outer planets, whose rows would fall on the sunrise,
-  // sunset and nakshatra lines, are left to the planet table.
+  // sunrise. Rows for Uranus, Neptune and Pluto would fall on the sunrise,
+  // sunset and nakshatra lines and be overprinted by them, so the panel
+  // leaves the outer planets' transit positions out.
   const int natalMoonSign = doc.bodies[kMo].placements[1].sign;
   for (int b = kLa; b <= kKe; ++b) {
     const VargaPlacement& transit = doc.bodies[b].placements[0];

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -175,6 +178,101 @@ TEST(CircularChart, ElementGlyphsInTheMiddleOfTheirSigns) {
   }
   EXPECT_TRUE(sawCancer);
   EXPECT_TRUE(sawLeo);
+}
+
+// The distance of a drawn point from the wheel's centre.
+double RadiusOf(Point p) { return std::hypot(p.x - kCentre.x, p.y - kCentre.y); }
+
+// The radial strokes of the rings, counted by pen and by the radii they run
+// between (drawn points are whole units, so a radius is good to a unit).
+TEST(CircularChart, RingStrokesAndElementHatching) {
+  CTKDoc doc;
+  RecordingCanvas canvas;
+  DrawCircularChart(canvas, doc, kCentre);
+  struct Case {
+    const char* what;
+    Pen pen;
+    double inner, outer;
+    int count;
+  };
+  const Pen gray = SolidPen(1, {150, 150, 150});
+  const Case kCases[] = {
+      {"pada ticks", gray, 600, 624, 108},
+      {"nakshatra boundaries", gray, 624, 724, 27},
+      {"sign boundaries and the thirteen body strokes", SolidPen(3, kBlack), 500, 600, 12 + 13},
+      {"water hatching", SolidPen(1, {0, 127, 255}), 503, 597, 3 * 29},
+      {"fire hatching", SolidPen(1, {255, 127, 127}), 503, 597, 3 * 29},
+      {"earth hatching", SolidPen(1, {127, 127, 127}), 503, 597, 3 * 29},
+      {"air hatching", SolidPen(1, {63, 191, 63}), 503, 597, 3 * 29},
+  };
+  for (const Case& c : kCases) {
+    int n = 0;
+    for (const DrawCall* l : canvas.OfKind(DrawOp::Line))
+      n += l->pen == c.pen && std::abs(RadiusOf(l->points[0]) - c.inner) < 1.5 &&
+           std::abs(RadiusOf(l->points[1]) - c.outer) < 1.5;
+    EXPECT_EQ(n, c.count) << c.what;
+  }
+  // The tick after Ashvini's first pada, at 3°20' (screen 153°20'), from
+  // radius 600 to 624; the first hatch of Aries, at 1° (screen 151°), from
+  // radius 503 to 597.
+  EXPECT_NE(std::find_if(canvas.calls.begin(), canvas.calls.end(),
+                         [&](const DrawCall& c) {
+                           return c.op == DrawOp::Line && c.pen == gray && c.points[0] == Point{214, -481} &&
+                                  c.points[1] == Point{192, -470};
+                         }),
+            canvas.calls.end());
+  EXPECT_NE(std::find_if(canvas.calls.begin(), canvas.calls.end(),
+                         [&](const DrawCall& c) {
+                           return c.op == DrawOp::Line && c.pen == SolidPen(1, {255, 127, 127}) &&
+                                  c.points[0] == Point{310, -506} && c.points[1] == Point{228, -461};
+                         }),
+            canvas.calls.end());
+}
+
+// Each rulership arc joins the point at radius 490 at its first screen angle
+// to its mirror image in the vertical diameter, on the circle centred on that
+// diameter that touches the rays at both ends: 490 / sin e from the centre,
+// radius 490 cos e / sin e, e the elevation of the ends (30° or 60°); of that
+// circle, the part nearest the chart's centre.
+TEST(CircularChart, RulershipArcsTouchTheRaysAndPassNearestTheCentre) {
+  CTKDoc doc;
+  RecordingCanvas canvas;
+  DrawCircularChart(canvas, doc, kCentre);
+  struct Case {
+    double first, second;  // screen angles of the ends
+    double centreY;        // the arc's centre on the vertical diameter
+    double radius;
+  };
+  constexpr Case kCases[] = {
+      {210, 330, -750 - 980.0, 848.705},   // below, e = 30°
+      {240, 300, -750 - 565.803, 282.902}, // below, e = 60°
+      {30, 150, -750 + 980.0, 848.705},    // above, e = 30°
+      {60, 120, -750 + 565.803, 282.902},  // above, e = 60°
+  };
+  const auto arcs = canvas.OfKind(DrawOp::Arc);
+  ASSERT_EQ(arcs.size(), 4u);
+  const auto onCircle = [](Point centre, double radius, double angle) {
+    const double a = angle * std::numbers::pi / 180;
+    return Point{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+  };
+  for (const Case& c : kCases) {
+    const DrawCall* arc = nullptr;
+    for (const DrawCall* a : arcs)
+      if (std::abs(a->points[0].x - 750) < 1e-6 && std::abs(a->points[0].y - c.centreY) < 1e-3) arc = a;
+    ASSERT_NE(arc, nullptr) << c.first;
+    EXPECT_NEAR(arc->radius, c.radius, 1e-3) << c.first;
+    EXPECT_EQ(arc->pen, SolidPen(1, {150, 150, 150})) << c.first;
+    const Point from = onCircle(arc->points[0], arc->radius, arc->start);
+    const Point to = onCircle(arc->points[0], arc->radius, arc->start + arc->sweep);
+    const Point p = onCircle(kCentre, 490, c.first), q = onCircle(kCentre, 490, c.second);
+    const bool forward = std::hypot(from.x - p.x, from.y - p.y) < 0.01;
+    EXPECT_LT(std::hypot((forward ? from : to).x - p.x, (forward ? from : to).y - p.y), 0.01) << c.first;
+    EXPECT_LT(std::hypot((forward ? to : from).x - q.x, (forward ? to : from).y - q.y), 0.01) << c.first;
+    // Its middle lies on the vertical diameter at the circle's nearest point to the centre.
+    const Point middle = onCircle(arc->points[0], arc->radius, arc->start + arc->sweep / 2);
+    EXPECT_NEAR(middle.x, 750, 1e-6) << c.first;
+    EXPECT_NEAR(RadiusOf(middle), std::abs(c.centreY + 750) - c.radius, 1e-3) << c.first;
+  }
 }
 
 TEST(CircularChart, RestoresThePagePenAndBrush) {
