@@ -43,9 +43,15 @@ TitlePictureResult PlaceTitlePictureBeside(const std::string& savedReportPath, c
   }
 
   // A temporary name of our own in the same directory, so the rename below
-  // is atomic and a failed copy never leaves a truncated picture.
+  // is atomic and a failed copy never leaves a truncated picture. The name
+  // can be guessed, and the directory may be shared (a report saved into
+  // /tmp): whatever stands under it is removed (a link itself, never what it
+  // points to) and the copy then creates the file afresh, so a link planted
+  // there cannot make the copy overwrite another file of the user.
   const fs::path temporary = directory / (std::string(".") + kLatexTitlePicture + "." + std::to_string(::getpid()) + ".tmp");
-  fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error);
+  fs::remove(temporary, error);
+  error.clear();
+  fs::copy_file(source, temporary, fs::copy_options::none, error);
   if (!error) fs::rename(temporary, target, error);
   if (error) {
     std::error_code ignored;

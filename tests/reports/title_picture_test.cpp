@@ -80,6 +80,24 @@ TEST_F(TitlePicture, AnExistingPictureIsLeftAlone) {
   EXPECT_EQ(ReadFile(Beside()), "the user's own");
 }
 
+// In a shared directory someone may plant a link under the copy's temporary
+// name, pointing at another file of the user: the copy must not write
+// through it.
+TEST_F(TitlePicture, ALinkUnderTheTemporaryNameIsNotFollowed) {
+  const fs::path victim = dir_ / "victim.txt";
+  std::ofstream(victim, std::ios::binary) << "precious";
+  const fs::path planted =
+      dir_ / "out" / (std::string(".") + kLatexTitlePicture + "." + std::to_string(::getpid()) + ".tmp");
+  fs::create_symlink(victim, planted);
+
+  const TitlePictureResult r = PlaceTitlePictureBeside((dir_ / "out" / "chart.tex").string(), Library());
+  EXPECT_EQ(r.outcome, TitlePictureOutcome::Copied) << r.detail;
+  EXPECT_EQ(ReadFile(victim), "precious");
+  EXPECT_FALSE(fs::is_symlink(Beside()));
+  EXPECT_EQ(ReadFile(Beside()), "picture bytes");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(planted)));
+}
+
 TEST_F(TitlePicture, MissingPictureAndFailedCopy) {
   const InterpretationLibrary empty{(dir_ / "none").string()};
   EXPECT_EQ(PlaceTitlePictureBeside((dir_ / "out" / "chart.tex").string(), empty).outcome,
