@@ -29,7 +29,8 @@ std::unique_ptr<CMainFrame> StartMainWindow(ProgramState& state, ShellDialogs& d
 void PrepareProgram(QApplication& app) {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("tarkon"));
-  QApplication::setApplicationDisplayName(FromCp1251("Таркон"));
+  // No display name: the window system would append it to every title, and
+  // the main window's title names the program already (" Таркон 7.8 :: ...").
   QApplication::setApplicationVersion(QStringLiteral("7.8"));
   QApplication::setDesktopFileName(QStringLiteral("tarkon"));
   auto* qtTranslations = new QTranslator(&app);

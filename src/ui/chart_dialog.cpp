@@ -88,6 +88,7 @@ CDataEdit::CDataEdit(const ChartEntryForm& form, QWidget* parent) : EntryDialog(
 
   moment_->show(form.moment);
   place_->show(form.place, form.moment);
+  connectZoneButton(moment_, place_);
 
   auto* left = new QVBoxLayout;
   left->addWidget(names);

@@ -1,6 +1,7 @@
 #include "ui/child_window.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <utility>
 
 #include "ui/chart_view.h"
@@ -11,6 +12,12 @@ CChildFrame::CChildFrame(ChartView* view, std::function<bool(CChildFrame&)> mayC
     : QMdiSubWindow(parent), view_(view), mayClose_(std::move(mayClose)) {
   setWidget(view);
   setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QSize CChildFrame::sizeHint() const {
+  // The chart view alone would ask for a thumbnail; a chart page wants room.
+  const QMdiArea* area = mdiArea();
+  return area ? kCreatedSize.boundedTo(area->viewport()->size()) : kCreatedSize;
 }
 
 void CChildFrame::closeWithoutAsking() {

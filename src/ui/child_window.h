@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <QSize>
 #include <functional>
 
 namespace tarkon {
@@ -18,7 +19,14 @@ class CChildFrame : public QMdiSubWindow {
   // when this is the chart's last window).
   CChildFrame(ChartView* view, std::function<bool(CChildFrame&)> mayClose, QWidget* parent = nullptr);
 
+  // The size a chart window is made with before it is maximised.
+  static constexpr QSize kCreatedSize{830, 655};
+
   ChartView* view() const { return view_; }
+
+  // The size the window takes when the chart windows are cascaded or shown
+  // normal again: the size it was made with, within the main window's area.
+  QSize sizeHint() const override;
 
   // Closes without asking: the chart's question has been answered already.
   void closeWithoutAsking();

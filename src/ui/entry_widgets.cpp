@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 
+#include "chart/zone_entry.h"
 #include "ui/qt_text.h"
 
 namespace tarkon {
@@ -57,6 +59,27 @@ bool EntryDialog::reportEntryError(const std::optional<EntryError>& error) {
 
 void EntryDialog::showEntryError(const EntryError& error) {
   QMessageBox::warning(this, windowTitle(), FromCp1251(error.message));
+}
+
+void EntryDialog::connectZoneButton(MomentGroups* moment, PlaceGroup* place) {
+  connect(place->zoneButton(), &QPushButton::clicked, this, [this, moment, place] {
+    MomentEntry m;
+    PlaceEntry p;
+    moment->read(m);
+    place->read(p, m);
+    std::string rule;
+    if (reportEntryError(FillZoneFromHistory(p, m, rule))) return;
+    place->showZone(p, m, FromCp1251(rule));
+  });
+  // The line tells what filled the zone for the date and time shown; another
+  // date or time makes it stale.
+  for (QWidget* control : moment->controls()) {
+    if (auto* line = qobject_cast<QLineEdit*>(control)) {
+      connect(line, &QLineEdit::textEdited, place, &PlaceGroup::clearZoneRule);
+    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+      connect(list, &QComboBox::activated, place, &PlaceGroup::clearZoneRule);
+    }
+  }
 }
 
 MomentGroups::MomentGroups(QWidget* parent)
@@ -107,6 +130,8 @@ void MomentGroups::read(MomentEntry& m) const {
   m.second = ToCp1251(second_->text());
 }
 
+QList<QWidget*> MomentGroups::controls() const { return {day_, month_, year_, era_, hour_, minute_, second_}; }
+
 QWidget* MomentGroups::fieldWidget(EntryField field) const {
   switch (field) {
     case EntryField::kDay: return day_;
@@ -132,7 +157,9 @@ PlaceGroup::PlaceGroup(const QString& title, QWidget* parent)
       eastWest_(NewFixedList({"E", "W"}, 0, this)),
       zone_(NewNumberField(5, this)),
       dst_(NewFixedList({"+0", "DST"}, 0, this)),
-      lmt_(NewFixedList({"GMT", "LMT"}, 0, this)) {
+      lmt_(NewFixedList({"GMT", "LMT"}, 0, this)),
+      zoneButton_(new QPushButton(FromCp1251("Зона по базе"), this)),
+      zoneRule_(new QLabel(this)) {
   for (int region = 0; region < RegionCount(); ++region) region_->addItem(FromCp1251(RegionName(region)));
   // The place box takes any name: a typed place is kept as typed, never
   // added to the atlas list.
@@ -144,6 +171,11 @@ PlaceGroup::PlaceGroup(const QString& title, QWidget* parent)
   lonDeg_->setToolTip(FromCp1251("градусы, 0..179"));
   lonMin_->setToolTip(FromCp1251("минуты, 0..59"));
   zone_->setToolTip(FromCp1251("часы от Гринвича: 0..13, или со знаком от -12 до +14 (\"+\" восточнее UT)"));
+  zoneButton_->setObjectName(QStringLiteral("zoneFromDatabase"));
+  zoneButton_->setAutoDefault(false);  // Enter in a field still means OK
+  zoneButton_->setToolTip(FromCp1251("Зона, DST и LMT места из атласа на дату и время из базы часовых поясов"));
+  zoneRule_->setObjectName(QStringLiteral("zoneRule"));
+  zoneRule_->setWordWrap(true);
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(region_, 0, 0, 1, 5);
@@ -160,14 +192,39 @@ PlaceGroup::PlaceGroup(const QString& title, QWidget* parent)
   grid->addWidget(zone_, 4, 1, 1, 2);
   grid->addWidget(dst_, 4, 3);
   grid->addWidget(lmt_, 4, 4);
-  grid->setColumnStretch(5, 1);
-  grid->setRowStretch(5, 1);  // a tall box keeps its rows together at the top
+  grid->addWidget(zoneButton_, 4, 5, Qt::AlignLeft);
+  grid->addWidget(zoneRule_, 5, 1, 1, 6);
+  grid->setColumnStretch(6, 1);
+  grid->setRowStretch(6, 1);  // a tall box keeps its rows together at the top
   // The zone fills the width of the degree and minute fields above it.
   zone_->setMinimumWidth(zone_->width());
   zone_->setMaximumWidth(QWIDGETSIZE_MAX);
 
   connect(region_, &QComboBox::currentIndexChanged, this, &PlaceGroup::regionChanged);
   connect(place_, &QComboBox::activated, this, &PlaceGroup::placeChosen);
+  // The rule line stands only while the values it explains do.
+  for (QLineEdit* field : {latDeg_, latMin_, lonDeg_, lonMin_, zone_}) {
+    connect(field, &QLineEdit::textEdited, this, &PlaceGroup::clearZoneRule);
+  }
+  for (QComboBox* list : {northSouth_, eastWest_, dst_, lmt_}) {
+    connect(list, &QComboBox::activated, this, &PlaceGroup::clearZoneRule);
+  }
+  connect(place_, &QComboBox::editTextChanged, this, &PlaceGroup::clearZoneRule);
+}
+
+void PlaceGroup::showZone(const PlaceEntry& place, const MomentEntry& moment, const QString& rule) {
+  zone_->setText(FromCp1251(place.zone));
+  ShowList(dst_, moment.dst);
+  ShowList(lmt_, moment.lmt);
+  zoneRule_->setText(rule);
+  // A long rule (a clock change that skipped or repeated the time) wraps;
+  // the box grows to show all of it.
+  zoneRule_->setMinimumHeight(zoneRule_->heightForWidth(zoneRule_->width()));
+}
+
+void PlaceGroup::clearZoneRule() {
+  zoneRule_->clear();
+  zoneRule_->setMinimumHeight(0);
 }
 
 void PlaceGroup::show(const PlaceEntry& place, const MomentEntry& moment) {
@@ -239,6 +296,7 @@ void PlaceGroup::regionChanged(int region) {
   read(place, moment);
   ChooseRegion(place, region);
   showPlace(place);
+  clearZoneRule();
 }
 
 void PlaceGroup::placeChosen(int row) {
@@ -247,6 +305,7 @@ void PlaceGroup::placeChosen(int row) {
   read(place, moment);
   ChoosePlace(place, row);
   showPlace(place);
+  clearZoneRule();
 }
 
 }  // namespace tarkon

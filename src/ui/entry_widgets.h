@@ -14,7 +14,9 @@
 #include "chart/entry_form.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace tarkon {
 
@@ -28,6 +30,9 @@ QComboBox* NewFixedList(std::initializer_list<const char*> texts, int index, QWi
 // Moves the focus to a field's control after a failed check, with its text
 // selected so the user can overtype it.
 void FocusField(QWidget* field);
+
+class MomentGroups;
+class PlaceGroup;
 
 // What both dialogs do with a failed check: the focus goes to the rejected
 // field and its message is shown; the dialog stays open.
@@ -47,6 +52,11 @@ class EntryDialog : public QDialog {
   // Shows the message of a failed check (a warning box); the focus has
   // already moved to the field. A test overrides it to see the message.
   virtual void showEntryError(const EntryError& error);
+  // "Зона по базе" of the place group: fills the zone, DST and LMT choices
+  // from the clock history of the atlas place at the moment's date and time
+  // (a bad date or a place not from the atlas is reported as a failed
+  // check). Editing the moment afterwards takes the rule line away.
+  void connectZoneButton(MomentGroups* moment, PlaceGroup* place);
 };
 
 // "Дата: ДД.ММ.ГГГГ" and "Время": two group boxes the dialog lays out itself
@@ -63,6 +73,9 @@ class MomentGroups : public QObject {
   void read(MomentEntry& moment) const;
 
   QWidget* fieldWidget(EntryField field) const;
+
+  // The controls of the date and the time, for watching the user's edits.
+  QList<QWidget*> controls() const;
 
  private:
   QGroupBox* date_;
@@ -93,6 +106,15 @@ class PlaceGroup : public QGroupBox {
 
   QWidget* fieldWidget(EntryField field) const;
 
+  // "Зона по базе" and the line under the zone that tells which rule of the
+  // time-zone database filled the zone: empty until the button fills it,
+  // cleared when the place, the zone or its choices are edited again.
+  QPushButton* zoneButton() const { return zoneButton_; }
+  QLabel* zoneRuleLine() const { return zoneRule_; }
+  // Shows the zone and the DST and LMT choices the button filled, and the rule.
+  void showZone(const PlaceEntry& place, const MomentEntry& moment, const QString& rule);
+  void clearZoneRule();
+
  private:
   void showPlace(const PlaceEntry& place);
   void regionChanged(int region);
@@ -109,6 +131,8 @@ class PlaceGroup : public QGroupBox {
   QLineEdit* zone_;
   QComboBox* dst_;
   QComboBox* lmt_;
+  QPushButton* zoneButton_;
+  QLabel* zoneRule_;
 };
 
 }  // namespace tarkon

@@ -30,7 +30,6 @@ namespace tarkon {
 namespace {
 
 constexpr QSize kMainWindowSize(865, 768);
-constexpr QSize kChildWindowSize(830, 655);
 constexpr int kToolbarIconSize = 24;
 
 QString MainTitle() { return FromCp1251(" Таркон 7.8 :: Экспертная система по Ведической Астрологии"); }
@@ -209,15 +208,25 @@ void CMainFrame::updateCommands() {
   }
 }
 
+QString CMainFrame::titleForActiveChart() const {
+  const ChartDocument* document = activeDocument();
+  return document ? MainTitle() + QStringLiteral(" - ") + document->title() + QStringLiteral("[*]") : MainTitle();
+}
+
 void CMainFrame::updateTitle() {
   const ChartDocument* document = activeDocument();
-  if (!document) {
-    setWindowTitle(MainTitle());
-    setWindowModified(false);
-    return;
+  setWindowTitle(titleForActiveChart());
+  setWindowModified(document && document->isModified());
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // A maximised chart window puts its own caption into the main window's
+  // title (" - [TK1]") and puts back an old title when it is shown normal
+  // again; the title names the active chart once, whatever its window does.
+  if (mdi_ && event->type() == QEvent::WindowTitleChange && windowTitle() != titleForActiveChart()) {
+    setWindowTitle(titleForActiveChart());
   }
-  setWindowTitle(MainTitle() + QStringLiteral(" - ") + document->title() + QStringLiteral("[*]"));
-  setWindowModified(document->isModified());
 }
 
 ChartView* CMainFrame::activeView() const {
@@ -243,7 +252,9 @@ QString CMainFrame::chartStatus() const { return panes_->chartStatus(); }
 QLabel* CMainFrame::chartStatusPane() const { return panes_->chartStatusPane(); }
 
 ChartDocument* CMainFrame::addDocument(CTKDoc record, const QString& path) {
-  auto* document = new ChartDocument(std::move(record), QStringLiteral("TK%1").arg(++untitledCount_), this);
+  // Only a chart made new takes a caption number: "TK1", "TK2", ... in turn.
+  const QString untitledName = path.isEmpty() ? QStringLiteral("TK%1").arg(++untitledCount_) : QString();
+  auto* document = new ChartDocument(std::move(record), untitledName, this);
   if (!path.isEmpty()) document->setPath(QFileInfo(path).absoluteFilePath());
   documents_.append(document);
   connect(document, &ChartDocument::titleChanged, this, [this, document] {
@@ -262,7 +273,7 @@ CChildFrame* CMainFrame::addView(ChartDocument& document) {
   windows_[&document].append(window);
   mdi_->addSubWindow(window);
   updateCaptions(document);
-  window->resize(kChildWindowSize);
+  window->resize(CChildFrame::kCreatedSize);
   window->showMaximized();
   mdi_->setActiveSubWindow(window);
   view->setFocus();

@@ -60,6 +60,7 @@ class CMainFrame : public QMainWindow {
   QPrinter& printer() { return printer_; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -75,6 +76,7 @@ class CMainFrame : public QMainWindow {
   // The states of the commands after every change of the active chart or the buffer.
   void updateCommands();
   void updateTitle();
+  QString titleForActiveChart() const;
 
   // Documents and their windows.
   ChartDocument* addDocument(CTKDoc record, const QString& path);

@@ -88,6 +88,8 @@ class StandardDialogs final : public ShellDialogs {
 
   void showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
     QPrintPreviewDialog preview(&printer, parent);
+    // Qt's default preview is a postcard; the page should be readable.
+    if (parent) preview.resize(parent->window()->size());
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&paint](QPrinter* p) { paint(*p); });
     preview.exec();
   }

@@ -43,6 +43,7 @@ CDataTranEdit::CDataTranEdit(const TransitEntryForm& form, QWidget* parent) : En
 
   moment_->show(form.moment);
   place_->show(form.place, form.moment);
+  connectZoneButton(moment_, place_);
 
   auto* left = new QVBoxLayout;
   left->addWidget(moment_->dateBox());

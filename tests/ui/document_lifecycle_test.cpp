@@ -22,14 +22,6 @@
 namespace tarkon::test {
 namespace {
 
-CTKDoc LoadSaved(const QString& file) {
-  CTKDoc chart;
-  std::string error;
-  MemorySettingsStore settings;
-  if (!LoadChartFile(QFile::encodeName(file).toStdString(), chart, settings, error)) qWarning("%s", error.c_str());
-  return chart;
-}
-
 void Drop(QWidget& target, const QList<QUrl>& urls) {
   QMimeData data;
   data.setUrls(urls);
@@ -80,7 +72,7 @@ class DocumentLifecycleTest : public QObject {
     window_->runCommand(kCmdClose);
     QCOMPARE(dialogs_.askedToSave.size(), 2);
     QTRY_VERIFY(window_->documents().isEmpty());
-    QCOMPARE(LoadSaved(dialogs_.fileToSave).transitTitle, transitTitle);
+    QCOMPARE(LoadSavedChart(dialogs_.fileToSave).transitTitle, transitTitle);
     QCOMPARE(window_->recentFiles(), QStringList{dialogs_.fileToSave});
     // The short menu is back.
     QVERIFY(!window_->action(kCmdSave)->isVisible());

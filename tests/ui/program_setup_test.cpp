@@ -25,6 +25,14 @@ class ProgramSetupTest : public QObject {
     QCOMPARE(QString::fromStdString(Format("%g", 1.122462)), QStringLiteral("1.12246"));
   }
 
+  void windowTitlesReachTheWindowSystemAsTheyStand() {
+    // A display name would be appended to every title (" ... - TK1 — Таркон",
+    // "О программе Таркон 7.8 — Таркон"): the program sets none, so the
+    // application's own name is all Qt knows.
+    PrepareProgram(*qApp);
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("tarkon"));
+  }
+
   void qtsOwnWindowsSpeakRussian() {
     PrepareProgram(*qApp);
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_file.h"
 #include "chart/settings_store.h"
 #include "support/fixed_clock.h"
 #include "ui/application.h"
@@ -46,6 +48,15 @@ inline ProgramState MemoryProgramState(std::unique_ptr<SettingsStore> store = st
   return LoadProgramState(std::move(store), StoppedClock(), TestLibrary());
 }
 
+// A chart file read back as the program opens it (derived fields computed).
+inline CTKDoc LoadSavedChart(const QString& file) {
+  CTKDoc chart;
+  std::string error;
+  MemorySettingsStore settings;
+  if (!LoadChartFile(QFile::encodeName(file).toStdString(), chart, settings, error)) qWarning("%s", error.c_str());
+  return chart;
+}
+
 // Answers in place of the shell's windows; every question is recorded.
 class FakeDialogs final : public ShellDialogs {
  public:
@@ -68,6 +79,7 @@ class FakeDialogs final : public ShellDialogs {
   bool printChosen = false;
   int printDialogs = 0;
   int previews = 0;
+  int printSetups = 0;
   std::function<void(QPrinter&, const std::function<void(QPrinter&)>&)> preview;
   int abouts = 0;
 
@@ -89,7 +101,7 @@ class FakeDialogs final : public ShellDialogs {
     ++printDialogs;
     return printChosen;
   }
-  void choosePrinterSetup(QWidget*, QPrinter&) override {}
+  void choosePrinterSetup(QWidget*, QPrinter&) override { ++printSetups; }
   void showPrintPreview(QWidget*, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
     ++previews;
     if (preview) preview(printer, paint);
