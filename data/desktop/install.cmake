@@ -7,7 +7,7 @@
 # the program itself never registers anything.
 set(desktop_dir "${CMAKE_CURRENT_LIST_DIR}")
 set(TARKON_PROGRAM "${CMAKE_INSTALL_PREFIX}/bin/tarkon")
-set(entry "${CMAKE_CURRENT_BINARY_DIR}/desktop-entry/tarkon.desktop")
+set(entry "${TARKON_DESKTOP_WORK_DIR}/desktop-entry/tarkon.desktop")
 configure_file("${desktop_dir}/tarkon.desktop.in" "${entry}" @ONLY)
 
 file(INSTALL "${entry}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")

@@ -120,7 +120,13 @@ void ComputeHouseLordsAndCusps(CTKDoc& doc) {
 }
 
 std::string ChartStatusText(const CTKDoc& doc) {
-  return " " + FormatChartNumber(doc) + "  " + FormatBirthDateTime(doc) + "  " + FormatBirthCoordinates(doc);
+  std::string text = " ";
+  text += FormatChartNumber(doc);
+  text += "  ";
+  text += FormatBirthDateTime(doc);
+  text += "  ";
+  text += FormatBirthCoordinates(doc);
+  return text;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "astro/time_zone.h"
 #include "chart/atlas.h"
+#include "chart/zone_history.h"
 #include "cli/usage_error.h"
 #include "text/cp1251.h"
 #include "text/format.h"
@@ -19,6 +20,7 @@ namespace {
 struct MomentOptions {
   std::optional<std::string> date, time;
   bool bc = false, dst = false, lmt = false;
+  bool autoZone = false;  // zone, DST and LMT from the clock history of the atlas place
 };
 
 struct PlaceOptions {
@@ -32,7 +34,9 @@ struct ParsedOptions {
   std::optional<std::string> transitTitle, transitInterval;
 };
 
-long ParseInteger(const std::string& option, const std::string& text, long lo, long hi) {
+}  // namespace
+
+long ParseIntegerOption(const std::string& option, const std::string& text, long lo, long hi) {
   long value = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -42,6 +46,8 @@ long ParseInteger(const std::string& option, const std::string& text, long lo, l
   }
   return value;
 }
+
+namespace {
 
 double ParseReal(const std::string& option, const std::string& text, double lo, double hi, const char* range) {
   char* end = nullptr;
@@ -82,22 +88,26 @@ std::optional<std::vector<std::string>> DigitFields(const std::string& text, cha
   return fields;
 }
 
-void ApplyDate(const std::string& option, const std::string& text, MomentRecord& m) {
+}  // namespace
+
+void ApplyDateOption(const std::string& option, const std::string& text, MomentRecord& m) {
   const auto f = DigitFields(text, '.', {2, 2, 4});
   if (!f || f->size() != 3) throw UsageError(option + ": expected a date DD.MM.YYYY, got \"" + text + "\"");
-  m.day = static_cast<int32_t>(ParseInteger(option + " (day)", (*f)[0], 1, 31));
-  m.month = static_cast<int32_t>(ParseInteger(option + " (month)", (*f)[1], 1, 12));
-  m.year = static_cast<int32_t>(ParseInteger(option + " (year)", (*f)[2], 1, 9999));
+  m.day = static_cast<int32_t>(ParseIntegerOption(option + " (day)", (*f)[0], 1, 31));
+  m.month = static_cast<int32_t>(ParseIntegerOption(option + " (month)", (*f)[1], 1, 12));
+  m.year = static_cast<int32_t>(ParseIntegerOption(option + " (year)", (*f)[2], 1, 9999));
 }
 
 // HH:MM:SS, or HH:MM with the seconds 0.
-void ApplyTime(const std::string& option, const std::string& text, MomentRecord& m) {
+void ApplyTimeOption(const std::string& option, const std::string& text, MomentRecord& m) {
   const auto f = DigitFields(text, ':', {2, 2, 2});
   if (!f || f->size() < 2) throw UsageError(option + ": expected a time HH:MM:SS, got \"" + text + "\"");
-  m.hour = static_cast<int32_t>(ParseInteger(option + " (hour)", (*f)[0], 0, 23));
-  m.minute = static_cast<int32_t>(ParseInteger(option + " (minute)", (*f)[1], 0, 59));
-  m.second = f->size() == 3 ? static_cast<int32_t>(ParseInteger(option + " (second)", (*f)[2], 0, 59)) : 0;
+  m.hour = static_cast<int32_t>(ParseIntegerOption(option + " (hour)", (*f)[0], 0, 23));
+  m.minute = static_cast<int32_t>(ParseIntegerOption(option + " (minute)", (*f)[1], 0, 59));
+  m.second = f->size() == 3 ? static_cast<int32_t>(ParseIntegerOption(option + " (second)", (*f)[2], 0, 59)) : 0;
 }
+
+namespace {
 
 // "55n45" / "37e35": degrees, hemisphere letter, minutes.
 void ApplyCoordinate(const std::string& option, const std::string& text, bool latitude, PlaceRecord& place) {
@@ -108,8 +118,8 @@ void ApplyCoordinate(const std::string& option, const std::string& text, bool la
   if (at == std::string::npos || at == 0 || at + 1 >= text.size()) {
     throw UsageError(option + ": expected " + form + ", got \"" + text + "\"");
   }
-  const long deg = ParseInteger(option + " (degrees)", text.substr(0, at), 0, latitude ? 89 : 179);
-  const long min = ParseInteger(option + " (minutes)", text.substr(at + 1), 0, 59);
+  const long deg = ParseIntegerOption(option + " (degrees)", text.substr(0, at), 0, latitude ? 89 : 179);
+  const long min = ParseIntegerOption(option + " (minutes)", text.substr(at + 1), 0, 59);
   const bool negative = text[at] == 's' || text[at] == 'S' || text[at] == 'w' || text[at] == 'W';
   if (latitude) {
     place.latDeg = static_cast<uint8_t>(deg);
@@ -131,45 +141,119 @@ float ParseZone(const std::string& option, const std::string& text, bool west) {
   return static_cast<float>(SignEnteredZone(value, hasSign, west));
 }
 
-// The place of the atlas named `name` (Windows-1251), in `region` when given;
-// a name found in several regions needs the region.
-PlaceRecord AtlasPlace(const std::string& option, const std::string& name, std::optional<int> region) {
-  std::vector<PlaceRecord> found;
+}  // namespace
+
+void SetLocalClock(std::time_t now, MomentRecord& m) {
+  std::tm local{};
+  localtime_r(&now, &local);
+  m.year = local.tm_year + 1900;
+  m.month = local.tm_mon + 1;
+  m.day = local.tm_mday;
+  m.hour = local.tm_hour;
+  m.minute = local.tm_min;
+  m.second = local.tm_sec;
+}
+
+AtlasRowRef FindAtlasRow(const std::string& option, const std::string& utf8Name, std::optional<int> region) {
+  const std::string name = ToCp1251(option, utf8Name);
+  std::vector<AtlasRowRef> found;
   std::string regions;
   for (int r = 0; r < RegionCount(); ++r) {
     if (region && r != *region) continue;
     for (int k = 0; k < RegionRowCount(r); ++k) {
-      PlaceRecord row = RegionRow(r, k);
-      if (row.name != name) continue;
-      if (std::none_of(found.begin(), found.end(), [&](const PlaceRecord& f) { return f.region == r; })) {
-        regions += Format("%s%d (%s)", regions.empty() ? "" : ", ", r, Cp1251ToUtf8(RegionName(r)).c_str());
-      }
-      found.push_back(row);
+      if (RegionRow(r, k).name != name) continue;
+      regions += Format("%s%d (%s)", regions.empty() ? "" : ", ", r, Cp1251ToUtf8(RegionName(r)).c_str());
+      found.push_back({r, k});
       break;
     }
   }
   if (found.empty()) {
-    throw UsageError(option + ": no place \"" + Cp1251ToUtf8(name) + "\" in the atlas" +
+    throw UsageError(option + ": no place \"" + utf8Name + "\" in the atlas" +
                      (region ? Format(" region %d", *region) : std::string()));
   }
   if (found.size() > 1) {
-    throw UsageError(option + ": \"" + Cp1251ToUtf8(name) + "\" is in several regions, choose one with --region: " +
-                     regions);
+    throw UsageError(option + ": \"" + utf8Name + "\" is in several regions, choose one with --region: " + regions);
   }
   return found.front();
 }
 
-void ApplyPlace(const std::string& prefix, const PlaceOptions& o, bool lmt, PlaceRecord& place,
-                std::string& placeName) {
+namespace {
+
+// The record's choices as the options that give them: "--zone -5 --dst".
+std::string ChoicesAsOptions(const std::string& prefix, const ZoneChoices& c) {
+  if (c.lmt) return prefix + "lmt";
+  return prefix + "zone " + Format("%+g", static_cast<double>(c.zone)) + (c.dst ? " " + prefix + "dst" : "");
+}
+
+// Zone, DST and LMT of an atlas place from its clock history at the
+// moment's date and time. A clock time the clocks skipped or showed twice
+// has two answers: the user gives the zone, told both.
+void ApplyAutoZone(const std::string& prefix, std::optional<AtlasRowRef> row, const MomentOptions& mo,
+                   const PlaceOptions& po, MomentRecord& m, PlaceRecord& place) {
+  const std::string option = prefix + "auto-zone";
+  if (po.zone || mo.dst || mo.lmt) {
+    throw UsageError(option + ": cannot be combined with " + prefix + "zone, " + prefix + "dst or " + prefix +
+                     "lmt (it sets them from the time-zone database)");
+  }
+  if (!row) {
+    throw UsageError(option + ": needs a place of the atlas (" + prefix + "atlas NAME, or a main place from the atlas)");
+  }
+  const ZoneHistory h = LookUpAtlasZoneHistory(row->region, row->row, m);
+  const std::string name = Cp1251ToUtf8(RegionRow(row->region, row->row).name);
+  switch (h.error) {
+    case ZoneLookupError::kNone:
+      break;
+    case ZoneLookupError::kNoTimeZone:
+      throw UsageError(option + ": the atlas place \"" + name + "\" has no time-zone region");
+    case ZoneLookupError::kUnknownTimeZone:
+      throw UsageError(option + ": the time-zone database has no region " + h.timeZone + " (update tzdata)");
+    case ZoneLookupError::kNoDatabase:
+      throw UsageError(option + ": the time-zone database is not installed (tzdata, /usr/share/zoneinfo)");
+  }
+  const std::string when = Format("%02d:%02d:%02d on %02d.%02d.%d%s", m.hour, m.minute, m.second, m.day, m.month,
+                                  m.year, m.bc ? " BC" : "");
+  const std::string before = FormatUtOffset(h.rule.utOffsetHours) + " (" + h.rule.abbreviation + ")";
+  const std::string after = FormatUtOffset(h.after.utOffsetHours) + " (" + h.after.abbreviation + ")";
+  if (h.reading == ClockReading::kSkipped) {
+    throw UsageError(option + ": " + when + " did not exist in " + h.timeZone + ", the clocks went from " + before +
+                     " to " + after + "; give the zone yourself: " + ChoicesAsOptions(prefix, h.choices) +
+                     " (before the change) or " + ChoicesAsOptions(prefix, h.afterChoices) + " (after it)");
+  }
+  if (h.reading == ClockReading::kRepeated) {
+    throw UsageError(option + ": " + when + " was shown twice in " + h.timeZone + ", at " + before + " and then at " +
+                     after + "; give the zone yourself: " + ChoicesAsOptions(prefix, h.choices) + " (the first) or " +
+                     ChoicesAsOptions(prefix, h.afterChoices) + " (the second)");
+  }
+  // Before standard time only the mean-time choice changes; the zone stays
+  // the place's, right again should LMT be switched off.
+  if (!h.choices.lmt) place.zone = h.choices.zone;
+  m.dst = h.choices.dst ? 1 : 0;
+  m.lmt = h.choices.lmt ? 1 : 0;
+}
+
+// The atlas row of a region whose name is the place's name, as the entry
+// dialogs find the row of a place.
+std::optional<AtlasRowRef> RowNamed(int region, const std::string& name) {
+  for (int row = 0; row < RegionRowCount(region); ++row) {
+    if (RegionRow(region, row).name == name) return AtlasRowRef{region, row};
+  }
+  return std::nullopt;
+}
+
+// The place options applied to `place`; the atlas row of the place, if it
+// is one: the row named by the atlas option, or the main place's own row
+// when no coordinates replace it.
+std::optional<AtlasRowRef> ApplyPlace(const std::string& prefix, const PlaceOptions& o, bool lmt, PlaceRecord& place,
+                                      std::string& placeName) {
+  std::optional<AtlasRowRef> atlasRow;
   if (o.atlas) {
     // The atlas row gives the place; the options beside it override its values.
     // -1: in whichever region holds the name.
-    const int region = o.region ? static_cast<int>(ParseInteger(prefix + "region", *o.region, 0, 9)) : -1;
-    const PlaceRecord row = AtlasPlace(prefix + "atlas", ToCp1251(prefix + "atlas", *o.atlas),
-                                       region < 0 ? std::nullopt : std::optional<int>(region));
-    place = row;
+    const int region = o.region ? static_cast<int>(ParseIntegerOption(prefix + "region", *o.region, 0, 9)) : -1;
+    atlasRow = FindAtlasRow(prefix + "atlas", *o.atlas, region < 0 ? std::nullopt : std::optional<int>(region));
+    place = RegionRow(atlasRow->region, atlasRow->row);
+    placeName = place.name;
     place.name.clear();
-    placeName = row.name;
   }
   if ((o.lat || o.lon) && !o.zone && !lmt && !o.atlas) {
     throw UsageError(prefix + "lat/" + prefix + "lon: a place given by coordinates needs " + prefix + "zone or " +
@@ -181,13 +265,15 @@ void ApplyPlace(const std::string& prefix, const PlaceOptions& o, bool lmt, Plac
   // label another place's chart.
   if ((o.lat || o.lon) && !o.atlas) placeName.clear();
   if (o.zone) place.zone = ParseZone(prefix + "zone", *o.zone, place.west != 0);
-  if (o.region) place.region = static_cast<int32_t>(ParseInteger(prefix + "region", *o.region, 0, 9));
+  if (o.region) place.region = static_cast<int32_t>(ParseIntegerOption(prefix + "region", *o.region, 0, 9));
   if (o.place) placeName = ToCp1251(prefix + "place", *o.place);
+  if (!atlasRow && !o.lat && !o.lon && !o.zone) atlasRow = RowNamed(place.region, placeName);
+  return atlasRow;
 }
 
 void ApplyMoment(const std::string& prefix, const MomentOptions& o, MomentRecord& m) {
-  if (o.date) ApplyDate(prefix + "date", *o.date, m);
-  if (o.time) ApplyTime(prefix + "time", *o.time, m);
+  if (o.date) ApplyDateOption(prefix + "date", *o.date, m);
+  if (o.time) ApplyTimeOption(prefix + "time", *o.time, m);
 }
 
 bool TakeFlag(const std::string& arg, const std::string& name, bool& flag) {
@@ -242,7 +328,9 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
     const std::string& arg = args[i];
     if (TakeFlag(arg, "--bc", o.natalMoment.bc) || TakeFlag(arg, "--dst", o.natalMoment.dst) ||
         TakeFlag(arg, "--lmt", o.natalMoment.lmt) || TakeFlag(arg, "--transit-bc", o.transitMoment.bc) ||
-        TakeFlag(arg, "--transit-dst", o.transitMoment.dst) || TakeFlag(arg, "--transit-lmt", o.transitMoment.lmt)) {
+        TakeFlag(arg, "--transit-dst", o.transitMoment.dst) || TakeFlag(arg, "--transit-lmt", o.transitMoment.lmt) ||
+        TakeFlag(arg, "--auto-zone", o.natalMoment.autoZone) ||
+        TakeFlag(arg, "--transit-auto-zone", o.transitMoment.autoZone)) {
       continue;
     }
     const ValueOption* match = nullptr;
@@ -261,17 +349,9 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
   }
 
   CTKDoc doc;
-  // The present moment on the local clock.
-  std::tm local{};
-  localtime_r(&now, &local);
   doc.created = static_cast<int64_t>(now);
   MomentRecord& natal = doc.natalMoment;
-  natal.year = local.tm_year + 1900;
-  natal.month = local.tm_mon + 1;
-  natal.day = local.tm_mday;
-  natal.hour = local.tm_hour;
-  natal.minute = local.tm_min;
-  natal.second = local.tm_sec;
+  SetLocalClock(now, natal);
   natal.dst = defaults.dst;
   natal.lmt = defaults.lmt;
   natal.bc = defaults.bc;
@@ -298,18 +378,19 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
   }
   if (o.natalMoment.date) natal.bc = o.natalMoment.bc ? 1 : 0;
   ApplyMoment("--", o.natalMoment, natal);
-  ApplyPlace("--", o.natalPlace, natal.lmt != 0, doc.natalPlace, doc.placeName);
+  const std::optional<AtlasRowRef> natalRow = ApplyPlace("--", o.natalPlace, natal.lmt != 0, doc.natalPlace, doc.placeName);
+  if (o.natalMoment.autoZone) ApplyAutoZone("--", natalRow, o.natalMoment, o.natalPlace, natal, doc.natalPlace);
   if (o.surname) doc.surname = ToCp1251("--surname", *o.surname);
   if (o.given) doc.givenName = ToCp1251("--given", *o.given);
   if (o.notes) {
     doc.notes = ToCp1251("--notes", *o.notes);
     if (doc.notes.size() > 10000) throw UsageError("--notes: at most 10000 characters");
   }
-  if (o.sex) doc.sex = static_cast<int32_t>(ParseInteger("--sex", *o.sex, 0, 2));
-  if (o.socionic) doc.socionicType = static_cast<int32_t>(ParseInteger("--socionic", *o.socionic, 0, 16));
-  if (o.ayanamsa) doc.ayanamsaKind = static_cast<int32_t>(ParseInteger("--ayanamsa", *o.ayanamsa, 0, 10));
-  if (o.yearKind) doc.yearKind = static_cast<int32_t>(ParseInteger("--year-kind", *o.yearKind, 0, 2));
-  if (o.number) doc.chartNumber = static_cast<int32_t>(ParseInteger("--number", *o.number, 0, 1000000000));
+  if (o.sex) doc.sex = static_cast<int32_t>(ParseIntegerOption("--sex", *o.sex, 0, 2));
+  if (o.socionic) doc.socionicType = static_cast<int32_t>(ParseIntegerOption("--socionic", *o.socionic, 0, 16));
+  if (o.ayanamsa) doc.ayanamsaKind = static_cast<int32_t>(ParseIntegerOption("--ayanamsa", *o.ayanamsa, 0, 10));
+  if (o.yearKind) doc.yearKind = static_cast<int32_t>(ParseIntegerOption("--year-kind", *o.yearKind, 0, 2));
+  if (o.number) doc.chartNumber = static_cast<int32_t>(ParseIntegerOption("--number", *o.number, 0, 1000000000));
 
   // The transit starts as the natal moment and place, as in a new chart;
   // a transit place of its own brings its own summer-time and mean-time
@@ -328,7 +409,11 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
   if (o.transitMoment.date) transit.bc = o.transitMoment.bc ? 1 : 0;
   else if (o.transitMoment.bc) transit.bc = 1;
   ApplyMoment("--transit-", o.transitMoment, transit);
-  ApplyPlace("--transit-", o.transitPlace, transit.lmt != 0, doc.transitPlace, doc.transitPlaceName);
+  const std::optional<AtlasRowRef> transitRow =
+      ApplyPlace("--transit-", o.transitPlace, transit.lmt != 0, doc.transitPlace, doc.transitPlaceName);
+  if (o.transitMoment.autoZone) {
+    ApplyAutoZone("--transit-", transitRow, o.transitMoment, o.transitPlace, transit, doc.transitPlace);
+  }
   if (o.transitTitle) doc.transitTitle = ToCp1251("--transit-title", *o.transitTitle);
   if (o.transitInterval) {
     doc.transitInterval = ParseReal("--transit-interval", *o.transitInterval, 0, 10000000, "from 0 to 10000000");
@@ -346,10 +431,14 @@ std::string BirthOptionsHelp() {
          "  --lat DDnMM|DDsMM --lon DDDeMM|DDDwMM   coordinates (need --zone or --lmt)\n"
          "  --place NAME --region 0..9    place name and atlas region\n"
          "  --atlas NAME [--region N]     the place, coordinates and zone of an atlas row\n"
+         "  --auto-zone                   zone, DST and LMT of the atlas place (or the main place when it\n"
+         "                                is an atlas row) at the date and time, from its time-zone\n"
+         "                                history (tzdata); not with --zone, --dst, --lmt\n"
          "  --sex 0..2 --socionic 0..16 --ayanamsa 0..10 --year-kind 0..2 --number 0..1000000000\n"
          "  --notes TEXT\n"
          "Transit options: the same with the prefix --transit- (date, time, zone, dst, lmt, bc, lat,\n"
-         "  lon, place, region), plus --transit-title TEXT and --transit-interval DAYS (0..10000000).\n"
+         "  lon, place, region, atlas, auto-zone), plus --transit-title TEXT and\n"
+         "  --transit-interval DAYS (0..10000000).\n"
          "  Without them the transit is the natal moment and place.\n";
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,22 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
 
 // One-line help of the birth and transit options.
 std::string BirthOptionsHelp();
+
+// The pieces other commands share, each throwing UsageError that names
+// `option` and what it accepts.
+// An atlas row by its name (UTF-8), in `region` when given; a name found in
+// several regions needs the region (the message lists them).
+struct AtlasRowRef {
+  int region = 0;
+  int row = 0;
+};
+AtlasRowRef FindAtlasRow(const std::string& option, const std::string& utf8Name, std::optional<int> region);
+// A whole number from lo to hi.
+long ParseIntegerOption(const std::string& option, const std::string& text, long lo, long hi);
+// DD.MM.YYYY into day, month and year; HH:MM:SS or HH:MM into the clock time.
+void ApplyDateOption(const std::string& option, const std::string& text, MomentRecord& moment);
+void ApplyTimeOption(const std::string& option, const std::string& text, MomentRecord& moment);
+// The civil date and clock time of the local clock at `now`.
+void SetLocalClock(std::time_t now, MomentRecord& moment);
 
 }  // namespace tarkon

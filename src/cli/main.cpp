@@ -17,6 +17,7 @@
 #include "cli/chart_table.h"
 #include "cli/report_command.h"
 #include "cli/usage_error.h"
+#include "cli/zone_command.h"
 
 namespace tarkon {
 namespace {
@@ -43,7 +44,7 @@ constexpr const char* kUsage =
 bool WriteAll(const std::string& text) { return WriteStdout(text); }
 
 std::string HelpText() {
-  return std::string(kUsage) + DrawCommandHelp() + BatchCommandHelp() + "\n" + BirthOptionsHelp();
+  return std::string(kUsage) + DrawCommandHelp() + BatchCommandHelp() + ZoneCommandHelp() + "\n" + BirthOptionsHelp();
 }
 
 int RunChart(const std::vector<std::string>& args) {
@@ -109,7 +110,8 @@ int Run(int argc, char** argv) {
   if (command == "new") return RunNew(args);
   if (command == "batch") return RunBatchCommand(args);
   if (command == "draw") return RunDrawCommand(args);
-  throw UsageError(command + ": unknown command (the commands are: chart, report, new, draw, batch)");
+  if (command == "zone") return RunZoneCommand(args);
+  throw UsageError(command + ": unknown command (the commands are: chart, report, new, draw, batch, zone)");
 }
 
 }  // namespace

@@ -101,7 +101,9 @@ TEST(ComputeChart, MatchesReferenceCharts) {
       EXPECT_EQ(p.pada, rb["pada"]) << body;
       EXPECT_EQ(p.karakaRank, rb["karakaRank"]) << body;
       EXPECT_EQ(p.retrograde, rb["retrograde"]) << body;
-      if (!rb["combust"].is_null()) EXPECT_EQ(p.combust, rb["combust"]) << body;
+      if (!rb["combust"].is_null()) {
+        EXPECT_EQ(p.combust, rb["combust"]) << body;
+      }
       if (!rb["relations"].is_null()) {
         for (int j = 0; j < 10; ++j) EXPECT_EQ(p.relations[j], rb["relations"][j]) << body << " relation " << j;
       }
@@ -132,8 +134,12 @@ TEST(ComputeChart, MatchesReferenceCharts) {
         const auto& other = doc.bodies[b == kRa ? kKe : kRa].placements[pl];
         const bool nodeTie = (b == kRa || b == kKe) && other.house == v.house &&
                              std::fabs(other.longitude - v.longitude) < 1e-9;
-        if (nodeTie && b == kRa) EXPECT_LT(v.order, other.order) << where;
-        if (!rp["order"].is_null() && !nodeTie) EXPECT_EQ(v.order, rp["order"]) << where;
+        if (nodeTie && b == kRa) {
+          EXPECT_LT(v.order, other.order) << where;
+        }
+        if (!rp["order"].is_null() && !nodeTie) {
+          EXPECT_EQ(v.order, rp["order"]) << where;
+        }
         if (!rp["relations"].is_null()) {
           for (int j = 0; j < 10; ++j) EXPECT_EQ(v.relations[j], rp["relations"][j]) << where << " relation " << j;
         }
