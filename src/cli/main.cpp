@@ -16,6 +16,7 @@
 #include "chart/chart_json.h"
 #include "cli/chart_table.h"
 #include "cli/report_command.h"
+#include "cli/report_table.h"
 #include "cli/usage_error.h"
 #include "cli/zone_command.h"
 
@@ -35,16 +36,35 @@ constexpr const char* kUsage =
     "      Prints a report exactly as the text window saves it (Windows-1251, CR LF), or\n"
     "      writes it to FILE; --utf8 converts it for a terminal; --int reads the\n"
     "      interpretation library from DIR instead of INT beside the program.\n"
-    "      NAME is one of: periods, ashtakavarga, strength, special-points, yogas, basic,\n"
-    "      transit, compatibility, socionics, astro-socionics.\n"
+    "      NAME is one of:";
+
+constexpr const char* kUsageAfterReports =
     "  Transit commands for any of them: --transit-now (the present moment at the main place),\n"
     "  --solar-return YEAR [--transit-bc] (the solar return at the transit place).\n"
     "\n";
 
+// The report names of the report table, wrapped to the width of the help text.
+std::string ReportNamesHelp() {
+  std::string out;
+  size_t column = std::string("      NAME is one of:").size();
+  std::vector<std::string> names;
+  for (const Report& r : Reports()) names.push_back(r.name);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string word = names[i] + (i + 1 < names.size() ? "," : ".");
+    if (column + 1 + word.size() > 94) {
+      out += "\n       ";
+      column = 7;
+    }
+    out += " " + word;
+    column += 1 + word.size();
+  }
+  return out + "\n";
+}
+
 bool WriteAll(const std::string& text) { return WriteStdout(text); }
 
 std::string HelpText() {
-  return std::string(kUsage) + DrawCommandHelp() + BatchCommandHelp() + ZoneCommandHelp() + "\n" + BirthOptionsHelp();
+  return std::string(kUsage) + ReportNamesHelp() + kUsageAfterReports + DrawCommandHelp() + BatchCommandHelp() + ZoneCommandHelp() + "\n" + BirthOptionsHelp();
 }
 
 int RunChart(const std::vector<std::string>& args) {

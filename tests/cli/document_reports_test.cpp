@@ -42,3 +42,20 @@ TEST(DocumentReports, EveryNameWritesItsReport) {
 }
 
 }  // namespace
+
+// The help lists every report the command knows, the documents included.
+TEST(DocumentReports, HelpNamesEveryReport) {
+  const fs::path dir = fs::temp_directory_path() / ("tarkon-report-help-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const tarkon::CliRun help = tarkon::RunTarkonCli("--help", dir);
+  fs::remove_all(dir);
+  ASSERT_EQ(help.status, 0) << help.err;
+  for (const char* name : {"periods", "ashtakavarga", "strength", "special-points", "yogas", "basic", "transit",
+                           "compatibility", "socionics", "astro-socionics", "lagna-moon-sun", "planets", "houses",
+                           "upagrahas", "period-texts", "slow-transits", "html", "html-chart", "latex",
+                           "latex-short"}) {
+    const std::string listed = std::string(" ") + name;
+    EXPECT_TRUE(help.out.find(listed + ",") != std::string::npos || help.out.find(listed + ".") != std::string::npos)
+        << name;
+  }
+}
