@@ -120,11 +120,5 @@ BENCHMARK(BM_SwissEphemerisChartBaseline);
 }  // namespace tarkon
 
 int main(int argc, char** argv) {
-  swe_set_ephe_path(const_cast<char*>(TARKON_SWE_EPHE_DIR));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  swe_close();
-  return 0;
+  return tarkon::RunBenchmarksBesideSwissEphemeris(argc, argv);
 }

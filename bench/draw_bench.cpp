@@ -71,11 +71,5 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
   QGuiApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
-  swe_set_ephe_path(const_cast<char*>(TARKON_SWE_EPHE_DIR));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  swe_close();
-  return 0;
+  return tarkon::RunBenchmarksBesideSwissEphemeris(argc, argv);
 }

@@ -38,4 +38,16 @@ inline void SwissEphemerisChart(double jdUt, double northLatitude, double eastLo
   benchmark::DoNotOptimize(ascmc);
 }
 
+// The main of every benchmark program: the Swiss Ephemeris opened on its
+// data files for the baseline, the benchmarks run, the ephemeris closed.
+inline int RunBenchmarksBesideSwissEphemeris(int argc, char** argv) {
+  swe_set_ephe_path(const_cast<char*>(TARKON_SWE_EPHE_DIR));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  swe_close();
+  return 0;
+}
+
 }  // namespace tarkon
