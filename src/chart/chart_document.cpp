@@ -9,18 +9,25 @@
 #include "jyotish/position_text.h"
 
 namespace tarkon {
+namespace {
 
-int NextChartNumber(SettingsStore& settings) {
-  const int counter = LoadAppSettings(settings).currentChartNumber;
+// Stores and returns the number after `counter`, the counter just read.
+int AdvanceChartCounter(SettingsStore& settings, int counter) {
   const int next = counter == INT_MAX ? 1 : counter + 1;
   SaveChartCounter(settings, next);
   return next;
 }
 
+}  // namespace
+
+int NextChartNumber(SettingsStore& settings) {
+  return AdvanceChartCounter(settings, LoadAppSettings(settings).currentChartNumber);
+}
+
 void NewChart(CTKDoc& doc, SettingsStore& settings, const Clock& clock) {
   const AppSettings s = LoadAppSettings(settings);
   CTKDoc fresh;
-  fresh.chartNumber = NextChartNumber(settings);
+  fresh.chartNumber = AdvanceChartCounter(settings, s.currentChartNumber);
   fresh.surname = "Текущее";
   fresh.givenName = "Событие";
 

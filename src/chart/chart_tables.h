@@ -71,6 +71,11 @@ extern const std::array<VargaInfo, kPlacementCount> kVargaInfo;
 // Abbreviations of the special points 13..18.
 extern const std::array<const char*, 6> kSpecialBodyAbbreviations;
 
+// Labels of the arudha padas of houses 1..12: the arudha lagna "AL", "A2" ..
+// "A11", and the upapada "UL" of the twelfth.
+inline constexpr std::array<const char*, kHouseCount> kArudhaLabels = {"AL", "A2", "A3", "A4",  "A5",  "A6",
+                                                                       "A7", "A8", "A9", "A10", "A11", "UL"};
+
 // Body index of the Vimshottari lord of nakshatra k, by k mod 9:
 // Ketu, Venus, Sun, Moon, Mars, Rahu, Jupiter, Saturn, Mercury.
 inline constexpr std::array<uint8_t, 9> kVimshottariLords = {kKe, kVe, kSu, kMo, kMa, kRa, kJu, kSa, kMe};

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "chart/chart_document.h"
+#include "chart/clock.h"
 #include "cli/chart_source.h"
 #include "cli/output_file.h"
 #include "cli/usage_error.h"
@@ -103,14 +105,6 @@ void ForwardQtMessage(QtMsgType, const QMessageLogContext&, const QString& messa
 
 }  // namespace
 
-std::string LocalCreationStamp(std::time_t created) {
-  std::tm local{};
-  if (!localtime_r(&created, &local)) return {};
-  char text[64];
-  const size_t n = std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
-  return std::string(text, n);
-}
-
 std::string DrawCommandHelp() {
   return "  draw --page MODE [birth options | --file F.ast] [transit options] --out FILE [--format svg|png|pdf]\n"
          "       [--scale S]\n"
@@ -139,8 +133,8 @@ int RunDrawCommand(const std::vector<std::string>& args) {
   const QGuiApplication application(qtArgc, qtArgv);
   std::setlocale(LC_NUMERIC, "C");
 
-  const QByteArray bytes = RenderPageFile(doc, options.page, LocalCreationStamp(static_cast<std::time_t>(doc.created)),
-                                          *options.format, options.scale);
+  const QByteArray bytes =
+      RenderPageFile(doc, options.page, CreationStamp(doc, SystemClock()), *options.format, options.scale);
   if (bytes.isEmpty()) {
     std::fprintf(stderr, "tarkon-cli: the page could not be drawn\n");
     return kExitOutputFailed;

@@ -1,7 +1,6 @@
 // tarkon-cli draw: a page of a chart drawn offscreen into a PNG, SVG or PDF file.
 #pragma once
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -12,9 +11,5 @@ int RunDrawCommand(const std::vector<std::string>& args);
 
 // The help text of the draw command.
 std::string DrawCommandHelp();
-
-// The chart's creation stamp as local time "%d.%m.%Y %H:%M", as the circular
-// page prints it; empty when the moment has no local time.
-std::string LocalCreationStamp(std::time_t created);
 
 }  // namespace tarkon

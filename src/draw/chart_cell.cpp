@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "chart/chart_names.h"
 #include "draw/palette.h"
 #include "draw/square_charts.h"
 
@@ -11,9 +12,6 @@ namespace tarkon {
 namespace {
 
 constexpr int kCellBodies = 10;  // the lagna and the nine grahas
-
-constexpr std::array<const char*, kHouseCount> kArudhaLabels = {"AL", "A2", "A3", "A4",  "A5",  "A6",
-                                                                "A7", "A8", "A9", "A10", "A11", "UL"};
 
 // Up to three lines of body text, filled by the bodies' rank in the house.
 using CellLines = std::array<std::string, 3>;
@@ -53,7 +51,7 @@ void AppendLabel(std::string& joined, const char* label) {
 void DrawChartCell(Canvas& canvas, const CTKDoc& doc, int placement, Point topLeft, int size, int sign,
                    bool lagnaMark) {
   if (placement < 0 || placement >= kPlacementCount) return;
-  sign = ((sign % 12) + 12) % 12;
+  sign = WrapIndex(sign, 12);
   const double x = topLeft.x, y = topLeft.y, d = size;
   const double r = size / 5;  // row height, a whole number of units
 

@@ -2,15 +2,11 @@
 
 #include <string>
 
+#include "chart/chart_names.h"
 #include "jyotish/position_text.h"
 #include "text/format.h"
 
 namespace tarkon {
-namespace {
-
-int Wrap(int index, int n) { return ((index % n) + n) % n; }
-
-}  // namespace
 
 PositionColumns ColumnsOf(const CPlanet& body) {
   return {body.sign,        body.degree,    body.minute, body.seconds,        body.house,
@@ -27,13 +23,13 @@ void DrawPositionColumns(Canvas& canvas, const PositionColumns& c, RetrogradeMar
   if (mark == RetrogradeMark::Shown) text += c.retrograde ? "R" : " ";
   const double x = position.x, y = position.y;
   canvas.TextAt({x, y}, text);
-  canvas.TextAt({x + 320, y}, Format("H%02d", Wrap(c.house, 12) + 1));
-  const int navamsaSign = Wrap(c.navamsaSign, 12);
+  canvas.TextAt({x + 320, y}, Format("H%02d", WrapIndex(c.house, 12) + 1));
+  const int navamsaSign = WrapIndex(c.navamsaSign, 12);
   canvas.TextAt({x + 420, y}, kSignInfo[navamsaSign].abbreviation);
-  canvas.TextAt({x + 520, y}, kNakshatraInfo[Wrap(c.nakshatra, 27)].code);
+  canvas.TextAt({x + 520, y}, kNakshatraInfo[WrapIndex(c.nakshatra, 27)].code);
   canvas.TextAt({x + 610, y}, FormatNakshatraCode(c.nakshatra));
   canvas.TextAt({x + 760, y},
-                Format("P%d(%s)", Wrap(c.pada, 4) + 1, BodyAbbreviation(kSignInfo[navamsaSign].lord)));
+                Format("P%d(%s)", WrapIndex(c.pada, 4) + 1, BodyAbbreviation(kSignInfo[navamsaSign].lord)));
 }
 
 }  // namespace tarkon

@@ -2,6 +2,7 @@
 // karakamsha, the navamsa sign of the atmakaraka.
 #include <string>
 
+#include "chart/chart_names.h"
 #include "draw/palette.h"
 #include "draw/panel_frame.h"
 #include "draw/panels.h"
@@ -32,8 +33,7 @@ void DrawKarakaPanel(Canvas& canvas, const CTKDoc& doc) {
   std::string second = KarakaLine(doc, 4) + "KK - ";
   const int atmakaraka = doc.charaKarakas[0];
   if (atmakaraka >= 0 && atmakaraka < kBodyCount) {
-    const int karakamsha = ((doc.bodies[atmakaraka].navamsaSign % 12) + 12) % 12;
-    second += kSignInfo[karakamsha].abbreviation;
+    second += SignOf(doc.bodies[atmakaraka].navamsaSign).abbreviation;
   }
   canvas.TextAt({1220, -1925}, second);
 }

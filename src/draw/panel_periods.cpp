@@ -2,23 +2,13 @@
 // start of the period the native is born in.
 #include <string>
 
-#include "astro/calendar.h"
 #include "draw/palette.h"
 #include "draw/panel_frame.h"
 #include "draw/panels.h"
+#include "jyotish/position_text.h"
 #include "jyotish/vimshottari.h"
-#include "text/format.h"
 
 namespace tarkon {
-namespace {
-
-// Day, month and astronomical year of a local MJD.
-std::string PeriodDate(double mjd) {
-  const CivilDate date = MjdToCivil(mjd);
-  return Format("%02d.%02d.%04d", date.day, date.month, date.year);
-}
-
-}  // namespace
 
 void DrawPeriodTable(Canvas& canvas, const CTKDoc& doc) {
   DrawPanelBox(canvas, {1490, -350, 2000, -860});
@@ -33,8 +23,8 @@ void DrawPeriodTable(Canvas& canvas, const CTKDoc& doc) {
     const DashaPeriod& period = periods[i];
     const double y = -410 - 50.0 * i;
     canvas.TextAt({1500, y}, BodyAbbreviation(VimshottariLordBody(period.cycleIndex)));
-    canvas.TextAt({1565, y}, PeriodDate(period.start));
-    canvas.TextAt({1750, y}, " - " + PeriodDate(period.end));
+    canvas.TextAt({1565, y}, FormatLocalDate(period.start));
+    canvas.TextAt({1750, y}, " - " + FormatLocalDate(period.end));
   }
 }
 

@@ -178,6 +178,11 @@ std::string FormatTransitDateTime(const CTKDoc& doc) { return FormatDateTime(doc
 
 std::string FormatInterval(const CTKDoc& doc) { return Format("Интервал: %g дней", doc.transitInterval); }
 
+std::string FormatLocalDate(double localMjd) {
+  const CivilDate date = MjdToCivil(localMjd);
+  return Format("%02d.%02d.%04d", date.day, date.month, date.year);
+}
+
 std::string FormatSunEventTime(double localMjd) {
   const CivilDate date = MjdToCivil(localMjd);
   const double h = date.hour;

@@ -97,6 +97,10 @@ std::string FormatTransitDateTime(const CTKDoc& doc);
 // "Интервал: %g дней" with the transit interval in days.
 std::string FormatInterval(const CTKDoc& doc);
 
+// "dd.mm.yyyy" of a local MJD, the form of the period dates. Years before
+// 1 AD print as astronomical years, with no "BC".
+std::string FormatLocalDate(double localMjd);
+
 // "%02d.%02d.%04d %02d:%02d:%02d" of a local MJD (the caller adds zoneHours / 24
 // to the UT of the event). Years before 1 AD print as astronomical years, with
 // no "BC"; hours, minutes and seconds are truncated.

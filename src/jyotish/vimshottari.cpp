@@ -55,19 +55,21 @@ BirthPeriod VimshottariBirthPeriod(const CTKDoc& doc) {
   return VimshottariBirthPeriod(doc.bodies[kMo].sidereal, doc.natalMoment.mjd, VimshottariYearLength(doc));
 }
 
-std::array<DashaPeriod, kVimshottariCycleLength> VimshottariPeriods(const CTKDoc& doc) {
-  const BirthPeriod birth = VimshottariBirthPeriod(doc);
-  const double year = VimshottariYearLength(doc);
+std::array<DashaPeriod, kVimshottariCycleLength> VimshottariCycle(int first, double start, double yearLengthDays) {
   std::array<DashaPeriod, kVimshottariCycleLength> periods{};
-  double start = birth.start;
   for (int i = 0; i < kVimshottariCycleLength; ++i) {
     DashaPeriod& p = periods[i];
-    p.cycleIndex = VimshottariCycleIndex(birth.cycleIndex + i);
+    p.cycleIndex = VimshottariCycleIndex(first + i);
     p.start = start;
-    p.end = start + year * VimshottariYears(p.cycleIndex);
+    p.end = start + yearLengthDays * VimshottariYears(p.cycleIndex);
     start = p.end;
   }
   return periods;
+}
+
+std::array<DashaPeriod, kVimshottariCycleLength> VimshottariPeriods(const CTKDoc& doc) {
+  const BirthPeriod birth = VimshottariBirthPeriod(doc);
+  return VimshottariCycle(birth.cycleIndex, birth.start, VimshottariYearLength(doc));
 }
 
 std::array<DashaPeriod, kVimshottariCycleLength> VimshottariSubPeriods(const DashaPeriod& parent) {

@@ -62,6 +62,11 @@ struct DashaPeriod {
   double end = 0;      // local MJD
 };
 
+// The nine periods of one full cycle laid end to end from `start`, the first
+// of them the lord at cycle index `first`, each yearLengthDays × its lord's
+// years long.
+std::array<DashaPeriod, kVimshottariCycleLength> VimshottariCycle(int first, double start, double yearLengthDays);
+
 // The nine periods of one full cycle from the start of the birth period,
 // laid end to end, each Y × years days long.
 std::array<DashaPeriod, kVimshottariCycleLength> VimshottariPeriods(const CTKDoc& doc);

@@ -1,6 +1,7 @@
 #include "jyotish/vimshottari_report.h"
 
 #include "astro/calendar.h"
+#include "jyotish/position_text.h"
 #include "jyotish/vimshottari.h"
 #include "text/cp1251.h"
 #include "text/format.h"
@@ -10,12 +11,6 @@ namespace {
 
 const char* LordName(int cycleIndex) { return kBodyInfo[VimshottariLordBody(cycleIndex)].russianName; }
 
-// "dd.mm.yyyy" of a local MJD; years before 1 AD print as astronomical years.
-std::string FormatPeriodDate(double mjd) {
-  const CivilDate date = MjdToCivil(mjd);
-  return Format("%02d.%02d.%04d", date.day, date.month, date.year);
-}
-
 const char kSubSubRule[] = "\r\n      -----------------------------------------";
 
 void AppendSubSubPeriods(std::string& out, const DashaPeriod& sub) {
@@ -23,8 +18,8 @@ void AppendSubSubPeriods(std::string& out, const DashaPeriod& sub) {
   out += kSubSubRule;
   for (const DashaPeriod& s : VimshottariSubPeriods(sub)) {
     AppendFormat(out, "\r\n      %8s: ", LordName(s.cycleIndex));
-    out += FormatPeriodDate(s.start);
-    out += " - " + FormatPeriodDate(s.end);
+    out += FormatLocalDate(s.start);
+    out += " - " + FormatLocalDate(s.end);
     AppendFormat(out, " (%.1f)", s.end - s.start);
   }
   out += kSubSubRule;
@@ -40,16 +35,16 @@ std::string PeriodReport(const CTKDoc& doc) {
   for (const DashaPeriod& period : VimshottariPeriods(doc)) {
     out += "\r\n";
     out += ToUpperCp1251(Format("ПЕРИОД - %s: ", LordName(period.cycleIndex)));
-    out += FormatPeriodDate(period.start);
-    out += " - " + FormatPeriodDate(period.end);
+    out += FormatLocalDate(period.start);
+    out += " - " + FormatLocalDate(period.end);
     // Years of 360 days whatever the chart's year length: with the lengths
     // offered this still rounds to the lord's whole number of years.
     AppendFormat(out, " (%.0f лет)", (period.end - period.start) / 360.0);
 
     for (const DashaPeriod& sub : VimshottariSubPeriods(period)) {
       AppendFormat(out, "\r\n   Подпериод - %s: ", LordName(sub.cycleIndex));
-      out += FormatPeriodDate(sub.start);
-      out += " - " + FormatPeriodDate(sub.end);
+      out += FormatLocalDate(sub.start);
+      out += " - " + FormatLocalDate(sub.end);
       AppendFormat(out, " (%.0f дней)", sub.end - sub.start);
       AppendSubSubPeriods(out, sub);
     }

@@ -5,12 +5,11 @@
 #include <cstddef>
 #include <string>
 
-#include "astro/calendar.h"
 #include "astro/floor.h"
 #include "chart/chart_tables.h"
 #include "jyotish/position_text.h"
 #include "jyotish/vimshottari.h"
-#include "reports/chart_names.h"
+#include "chart/chart_names.h"
 #include "reports/html_report.h"
 #include "text/format.h"
 
@@ -34,11 +33,6 @@ std::string BodyRow(const CPlanet& body, int index, const char* karaka, const st
   return Format(kBodyRow, kBodyRowStyle, BodyRussianName(index), SignOf(body.sign).abbreviation, body.degree,
                 body.minute, WrapIndex(body.house, 12) + 1, SignOf(body.navamsaSign).abbreviation, karaka,
                 periodStart.c_str());
-}
-
-std::string CivilDateText(double mjd) {
-  const CivilDate date = MjdToCivil(mjd);
-  return Format("%02d.%02d.%04d", date.day, date.month, date.year);
 }
 
 // The Moon's nakshatra, pada and tithi with the lunar day, and the ayanamsa.
@@ -79,7 +73,7 @@ std::string BuildHtmlChartPage(const CTKDoc& doc) {
   for (const DashaPeriod& period : VimshottariPeriods(doc)) {
     const int lord = VimshottariLordBody(period.cycleIndex);
     const CPlanet& body = doc.bodies[static_cast<size_t>(lord)];
-    out += BodyRow(body, lord, KarakaAbbreviation(body.karakaRank), CivilDateText(period.start));
+    out += BodyRow(body, lord, KarakaAbbreviation(body.karakaRank), FormatLocalDate(period.start));
   }
   out += LunarRow(doc);
   out += "\r\n</table></td></tr>\r\n</table>";

@@ -8,7 +8,7 @@
 
 #include "chart/chart_tables.h"
 #include "jyotish/position_text.h"
-#include "reports/chart_names.h"
+#include "chart/chart_names.h"
 #include "reports/html_report.h"
 #include "text/markup_escape.h"
 

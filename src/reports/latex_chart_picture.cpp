@@ -10,7 +10,7 @@
 
 #include "astro/floor.h"
 #include "chart/chart_tables.h"
-#include "reports/chart_names.h"
+#include "chart/chart_names.h"
 #include "reports/latex_report.h"
 #include "text/format.h"
 
@@ -24,12 +24,8 @@ namespace {
 constexpr std::array<int, 12> kAnchorX = {80, 155, 230, 230, 230, 230, 155, 80, 5, 5, 5, 5};
 constexpr std::array<int, 12> kAnchorY = {290, 290, 290, 215, 140, 65, 65, 65, 65, 140, 215, 290};
 
-// The arudha pada of each house, in house order.
-constexpr std::array<const char*, 12> kArudhaLabels = {"AL", "A2", "A3", "A4",  "A5",  "A6",
-                                                       "A7", "A8", "A9", "A10", "A11", "UL"};
-
-// Bhava, hora, ghati and sri lagna, Mandi and Gulika: bodies 13..18.
-constexpr std::array<const char*, 6> kSpecialLabels = {"BL", "HL", "GL", "SL", "Md", "Gk"};
+// Bhava, hora, ghati and sri lagna, Mandi and Gulika (bodies 13..18) are
+// labelled with kSpecialBodyAbbreviations, from the first of them on.
 constexpr int kFirstSpecialBody = kBL;
 
 // Lagna .. Ketu carry labels in the picture.
@@ -101,7 +97,7 @@ std::string BuildLatexChartPicture(const CTKDoc& doc, int placement, std::string
     out += arudhas + "}";
   }
   for (size_t sign = 0; sign < 12; ++sign) {
-    const std::string specials = JoinedLabels(kSpecialLabels, [&](size_t i) {
+    const std::string specials = JoinedLabels(kSpecialBodyAbbreviations, [&](size_t i) {
       return doc.bodies[kFirstSpecialBody + i].placements[v].sign == sign;
     });
     if (specials.empty()) continue;

@@ -8,7 +8,7 @@
 #include "chart/chart_tables.h"
 #include "jyotish/chart_passport.h"
 #include "jyotish/yoga_report.h"
-#include "reports/chart_names.h"
+#include "chart/chart_names.h"
 #include "reports/latex_name_title.h"
 #include "reports/latex_picture_titles.h"
 #include "reports/latex_report.h"
@@ -34,17 +34,18 @@ constexpr const char* kPreamble =
     "\r\n\r\n\\begin{document}\r\n\r\n";
 
 // The title page down to the native's name: the banner of the publisher
-// between rules, and the title picture. The banner's lines are pushed to the
-// right; after a line break TeX drops ordinary glue, so the later lines
-// start with \hspace*{\fill}.
+// between rules, and the title picture (kLatexTitlePicture, the file placed
+// beside a saved report). The banner's lines are pushed to the right; after a
+// line break TeX drops ordinary glue, so the later lines start with
+// \hspace*{\fill}.
 constexpr const char* kTitlePageTop =
     "\r\n\r\n\\thispagestyle{empty}\r\n\r\n\\hrule height 1mm\r\n\r\n\\bigskip"
     "\r\n\r\n{\\sf\\noindent\\hfill{\\Huge\\bf ТАРКОН}\\\\ "
     "\r\n\\hspace*{\\fill}{\\large Экспертная система ведической астрологии}\\\\ "
     "\r\n\\hspace*{\\fill}{\\small Владивосток -- Москва -- Новосибирск}\\\\}"
     "\r\n\r\n\\hrule\r\n\r\n\\vspace{1mm}\r\n\r\n\\hrule\r\n\r\n\\vspace{1mm}\r\n\r\n\\hrule\r\n\r\n\\vfill"
-    "\r\n\r\n\\begin{center}\r\n\r\n\\includegraphics[bb = 0 0 434 559, width=4.0in]{Siva_parvati.jpg}"
-    "\r\n\r\n\\vfill\r\n\r\n\\noindent";
+    "\r\n\r\n\\begin{center}\r\n\r\n\\includegraphics[bb = 0 0 434 559, width=4.0in]{";
+constexpr const char* kTitlePageAfterPicture = "}\r\n\r\n\\vfill\r\n\r\n\\noindent";
 
 // The title page after the name: the kind of document and the publisher's
 // contact line, then an empty back page.
@@ -120,6 +121,8 @@ constexpr std::array<HouseTheme, 8> kHouseThemes = {{
 std::string BuildLatexShortReport(const CTKDoc& doc, const InterpretationLibrary& library) {
   std::string out = kPreamble;
   out += kTitlePageTop;
+  out += kLatexTitlePicture;
+  out += kTitlePageAfterPicture;
   out += LatexNameTitle(doc);
   out += kTitlePageBottom;
 

@@ -6,7 +6,7 @@
 
 #include "chart/chart_tables.h"
 #include "jyotish/position_text.h"
-#include "reports/chart_names.h"
+#include "chart/chart_names.h"
 #include "reports/latex_report.h"
 #include "text/format.h"
 

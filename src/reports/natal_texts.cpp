@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "astro/floor.h"
+#include "chart/chart_names.h"
 #include "jyotish/special_point_tables.h"
 
 namespace tarkon {
@@ -139,8 +140,7 @@ std::string BuildHousesText(const CTKDoc& doc, OutputStyle style, const Interpre
   for (int house = 1; house <= kHouseCount; ++house) {
     out.Add("INT\\ho-g.txt", house);
     // Whole-sign houses: house N holds the N-th sign from the lagna's.
-    const int sign = ((lagnaSign + house - 1) % 12 + 12) % 12;
-    const int lordHouse = doc.bodies[kSignInfo[sign].lord].house;
+    const int lordHouse = doc.bodies[SignOf(lagnaSign + house - 1).lord].house;
     out.Add("INT\\ho-h.txt", 12 * (house - 1) + lordHouse + 1);
   }
   return out.text;

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "astro/calendar.h"
+#include "jyotish/position_text.h"
 #include "jyotish/vimshottari.h"
 #include "text/cp1251.h"
 #include "text/format.h"
@@ -123,12 +123,6 @@ constexpr PeriodMarkup kPeriodMarkup[] = {
 const char* LordName(int cycleIndex) { return kBodyInfo[VimshottariLordBody(cycleIndex)].russianName; }
 const char* LordAbbreviation(int cycleIndex) { return kBodyInfo[VimshottariLordBody(cycleIndex)].abbreviation; }
 
-// "dd.mm.yyyy" of a local MJD; years before 1 AD print as astronomical years.
-std::string PeriodDate(double mjd) {
-  const CivilDate date = MjdToCivil(mjd);
-  return Format("%02d.%02d.%04d", date.day, date.month, date.year);
-}
-
 struct PeriodWriter {
   const CTKDoc& doc;
   const PeriodMarkup& markup;
@@ -142,7 +136,7 @@ struct PeriodWriter {
     const MahadashaMarkup& m = markup.mahadasha;
     const std::string prefix = Format(m.prefix, LordName(period.cycleIndex));
     text += m.capitals ? ToUpperCp1251(prefix) : prefix;
-    text += PeriodDate(period.start) + " - " + PeriodDate(period.end);
+    text += FormatLocalDate(period.start) + " - " + FormatLocalDate(period.end);
     // Years of 360 days whatever the chart's year length: with the lengths
     // offered this still rounds to the lord's whole number of years.
     AppendFormat(text, m.suffix, (period.end - period.start) / 360.0);
@@ -162,7 +156,7 @@ struct PeriodWriter {
       const DashaPeriod& sub = antardashas[w - 1];
       if (a.onlyInWindow && !touchesWindow) continue;
       AppendFormat(text, a.prefix, LordName(sub.cycleIndex));
-      text += PeriodDate(sub.start) + a.separator + PeriodDate(sub.end);
+      text += FormatLocalDate(sub.start) + a.separator + FormatLocalDate(sub.end);
       if (a.days != nullptr) AppendFormat(text, a.days, sub.end - sub.start);
       text += a.suffix;
       if (touchesWindow && a.intro != nullptr) {
@@ -183,7 +177,7 @@ struct PeriodWriter {
     if (form == PratyantardashaForm::kNone) return;
     for (const DashaPeriod& p : VimshottariSubPeriods(sub)) {
       const char* name = LordName(p.cycleIndex);
-      const std::string dates = PeriodDate(p.start) + " - " + PeriodDate(p.end);
+      const std::string dates = FormatLocalDate(p.start) + " - " + FormatLocalDate(p.end);
       const double days = p.end - p.start;
       const char* lords[3] = {LordAbbreviation(mahadasha.cycleIndex), LordAbbreviation(sub.cycleIndex),
                               LordAbbreviation(p.cycleIndex)};
@@ -235,15 +229,9 @@ std::string BuildPeriodText(const CTKDoc& doc, OutputStyle kind, const Interpret
   const double windowStart = doc.transitMoment.mjd;
   const double windowEnd = windowStart + doc.transitInterval;
 
-  double start = CycleStart(birth.start, kVimshottariTotalYears * year, windowStart);
-  for (int m = 0; m < kVimshottariCycleLength; ++m) {
-    DashaPeriod period;
-    period.cycleIndex = VimshottariCycleIndex(birth.cycleIndex + m);
-    period.start = start;
-    period.end = start + VimshottariYears(period.cycleIndex) * year;
-    start = period.end;
+  const double cycleStart = CycleStart(birth.start, kVimshottariTotalYears * year, windowStart);
+  for (const DashaPeriod& period : VimshottariCycle(birth.cycleIndex, cycleStart, year))
     out.AddMahadasha(period, period.end > windowStart && windowEnd > period.start);
-  }
   return out.text;
 }
 

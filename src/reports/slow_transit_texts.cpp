@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "chart/chart_names.h"
 #include "reports/slow_transit_tables.h"
 #include "text/cp1251.h"
 #include "text/format.h"
@@ -39,7 +40,7 @@ constexpr TransitMarkup kLatexMarkup = {"\\subsection{%s}\r\n\r\n", false, "\\su
                                         OutputStyle::LatexBold, ""};
 
 // The house 1..12 that `sign` (1..12) forms counted from the Moon's sign (1..12).
-int HouseFromMoon(int sign, int moonSign) { return ((sign - moonSign + 24) % 12 + 12) % 12 + 1; }
+int HouseFromMoon(int sign, int moonSign) { return WrapIndex(sign - moonSign, 12) + 1; }
 
 }  // namespace
 

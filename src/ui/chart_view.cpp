@@ -51,10 +51,7 @@ double ChartView::zoomIn() {
 
 double ChartView::pixelsPerUnit() const { return PixelsPerUnit(*viewport(), scale_); }
 
-QSize ChartView::pageExtent() const {
-  const double k = pixelsPerUnit();
-  return QSize(static_cast<int>(std::ceil(kPageWidth * k)), static_cast<int>(std::ceil(kPageHeight * k)));
-}
+QSize ChartView::pageExtent() const { return PagePixels(pixelsPerUnit()); }
 
 std::string ChartView::creationStamp() const { return CreationStamp(document_.record(), clock_); }
 

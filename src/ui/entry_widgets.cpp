@@ -1,6 +1,7 @@
 #include "ui/entry_widgets.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -165,6 +166,10 @@ PlaceGroup::PlaceGroup(const QString& title, QWidget* parent)
   // added to the atlas list.
   place_->setEditable(true);
   place_->setInsertPolicy(QComboBox::NoInsert);
+  // Atlas names that begin with what is typed are offered in a list below
+  // the box, never written into it: inline completion would turn a typed
+  // "Николаевск" into "Николаевск-на-Амуре" as the focus leaves.
+  place_->completer()->setCompletionMode(QCompleter::PopupCompletion);
   place_->setMaxVisibleItems(20);
   latDeg_->setToolTip(FromCp1251("градусы, 0..89"));
   latMin_->setToolTip(FromCp1251("минуты, 0..59"));

@@ -34,8 +34,6 @@ constexpr int kToolbarIconSize = 24;
 
 QString MainTitle() { return FromCp1251(" Таркон 7.8 :: Экспертная система по Ведической Астрологии"); }
 
-QString Text(std::string_view cp1251) { return FromCp1251(cp1251); }
-
 // The local chart files among dropped items.
 QStringList DroppedFiles(const QMimeData* data) {
   QStringList files;
@@ -58,11 +56,7 @@ CMainFrame::CMainFrame(ProgramState& state, ShellDialogs& dialogs, QWidget* pare
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
-  connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
-    updateCommands();
-    updateTitle();
-    rebuildWindowList();
-  });
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::activeChartChanged);
 
   createActions();
   createMenus();
@@ -89,9 +83,9 @@ void CMainFrame::createActions() {
     // to the widget with the focus.
     if (!command.handled || command.id == kCmdRecentFiles) continue;
     const int id = command.id;
-    auto* action = new QAction(Text(command.text), this);
-    action->setStatusTip(Text(StatusPrompt(command)));
-    if (!ToolTip(command).empty()) action->setToolTip(Text(ToolTip(command)));
+    auto* action = new QAction(FromCp1251(command.text), this);
+    action->setStatusTip(FromCp1251(StatusPrompt(command)));
+    if (!ToolTip(command).empty()) action->setToolTip(FromCp1251(ToolTip(command)));
     QList<QKeySequence> keys;
     for (std::string_view key : command.keys) {
       if (!key.empty())
@@ -106,7 +100,7 @@ void CMainFrame::createActions() {
     actions_.insert(id, action);
 
     if (command.onToolbar) {
-      auto* button = new QAction(CommandIcon(id), Text(ToolTip(command)), this);
+      auto* button = new QAction(CommandIcon(id), FromCp1251(ToolTip(command)), this);
       button->setToolTip(action->toolTip());
       button->setStatusTip(action->statusTip());
       button->setData(id);
@@ -122,14 +116,14 @@ void CMainFrame::createActions() {
 
 void CMainFrame::createMenus() {
   for (const MenuTitle& title : MenuTitles()) {
-    QMenu* menu = menuBar()->addMenu(Text(title.title));
+    QMenu* menu = menuBar()->addMenu(FromCp1251(title.title));
     menus_.insert(static_cast<int>(title.menu), menu);
     for (const CommandInfo& command : Commands()) {
       if (command.menu != title.menu) continue;
       if (command.separatorBefore) menu->addSeparator();
       if (command.id == kCmdRecentFiles) {
-        recentMenu_ = menu->addMenu(Text(command.text));
-        recentMenu_->menuAction()->setStatusTip(Text(StatusPrompt(command)));
+        recentMenu_ = menu->addMenu(FromCp1251(command.text));
+        recentMenu_->menuAction()->setStatusTip(FromCp1251(StatusPrompt(command)));
         continue;
       }
       menu->addAction(actions_.value(command.id));
@@ -141,7 +135,7 @@ void CMainFrame::createMenus() {
 }
 
 void CMainFrame::createToolBar() {
-  toolBar_ = addToolBar(Text("Панель инструментов"));
+  toolBar_ = addToolBar(FromCp1251("Панель инструментов"));
   toolBar_->setObjectName(QStringLiteral("toolBar"));
   toolBar_->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
   for (int id : ToolbarButtons()) {
@@ -185,6 +179,12 @@ void CMainFrame::rebuildWindowList() {
     connect(entry, &QAction::triggered, this, [this, window] { mdi_->setActiveSubWindow(window); });
     windowListActions_.append(entry);
   }
+}
+
+void CMainFrame::activeChartChanged() {
+  updateCommands();
+  updateTitle();
+  rebuildWindowList();
 }
 
 void CMainFrame::updateCommands() {
@@ -277,9 +277,7 @@ CChildFrame* CMainFrame::addView(ChartDocument& document) {
   window->showMaximized();
   mdi_->setActiveSubWindow(window);
   view->setFocus();
-  updateCommands();
-  updateTitle();
-  rebuildWindowList();
+  activeChartChanged();
   return window;
 }
 
@@ -313,9 +311,7 @@ void CMainFrame::windowClosed(CChildFrame* window) {
   } else {
     updateCaptions(*document);
   }
-  updateCommands();
-  updateTitle();
-  rebuildWindowList();
+  activeChartChanged();
 }
 
 void CMainFrame::documentClosed(ChartDocument* document) {

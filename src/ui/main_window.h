@@ -73,6 +73,9 @@ class CMainFrame : public QMainWindow {
   void rebuildRecentFilesMenu();
   void rebuildWindowList();
 
+  // The commands, the title and the window list after the active chart
+  // window changed (another one activated, one opened or closed).
+  void activeChartChanged();
   // The states of the commands after every change of the active chart or the buffer.
   void updateCommands();
   void updateTitle();

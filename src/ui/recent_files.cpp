@@ -4,13 +4,15 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "ui/platform/qt_settings_store.h"
+
 namespace tarkon {
 namespace {
 
 // The program's settings, the same organisation and application as the
 // sixteen values; the list has its own group.
 QSettings ProgramSettings() {
-  const QString name = QStringLiteral("Tarkon - VA Expert System");
+  const QString name = QString::fromLatin1(kProgramSettingsName);
   return QSettings(name, name);
 }
 

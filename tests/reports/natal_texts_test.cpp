@@ -1,14 +1,13 @@
 #include "reports/natal_texts.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "reports/numbered_library.h"
+#include "reports/fixture_library.h"
 
 // Literals in this file are compiled to Windows-1251, as the program's are.
 
@@ -234,15 +233,11 @@ TEST(UpagrahasText, SixHousesWithTheHeadingOnlyInTheTextWindow) {
 // A missing file shows the reader's failure line at its place and the text
 // goes on.
 TEST(UpagrahasText, MissingFileLeavesItsLineAndTheRestFollows) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tarkon_upagraha_texts_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const FixtureLibrary fixture("upagraha-texts");
   for (const char* file : {"dh-h.txt", "vp-h.txt", "pv-h.txt", "ic-h.txt", "gk-h.txt"})
-    std::filesystem::copy_file(std::filesystem::path(NumberedFixture().directory) / file, dir / file,
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(std::filesystem::path(NumberedFixture().directory) / file, fixture.dir() / file);
   const CTKDoc doc;  // every upagraha in the first house
-  const std::string text = BuildUpagrahasText(doc, OutputStyle::LatexSubsection, {dir.string()});
-  std::filesystem::remove_all(dir);
+  const std::string text = BuildUpagrahasText(doc, OutputStyle::LatexSubsection, fixture.library());
   const OutputStyle s = OutputStyle::LatexSubsection;
   EXPECT_EQ(text, NumberedEntry("dh-h.txt", 1, s) + NumberedEntry("vp-h.txt", 1, s) + NumberedEntry("pv-h.txt", 1, s) +
                       NumberedEntry("ic-h.txt", 1, s) + "Can't open file INT/uk-h.txt, error = 2!!!\r\n" +

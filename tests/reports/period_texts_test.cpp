@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/numbered_library.h"
+#include "reports/fixture_library.h"
 
 // Literals in this file are compiled to Windows-1251, as the program's are.
 

@@ -192,6 +192,37 @@ class ChartDialogTest : public QObject {
     QCOMPARE(form.moment.hour, std::string("12"));  // the rest of the form untouched
   }
 
+  // A typed name that begins another atlas name stays as typed when the
+  // user moves on, with the coordinates the dialog held.
+  void aTypedPlaceNameStaysAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("an atlas name that begins a longer one") << QStringLiteral("Николаевск");
+    QTest::newRow("a name of the user's own") << QStringLiteral("Ново");
+  }
+
+  void aTypedPlaceNameStaysAsTyped() {
+    QFETCH(QString, typed);
+    CTKDoc doc = test::WesternChart();
+    doc.natalPlace.region = 0;  // the Russian list, New York's coordinates
+    ChartDialogUnderTest dialog(CopyInChart(doc));
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));  // completion follows the focus
+    QComboBox* place = List(dialog, EntryField::kPlaceName);
+    Overtype(place, typed);
+    QTest::keyClick(place->lineEdit(), Qt::Key_Tab);
+    QCOMPARE(place->currentText(), typed);
+    const ChartEntryForm form = dialog.form();
+    QCOMPARE(FromCp1251(form.place.placeName), typed);
+    QCOMPARE(form.place.latDeg, std::string("40"));
+    QCOMPARE(form.place.lonDeg, std::string("74"));
+    Press(&dialog, QStringLiteral("OK"));
+    QVERIFY(dialog.errors.empty());
+    CTKDoc back = doc;
+    QVERIFY(!CopyBack(dialog.form(), back, test::TestClock()));
+    QCOMPARE(FromCp1251(back.placeName), typed);
+  }
+
   void namesAndNotesAsTyped() {
     CTKDoc doc = test::WesternChart();
     doc.notes = "line one\r\nline two\nkept\xA0" "as stored";

@@ -19,12 +19,6 @@ constexpr double kMetresPerInch = 0.0254;
 constexpr int kPdfDotsPerInch = 1200;
 constexpr int kSvgDotsPerInch = 254;  // one SVG user unit per page unit (0.1 mm)
 
-// The page's extent in device pixels at `pixelsPerUnit`.
-QSize PagePixels(double pixelsPerUnit) {
-  return QSize(static_cast<int>(std::ceil(kPageWidth * pixelsPerUnit)),
-               static_cast<int>(std::ceil(kPageHeight * pixelsPerUnit)));
-}
-
 QByteArray RenderPng(const CTKDoc& doc, int mode, std::string_view stamp, double scale) {
   const double pixelsPerUnit = kPngDotsPerInch / 254 * scale;
   QImage image(PagePixels(pixelsPerUnit), QImage::Format_RGB32);
@@ -84,6 +78,11 @@ QByteArray RenderPdf(const CTKDoc& doc, int mode, std::string_view stamp, double
 }
 
 }  // namespace
+
+QSize PagePixels(double pixelsPerUnit) {
+  return QSize(static_cast<int>(std::ceil(kPageWidth * pixelsPerUnit)),
+               static_cast<int>(std::ceil(kPageHeight * pixelsPerUnit)));
+}
 
 void PaintPage(QPainter& painter, const QTransform& pageToDevice, const CTKDoc& doc, int mode,
                std::string_view creationStamp) {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QPainter>
+#include <QSize>
 #include <QTransform>
 #include <string_view>
 
@@ -14,6 +15,10 @@ enum class PageFileFormat { Png, Svg, Pdf };
 
 // The image resolution of a PNG page at scale 1.0 (1169 x 1754 pixels).
 inline constexpr double kPngDotsPerInch = 150;
+
+// The page's extent in device pixels at `pixelsPerUnit` (see PixelsPerUnit),
+// whole pixels rounded up.
+QSize PagePixels(double pixelsPerUnit);
 
 // Draws page `mode` of `doc` through `painter` with the page-to-device
 // transform `pageToDevice` (see PageTransform): the screen, the printer and

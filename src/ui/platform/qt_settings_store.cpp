@@ -8,15 +8,15 @@
 namespace tarkon {
 namespace {
 
-constexpr const char* kSettingsName = "Tarkon - VA Expert System";
-
 QString Key(std::string_view name) {
-  return QString::fromLatin1(kSettingsName) + '/' + QString::fromLatin1(name.data(), static_cast<int>(name.size()));
+  return QString::fromLatin1(kProgramSettingsName) + '/' +
+         QString::fromLatin1(name.data(), static_cast<int>(name.size()));
 }
 
 class QtSettingsStore final : public SettingsStore {
  public:
-  QtSettingsStore() : settings_(QString::fromLatin1(kSettingsName), QString::fromLatin1(kSettingsName)) {}
+  QtSettingsStore()
+      : settings_(QString::fromLatin1(kProgramSettingsName), QString::fromLatin1(kProgramSettingsName)) {}
 
   std::optional<int> ReadInt(std::string_view name) const override {
     const QVariant v = settings_.value(Key(name));

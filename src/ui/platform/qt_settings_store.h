@@ -11,6 +11,10 @@
 
 namespace tarkon {
 
+// The organisation and application name of the program's QSettings, and the
+// group its values are kept in.
+inline constexpr char kProgramSettingsName[] = "Tarkon - VA Expert System";
+
 std::unique_ptr<SettingsStore> OpenProgramSettings();
 
 }  // namespace tarkon
