@@ -3,10 +3,11 @@
 #include <QTextDocument>
 
 #include "text/cp1251.h"
+#include "ui/canvas/qpainter_canvas.h"
 
 namespace tarkon {
 
-QString FromCp1251(std::string_view text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
+QString FromCp1251(std::string_view text) { return Cp1251ToQString(text); }
 
 std::string ToCp1251(const QString& text) { return Utf8ToCp1251Lossy(text.toStdString()); }
 

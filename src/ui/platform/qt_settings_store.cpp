@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "text/cp1251.h"
+#include "ui/canvas/qpainter_canvas.h"
 
 namespace tarkon {
 namespace {
@@ -38,7 +39,7 @@ class QtSettingsStore final : public SettingsStore {
   }
 
   void WriteText(std::string_view name, std::string_view value) override {
-    settings_.setValue(Key(name), QString::fromStdString(Cp1251ToUtf8(value)));
+    settings_.setValue(Key(name), Cp1251ToQString(value));
     settings_.sync();
   }
 
