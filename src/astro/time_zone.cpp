@@ -6,6 +6,9 @@ double SignEnteredZone(double entered, bool hasExplicitSign, bool west) {
   // A western place's zone is commonly typed as a plain number of hours
   // behind UT; only an explicit "+" puts a western place's clocks ahead of UT.
   if (!hasExplicitSign && west && entered > 0) return -entered;
+  // "-0" is Greenwich time like "0": kept without the sign, so no text of
+  // the chart reads "Zone:-0".
+  if (entered == 0) return 0.0;
   return entered;
 }
 

@@ -32,7 +32,9 @@ using ChartFileWriter = std::function<bool(int fd, const char* data, std::size_t
 
 // Saves through a temporary file in the same directory, renamed over `path`
 // when complete, so a failed save leaves the previous file as it was and no
-// temporary behind. The error names the file.
+// temporary behind. Through a symbolic link the file it names is replaced and
+// the link kept; an existing device or pipe is written in place. The error
+// names the file.
 bool SaveChartFile(const std::string& path, const CTKDoc& doc, std::string& error);
 bool SaveChartFile(const std::string& path, const CTKDoc& doc, std::string& error, const ChartFileWriter& writer);
 

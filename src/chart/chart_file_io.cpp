@@ -12,6 +12,7 @@
 #include "chart/app_settings.h"
 #include "chart/chart_file.h"
 #include "chart/chart_pipeline.h"
+#include "chart/save_target.h"
 #include "text/format.h"
 
 namespace tarkon {
@@ -61,12 +62,14 @@ bool SaveChartFile(const std::string& path, const CTKDoc& doc, std::string& erro
   return SaveChartFile(path, doc, error, WriteAll);
 }
 
-bool SaveChartFile(const std::string& path, const CTKDoc& doc, std::string& error, const ChartFileWriter& writer) {
-  const std::string bytes = SaveChartBytes(doc);
+// Writes `bytes` to a new file beside `path` and renames it over `path`;
+// errors name `shownPath`, the path as the user gave it.
+static bool SaveThroughTemporary(const std::string& shownPath, const std::string& path, const std::string& bytes,
+                          std::string& error, const ChartFileWriter& writer) {
   std::string tempPath;
   const int fd = CreateTemporary(path, tempPath);
   if (fd < 0) {
-    error = path + ": cannot save: " + SystemError(errno);
+    error = shownPath + ": cannot save: " + SystemError(errno);
     return false;
   }
   // A chart saved over an existing file keeps that file's permissions.
@@ -90,7 +93,7 @@ bool SaveChartFile(const std::string& path, const CTKDoc& doc, std::string& erro
   }
   if (!ok) {
     ::unlink(tempPath.c_str());
-    error = path + ": cannot save: " + SystemError(err);
+    error = shownPath + ": cannot save: " + SystemError(err);
     return false;
   }
   // Make the rename itself durable; the file is saved even if this fails.
@@ -100,6 +103,28 @@ bool SaveChartFile(const std::string& path, const CTKDoc& doc, std::string& erro
     ::close(dir);
   }
   return true;
+}
+
+bool SaveChartFile(const std::string& path, const CTKDoc& doc, std::string& error, const ChartFileWriter& writer) {
+  const std::string bytes = SaveChartBytes(doc);
+  const SaveTarget target = ResolveSaveTarget(path);
+  if (target.inPlace) {
+    const int fd = OpenInPlace(target.path);
+    bool ok = fd >= 0;
+    int err = errno;
+    if (ok) {
+      errno = 0;
+      ok = writer(fd, bytes.data(), bytes.size());
+      err = errno != 0 ? errno : EIO;
+      if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+      }
+    }
+    if (!ok) error = path + ": cannot save: " + SystemError(err);
+    return ok;
+  }
+  return SaveThroughTemporary(path, target.path, bytes, error, writer);
 }
 
 bool LoadChartFile(const std::string& path, CTKDoc& doc, const SettingsStore& settings, std::string& error) {

@@ -6,6 +6,7 @@
 #include "chart/chart_pipeline.h"
 #include "chart/solar_return.h"
 #include "jyotish/position_text.h"
+#include "text/format.h"
 
 namespace tarkon {
 namespace {
@@ -72,10 +73,28 @@ TransitCommandResult FinishTransitDialog(CTKDoc& doc, const TransitEntryForm& fo
   // "Главное место" only marks the place; leaving with "Выход" drops the mark
   // with everything else the dialog held.
   if (exit == DialogExit::kCancel) return result;
+  const CTKDoc entered = doc;
   if (auto error = CopyBack(form, doc)) {
     result.statusText = error->message;
     result.error = std::move(error);
     return result;
+  }
+  if (form.transitKind == kSolarReturn) {
+    // Near the ends of the calendar the return of a year may fall in the
+    // year beyond 9999 AD or 9999 BC, which a chart cannot hold (its file
+    // would not open again); the year is then refused like any bad field.
+    CTKDoc trial = doc;
+    SetSolarReturnTransit(trial, ctx);
+    const MomentRecord& t = trial.transitMoment;
+    if (t.year < 1 || t.year > 9999) {
+      doc = entered;
+      result.error = EntryError{EntryField::kYear,
+                                Format("Год: солнечное возвращение этого года приходится на %02d.%02d.%d%s, "
+                                       "а допустимо от 1 до 9999 (AD или BC)",
+                                       t.day, t.month, t.year, t.bc != 0 ? " BC" : "")};
+      result.statusText = result.error->message;
+      return result;
+    }
   }
 
   if (form.mainPlaceMarked) {

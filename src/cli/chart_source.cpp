@@ -14,6 +14,7 @@
 #include "chart/transit_commands.h"
 #include "cli/birth_options.h"
 #include "cli/usage_error.h"
+#include "text/format.h"
 
 namespace tarkon {
 namespace {
@@ -29,6 +30,14 @@ void ApplyTransitCommand(CTKDoc& doc, const SettingsStore& settings, bool transi
     doc.transitMoment.year = static_cast<int32_t>(*solarReturnYear);
     doc.transitMoment.bc = bc ? 1 : 0;
     SetSolarReturnTransit(doc, ctx);
+    // Near the ends of the calendar the return may fall in the year beyond
+    // 9999 AD or 9999 BC, which a chart cannot hold (its file would not open).
+    const MomentRecord& t = doc.transitMoment;
+    if (t.year < 1 || t.year > 9999) {
+      throw UsageError("--solar-return: the return of " + std::to_string(*solarReturnYear) + (bc ? " BC" : "") +
+                       " falls on " + Format("%02d.%02d.%d%s", t.day, t.month, t.year, t.bc != 0 ? " BC" : "") +
+                       ", outside the years 1 to 9999 (BC with --transit-bc) a chart can hold");
+    }
     ComputeTransit(doc, ctx);
   }
 }

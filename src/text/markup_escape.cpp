@@ -32,7 +32,17 @@ std::string EscapeLatex(std::string_view text) {
       case '_': out += "\\_"; break;
       case '%': out += "\\%"; break;
       case '~': out += "\\textasciitilde{}"; break;
-      default: out.push_back(c);
+      default:
+        // Control characters (other than tab and line breaks), DEL and the
+        // one byte Windows-1251 leaves unassigned are no characters the
+        // document's input encoding knows: pdflatex stops on them, so they
+        // become spaces.
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == '\x7f' ||
+            c == '\x98') {
+          out.push_back(' ');
+        } else {
+          out.push_back(c);
+        }
     }
   }
   return out;

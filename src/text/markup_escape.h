@@ -11,7 +11,9 @@ namespace tarkon {
 // & < > " as their named entities.
 std::string EscapeHtml(std::string_view text);
 
-// \ { } $ & # ^ _ % ~ in their standard safe LaTeX forms.
+// \ { } $ & # ^ _ % ~ in their standard safe LaTeX forms; control
+// characters other than tab and line breaks, DEL and the unassigned byte 0x98
+// as spaces, since the document's input encoding has no such characters.
 std::string EscapeLatex(std::string_view text);
 
 }  // namespace tarkon

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tarkon {
 namespace {
 
@@ -21,12 +23,17 @@ constexpr SignCase kSignCases[] = {
     {"an eastern zone typed with - stays", -1, true, false, -1},
     {"zone 0 in the west", 0, false, true, 0},
     {"a half-hour western magnitude", 3.5, false, true, -3.5},
+    {"zone -0 in the west is Greenwich time", -0.0, true, true, 0},
+    {"zone -0 in the east is Greenwich time", -0.0, true, false, 0},
 };
 
 TEST(TimeZoneTest, SignEnteredZone) {
   for (const SignCase& c : kSignCases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(SignEnteredZone(c.entered, c.explicitSign, c.west), c.zone);
+    const double zone = SignEnteredZone(c.entered, c.explicitSign, c.west);
+    EXPECT_EQ(zone, c.zone);
+    // Nought is stored without a sign: "Zone:0", never "Zone:-0".
+    EXPECT_EQ(std::signbit(zone), std::signbit(c.zone));
   }
 }
 

@@ -350,20 +350,34 @@ TEST(TransitDialog, MainPlaceThenOkWritesTheSettings) {
 
 // A form that fails its checks stops OK with the rejected field, and nothing
 // is changed or written, though "Главное место" was pressed.
+// The form asking for the solar return of 9999 AD (era 0) or 9999 BC (era 1).
+void SolarReturnOf9999(TransitEntryForm& f, int era) {
+  f.transitKind = kSolarReturn;
+  f.moment.year = "9999";
+  f.moment.era = era;
+}
+
 TEST(TransitDialog, RejectedFieldChangesNothing) {
   struct Case {
     void (*spoil)(TransitEntryForm&);
     EntryField field;
+    MomentRecord natal = Moment(1990, 5, 15, 10, 30, 0);
   };
+  // The solar return of the last year of the calendar for a birth at the end
+  // of a year falls in the year after it, which no chart can hold.
+  MomentRecord lateBc = Moment(1, 1, 10, 12, 0, 0);
+  lateBc.bc = 1;
   const Case kCases[] = {
       {[](TransitEntryForm& f) { f.moment.day = "32"; }, EntryField::kDay},
       {[](TransitEntryForm& f) { f.place.zone = "15"; }, EntryField::kZone},
       {[](TransitEntryForm& f) { f.periodDays = "-1"; }, EntryField::kPeriod},
+      {[](TransitEntryForm& f) { SolarReturnOf9999(f, 0); }, EntryField::kYear, Moment(2000, 12, 31, 12, 0, 0)},
+      {[](TransitEntryForm& f) { SolarReturnOf9999(f, 1); }, EntryField::kYear, lateBc},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(static_cast<int>(c.field));
     AstroContext ctx;
-    CTKDoc doc = ComputedChart(Moment(1990, 5, 15, 10, 30, 0), ctx);
+    CTKDoc doc = ComputedChart(c.natal, ctx);
     const CTKDoc before = doc;
     MemorySettingsStore store;
     AppSettings settings = LoadAppSettings(store);

@@ -136,6 +136,19 @@ TEST(ChartCommand, OutputDoesNotDependOnTheLocale) {
   EXPECT_NE(ru.out.find("\"ayanamsaValue\":23.67"), std::string::npos);
 }
 
+// A zone of nought typed with either sign is Greenwich time, written "Zone:0".
+TEST(ChartCommand, SignedZeroZoneIsGreenwichTime) {
+  for (const char* zone : {"0", "+0", "-0", "-0.0"}) {
+    SCOPED_TRACE(zone);
+    const CliRun r = RunCli(std::string("chart --date 01.01.2000 --time 12:00:00 --lat 51n30 --lon 0w07 --zone ") + zone);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("0w07 Zone:0\n"), std::string::npos) << r.out.substr(0, 120);
+    const CliRun j = RunCli(std::string("chart --date 01.01.2000 --time 12:00:00 --lat 51n30 --lon 0w07 --json --zone ") + zone);
+    EXPECT_NE(j.out.find("\"zone\":0}"), std::string::npos);
+    EXPECT_EQ(j.out.find("\"zone\":-0"), std::string::npos);
+  }
+}
+
 // With no options the chart is a new chart: the present moment at the main place.
 TEST(ChartCommand, NoOptionsGiveTheNewChartOfThePresentMoment) {
   const CliRun r = RunCli("chart --json");

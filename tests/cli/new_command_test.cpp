@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -97,6 +98,44 @@ TEST_F(NewCommand, SolarReturnAndCurrentTransit) {
   const CliRun now = Run(std::string("chart ") + kMoscow + " --transit-now --json");
   ASSERT_EQ(now.status, 0) << now.err;
   EXPECT_EQ(json::parse(now.out)["transitTitle"], tarkon::Cp1251ToUtf8("Текущий Транзит"));
+}
+
+TEST_F(NewCommand, SolarReturnBeyondTheCalendarIsRefused) {
+  const struct {
+    const char* birth;
+    const char* solarReturn;
+    int status;
+    int year;  // the transit year saved when the return is held
+    int bc;
+  } cases[] = {
+      // Sidereal and calendar year part by about a day in 70 years, so far
+      // from the birth the return of the last years lies beyond them.
+      {"--date 31.12.2000", "--solar-return 9999", 2, 0, 0},
+      {"--date 10.01.0001 --bc", "--solar-return 9999 --transit-bc", 2, 0, 0},
+      {"--date 29.02.2000", "--solar-return 9999 --transit-bc", 2, 0, 0},
+      // Returns inside the calendar near its ends are kept.
+      {"--date 15.06.2000 --ayanamsa 0", "--solar-return 9999", 0, 9999, 0},
+      {"--date 29.02.2000", "--solar-return 1 --transit-bc", 0, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.birth) + " " + c.solarReturn);
+    fs::remove(dir_ / "sr.ast");
+    const CliRun r = Run(std::string("new ") + c.birth + " --time 12:00:00 --zone 0 --lat 1n00 --lon 1e00 " +
+                         c.solarReturn + " --save sr.ast");
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.status != 0) {
+      EXPECT_EQ(r.err.rfind("tarkon-cli: --solar-return: ", 0), 0u) << r.err;
+      EXPECT_NE(r.err.find("1 to 9999"), std::string::npos) << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      EXPECT_FALSE(fs::exists(dir_ / "sr.ast"));
+      continue;
+    }
+    // The saved chart opens again with the return's year.
+    const CliRun loaded = Run("chart --file sr.ast --json");
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_EQ(json::parse(loaded.out)["transitMoment"]["year"], c.year);
+    EXPECT_EQ(json::parse(loaded.out)["transitMoment"]["bc"], c.bc);
+  }
 }
 
 }  // namespace

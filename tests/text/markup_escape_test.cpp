@@ -1,0 +1,38 @@
+// Chart data in the HTML and LaTeX documents: markup and TeX characters in
+// their safe forms, bytes the LaTeX input encoding cannot read as spaces.
+#include "text/markup_escape.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarkon {
+namespace {
+
+TEST(MarkupEscape, LatexGivesTypesettableText) {
+  const struct {
+    std::string text;
+    std::string latex;
+  } cases[] = {
+      {"Иванов", "Иванов"},
+      {"\\{}$&#^_%~", "\\textbackslash{}\\{\\}\\$\\&\\#\\textasciicircum{}\\_\\%\\textasciitilde{}"},
+      // Tab and line breaks are white space to TeX and stay.
+      {"a\tb\r\nc", "a\tb\r\nc"},
+      // Control characters, DEL and the unassigned 0x98 stop pdflatex.
+      {std::string("a\x01") + "b\x1f" + "c\x7f" + "d\x98" + "e", "a b c d e"},
+      {std::string("\0", 1), " "},
+      // Letters of the upper half of the code page around 0x98 stay.
+      {"\x97\x99\xff", "\x97\x99\xff"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(EscapeLatex(c.text), c.latex);
+  }
+}
+
+TEST(MarkupEscape, HtmlNamesTheMarkupCharacters) {
+  EXPECT_EQ(EscapeHtml("<b>\"A&B\"</b> ok"), "&lt;b&gt;&quot;A&amp;B&quot;&lt;/b&gt; ok");
+}
+
+}  // namespace
+}  // namespace tarkon
