@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "chart/save_target.h"
 #include "reports/title_picture.h"
 #include "ui/emblem_picture.h"
 #include "ui/qt_text.h"
@@ -106,12 +107,24 @@ std::string CExtInter::text() const {
 }
 
 bool CExtInter::saveTo(const QString& path, QString* error) const {
-  // The text goes to a temporary file beside the target, which replaces the
-  // target only when every byte is written, so a failed save never destroys
-  // an earlier file of that name.
-  QSaveFile file(path);
-  file.setDirectWriteFallback(true);
   const std::string bytes = text();
+  const SaveTarget target = ResolveSaveTarget(path.toStdString());
+  if (target.inPlace) {
+    // A device or pipe is written as it is: a temporary file renamed over it
+    // would replace the device node with a plain file.
+    QFile device(QString::fromStdString(target.path));
+    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        device.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+      if (error != nullptr) *error = device.errorString();
+      return false;
+    }
+    return true;
+  }
+  // The text goes to a temporary file beside the target (the file a link
+  // names), which replaces it only when every byte is written, so a failed
+  // save never destroys an earlier file of that name.
+  QSaveFile file(QString::fromStdString(target.path));
+  file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
       !file.commit()) {

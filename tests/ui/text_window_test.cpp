@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -100,6 +101,25 @@ class TextWindowTest : public QObject {
     QVERIFY(window.errors.isEmpty());
     QCOMPARE(FileBytes(window.answer), kRawReport);
     QVERIFY(window.isVisible());  // the window stays open
+  }
+
+  // A link keeps pointing at the saved file; a device stays a device, and a
+  // full one is a failed save.
+  void savesThroughLinksAndIntoDevicesInPlace() {
+    CExtInter window(kRawReport);
+    const QString link = dir_->filePath(QStringLiteral("link.txt"));
+    const QString target = dir_->filePath(QStringLiteral("target.txt"));
+    QVERIFY(QFile::link(target, link));
+    QString error;
+    QVERIFY(window.saveTo(link, &error));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(FileBytes(target), kRawReport);
+
+    const QString toFull = dir_->filePath(QStringLiteral("full.txt"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), toFull));
+    QVERIFY(!window.saveTo(toFull, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());  // still a device, not a plain file
   }
 
   void theSaveDialogAsTheUserMeetsIt() {
