@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "support/cli_run.h"
 
 namespace {
@@ -24,6 +26,16 @@ class OutputTarget : public ::testing::Test {
     fs::create_directories(dir_ / "charts");
   }
   void TearDown() override { fs::remove_all(dir_); }
+
+  // A saved chart as the program reads it back, without its creation stamp
+  // (two saves a second apart differ only there).
+  std::string ChartRead(const fs::path& file) const {
+    const CliRun r = RunTarkonCli("chart --json --file '" + file.string() + "'", dir_);
+    if (r.status != 0) return "unreadable: " + r.err;
+    nlohmann::json chart = nlohmann::json::parse(r.out);
+    chart.erase("created");
+    return chart.dump();
+  }
 
   fs::path dir_;
 };
@@ -75,7 +87,9 @@ TEST_F(OutputTarget, LinksAreFollowedAndDevicesWrittenInPlace) {
     if (c.status != 0) {
       EXPECT_NE(r.err.find(link.filename().string()), std::string::npos) << r.err;
     }
-    if (c.expected != nullptr) {
+    if (c.expected == &savedChart) {
+      EXPECT_EQ(ChartRead(linked), ChartRead(dir_ / "plain.ast"));
+    } else if (c.expected != nullptr) {
       EXPECT_EQ(ReadFile(linked), *c.expected);
     }
     if (c.linkedTo[0] == '/') {
