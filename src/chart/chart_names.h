@@ -9,7 +9,7 @@
 namespace tarkon {
 
 // An index of a cyclic quantity (sign, house, nakshatra) brought into 0..n−1.
-inline int WrapIndex(int index, int n) { return ((index % n) + n) % n; }
+constexpr int WrapIndex(int index, int n) { return ((index % n) + n) % n; }
 
 inline const SignInfo& SignOf(int sign) { return kSignInfo[static_cast<size_t>(WrapIndex(sign, 12))]; }
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "chart/chart_names.h"
+
 namespace tarkon {
 namespace {
 
 constexpr int kLastRelatedBody = kKe;  // relations cover the ten bodies La..Ke
-
-constexpr int Mod12(int x) { return ((x % 12) + 12) % 12; }
 
 constexpr bool IsMovable(int sign) { return sign % 3 == 0; }
 constexpr bool IsFixed(int sign) { return sign % 3 == 1; }
@@ -44,7 +44,7 @@ constexpr bool HasSignAspect(int signOfI, int signOfJ, int H) {
 }
 
 constexpr int ComputeRelationCode(int signOfI, int signOfJ, int bodyJ) {
-  const int H = Mod12(signOfI - signOfJ) + 1;
+  const int H = WrapIndex(signOfI - signOfJ, 12) + 1;
   if (H == 1) return 2;  // conjunction; nothing more is added
   int code = HasFullAspect(bodyJ, H) ? 1 : 0;
   if (HasSignAspect(signOfI, signOfJ, H)) code += 3;
@@ -74,11 +74,11 @@ constexpr uint8_t kHouseClass[12] = {1, 4, 4, 1, 2, 3, 1, 3, 2, 1, 4, 3};
 
 }  // namespace
 
-int HouseClass(int house) { return kHouseClass[Mod12(house)]; }
+int HouseClass(int house) { return kHouseClass[WrapIndex(house, 12)]; }
 
 int RelationCode(int signOfI, int signOfJ, int bodyJ) {
-  signOfI = Mod12(signOfI);
-  signOfJ = Mod12(signOfJ);
+  signOfI = WrapIndex(signOfI, 12);
+  signOfJ = WrapIndex(signOfJ, 12);
   if (bodyJ < 0 || bodyJ > kLastRelatedBody) return ComputeRelationCode(signOfI, signOfJ, bodyJ);
   return kRelationTable.At(bodyJ, signOfI, signOfJ);
 }

@@ -1,5 +1,6 @@
 #include "jyotish/astro_socionics.h"
 
+#include "chart/chart_names.h"
 #include "chart/chart_tables.h"
 #include "jyotish/compatibility_tables.h"
 
@@ -18,8 +19,6 @@ constexpr std::array<int, 12> kSecondAspectBySign = {
 
 constexpr int kRasi = 1;
 
-int WrapSign(int sign) { return ((sign % 12) + 12) % 12; }
-
 int RasiSign(const CTKDoc& doc, int body) { return doc.bodies[body].placements[kRasi].sign; }
 
 }  // namespace
@@ -30,14 +29,14 @@ const char* SocionicFunctionName(int function) {
 
 const char* VarnaName(int varna) { return varna >= 0 && varna < 4 ? kNames[kNameVarna + varna] : ""; }
 
-int VarnaOfSign(int sign) { return kVarnaBySign[WrapSign(sign)]; }
+int VarnaOfSign(int sign) { return kVarnaBySign[WrapIndex(sign, 12)]; }
 
-int SecondAspectOfLagna(int lagnaSign) { return kSecondAspectBySign[WrapSign(lagnaSign)]; }
+int SecondAspectOfLagna(int lagnaSign) { return kSecondAspectBySign[WrapIndex(lagnaSign, 12)]; }
 
 AstroSocionics ComputeAstroSocionics(const CTKDoc& doc) {
   AstroSocionics result;
   result.moonVarna = VarnaOfSign(RasiSign(doc, kMo));
-  result.lagnaSign = WrapSign(RasiSign(doc, kLa));
+  result.lagnaSign = WrapIndex(RasiSign(doc, kLa), 12);
   result.lagnaParity = result.lagnaSign % 2 == 0 ? 1 : 2;
   result.secondAspect = SecondAspectOfLagna(result.lagnaSign);
   for (int b = kSu; b <= kSa; ++b) result.planetFunctions[b - kSu] = VarnaOfSign(RasiSign(doc, b));

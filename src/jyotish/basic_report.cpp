@@ -1,5 +1,6 @@
 #include "jyotish/basic_report.h"
 
+#include "chart/chart_names.h"
 #include "chart/chart_tables.h"
 #include "jyotish/chart_passport.h"
 #include "jyotish/position_text.h"
@@ -12,10 +13,7 @@ constexpr int kLastAstronomicalBody = kPl;
 constexpr int kLastVargaBody = kKe;
 constexpr int kFirstVarga = 1, kLastVarga = kPlacementCount - 1;
 
-int WrapSign(int sign) { return ((sign % 12) + 12) % 12; }
-int WrapNakshatra(int nakshatra) { return ((nakshatra % 27) + 27) % 27; }
-
-const char* SignAbbreviation(int sign) { return kSignInfo[WrapSign(sign)].abbreviation; }
+const char* SignAbbreviation(int sign) { return kSignInfo[WrapIndex(sign, 12)].abbreviation; }
 
 std::string Rule(int width) { return std::string(static_cast<size_t>(width), '-') + "\r\n"; }
 
@@ -28,9 +26,9 @@ std::string NatalRow(const CTKDoc& doc, int b) {
   row += FormatRetrogradeMarker(p.retrograde != 0);
   row += FormatHouseColumn(p.house);
   AppendFormat(row, "%3s  ", SignAbbreviation(p.navamsaSign));
-  AppendFormat(row, "%3s ", kNakshatraInfo[WrapNakshatra(p.nakshatra)].code);
+  AppendFormat(row, "%3s ", kNakshatraInfo[WrapIndex(p.nakshatra, 27)].code);
   row += FormatNakshatraCode(p.nakshatra);
-  AppendFormat(row, "  P%d(%s)\r\n", p.pada + 1, BodyAbbreviation(kSignInfo[WrapSign(p.navamsaSign)].lord));
+  AppendFormat(row, "  P%d(%s)\r\n", p.pada + 1, BodyAbbreviation(kSignInfo[WrapIndex(p.navamsaSign, 12)].lord));
   return row;
 }
 

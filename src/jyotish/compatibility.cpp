@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/chart_names.h"
 #include "chart/chart_tables.h"
 #include "jyotish/compatibility_kuta_tables.h"
 #include "jyotish/compatibility_tables.h"
@@ -11,8 +12,6 @@
 
 namespace tarkon {
 namespace {
-
-int Wrap(int value, int count) { return ((value % count) + count) % count; }
 
 const NakshatraAttributes& Attributes(const PartnerMoon& moon) { return kNakshatraAttributes[moon.nakshatra]; }
 
@@ -29,9 +28,9 @@ bool Controls(int ruler, int other) {
 // The natural relation of planet x towards planet y (Sun .. Saturn).
 int NaturalRelation(int x, int y) { return kBodyInfo[x].relations[y - kSu]; }
 
-const char* GanaName(int gana) { return kGanaNames[Wrap(gana, 3)]; }
-const char* NadiName(int nadi) { return kNadiNames[Wrap(nadi, 3)]; }
-const char* VarnaName(int varna) { return kNames[kNameVarna + Wrap(varna, 4)]; }
+const char* GanaName(int gana) { return kGanaNames[WrapIndex(gana, 3)]; }
+const char* NadiName(int nadi) { return kNadiNames[WrapIndex(nadi, 3)]; }
+const char* VarnaName(int varna) { return kNames[kNameVarna + WrapIndex(varna, 4)]; }
 
 }  // namespace
 
@@ -40,7 +39,7 @@ PartnerMoon PartnerMoonAt(double longitude, int sign) {
   moon.longitude = longitude - 360.0 * std::floor(longitude / 360.0);
   if (moon.longitude >= 360.0) moon.longitude = 0;  // a tiny negative rounds up to 360
   const double L = moon.longitude;
-  moon.sign = Wrap(sign, 12);
+  moon.sign = WrapIndex(sign, 12);
   const double star = L * 3 / 40;
   moon.nakshatra = std::min(static_cast<int>(star), 26);
   moon.padaCount = std::min(static_cast<int>(4 * L * 3 / 40), 107);

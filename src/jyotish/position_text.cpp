@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "astro/calendar.h"
+#include "chart/chart_names.h"
 #include "text/format.h"
 
 namespace tarkon {
@@ -52,16 +53,14 @@ constexpr std::array<const char*, 16> kTithiNames = {
 constexpr int kTithiPurnima = 14, kTithiAmavasya = 15;
 
 // An index of a cyclic quantity (sign, nakshatra, pada) brought into 0..n−1.
-int Wrap(int index, int n) { return ((index % n) + n) % n; }
-
 int Trunc(double x) { return static_cast<int>(x); }
 
-const char* SignAbbreviation(int sign) { return kSignInfo[Wrap(sign, 12)].abbreviation; }
+const char* SignAbbreviation(int sign) { return kSignInfo[WrapIndex(sign, 12)].abbreviation; }
 
-const char* SignLordAbbreviation(int sign) { return BodyAbbreviation(kSignInfo[Wrap(sign, 12)].lord); }
+const char* SignLordAbbreviation(int sign) { return BodyAbbreviation(kSignInfo[WrapIndex(sign, 12)].lord); }
 
 const char* NakshatraLordAbbreviation(int nakshatra) {
-  return BodyAbbreviation(kVimshottariLords[Wrap(nakshatra, 27) % 9]);
+  return BodyAbbreviation(kVimshottariLords[WrapIndex(nakshatra, 27) % 9]);
 }
 
 // An arc-seconds or arc-minutes value as it is to be printed with `decimals`
@@ -93,7 +92,7 @@ double NakshatraPosition(const CTKDoc& doc, int placement) { return MoonLongitud
 
 }  // namespace
 
-const char* PadaSyllable(int absolutePada) { return kPadaSyllables[Wrap(absolutePada, kPadaCount)]; }
+const char* PadaSyllable(int absolutePada) { return kPadaSyllables[WrapIndex(absolutePada, kPadaCount)]; }
 
 const char* PakshaName(int index) {
   return index >= 0 && index < static_cast<int>(kPakshaNames.size()) ? kPakshaNames[index] : "";
@@ -127,14 +126,14 @@ std::string FormatPlacementPosition(const VargaPlacement& placement) {
 
 std::string FormatRetrogradeMarker(bool retrograde) { return retrograde ? "R  " : "   "; }
 
-std::string FormatHouseColumn(int houseIndex) { return Format("H%02d  ", Wrap(houseIndex, 12) + 1); }
+std::string FormatHouseColumn(int houseIndex) { return Format("H%02d  ", WrapIndex(houseIndex, 12) + 1); }
 
 std::string FormatNakshatraCode(int nakshatra) {
-  return Format("Z%02d(%s)", Wrap(nakshatra, 27) + 1, NakshatraLordAbbreviation(nakshatra));
+  return Format("Z%02d(%s)", WrapIndex(nakshatra, 27) + 1, NakshatraLordAbbreviation(nakshatra));
 }
 
 std::string FormatPadaCode(int absolutePada) {
-  const int q = Wrap(absolutePada, kPadaCount);
+  const int q = WrapIndex(absolutePada, kPadaCount);
   return Format("P%d(%s)", q % 4 + 1, SignLordAbbreviation(q % 12));
 }
 
@@ -207,7 +206,7 @@ std::string FormatAyanamsa(const CTKDoc& doc) { return FormatAyanamsaValue(doc.a
 
 std::string FormatNakshatraLine(int placement, const CTKDoc& doc, bool latex) {
   const double n = NakshatraPosition(doc, placement);
-  const int k = Wrap(Trunc(n), 27);
+  const int k = WrapIndex(Trunc(n), 27);
   return Format("%s - Z%02d(%s) (%.1f%s)", kNakshatraInfo[k].russianName, k + 1, NakshatraLordAbbreviation(k),
                 Frac(n) * 100, Percent(latex));
 }
@@ -215,7 +214,7 @@ std::string FormatNakshatraLine(int placement, const CTKDoc& doc, bool latex) {
 std::string FormatPadaLine(int placement, const CTKDoc& doc, bool latex) {
   const double n = NakshatraPosition(doc, placement);
   const double p = n * 4;
-  const int q = Wrap(Trunc(p), kPadaCount);
+  const int q = WrapIndex(Trunc(p), kPadaCount);
   const int padaNumber = 1 + Trunc(4 * Frac(n));
   return Format("P%d(%s) - N%03d (%.1f%s) Слог: \"%s\"", padaNumber, SignLordAbbreviation(q % 12), q + 1,
                 Frac(p) * 100, Percent(latex), kPadaSyllables[q]);
@@ -228,7 +227,7 @@ std::string FormatLunarDayLine(int placement, const CTKDoc& doc, bool latex) {
 }
 
 std::string FormatTithiLine(int placement, const CTKDoc& doc) {
-  const int t = Wrap(Trunc(LunationPhase(doc, placement) * 30), 30);
+  const int t = WrapIndex(Trunc(LunationPhase(doc, placement) * 30), 30);
   const int a = t % 15;
   int paksha = kPakshaNone;
   int tithi = a;

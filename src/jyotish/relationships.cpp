@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "chart/chart_names.h"
+
 namespace tarkon {
 namespace {
 
@@ -10,8 +12,6 @@ constexpr double kMooltrikonaPoints = 45.0;
 
 // Mooltrikona sign of the planets Sun .. Saturn (index 1..7).
 constexpr std::array<int, 8> kMooltrikonaSign = {-1, 4, 1, 0, 5, 8, 6, 10};
-
-int WrapSign(int sign) { return ((sign % 12) + 12) % 12; }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void ComputeVargaPoints(CTKDoc& doc, int placement) {
     VargaPlacement& v = planet.placements[placement];
     // Scorpio and Aquarius are ruled here by Mars and Saturn, the lords of
     // the sign table; the nodes own no planet's strength.
-    const int sign = WrapSign(v.sign);
+    const int sign = WrapIndex(v.sign, 12);
     const int lord = kSignInfo[sign].lord;
     const int code = lord == k ? kRelSelf : planet.combinedRelations[lord];
     v.lordRelation = static_cast<uint8_t>(code);

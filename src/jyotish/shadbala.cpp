@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chart/chart_names.h"
 #include "jyotish/relationships.h"
 
 namespace tarkon {
@@ -20,8 +21,6 @@ constexpr std::array<int, 8> kDigWeakestAngle = {
 constexpr std::array<int, 8> kDrekkanaThird = {-1, 0, 2, 0, 1, 0, 2, 1};
 
 bool PrefersEvenSigns(int planet) { return planet == kMo || planet == kVe; }
-
-int WrapSign(int sign) { return ((sign % 12) + 12) % 12; }
 
 bool IsPlanet(int body) { return body >= kSu && body <= kSa; }
 
@@ -42,14 +41,14 @@ double OjaYugmaBala(int planet, int rasiSign, int navamsaSign) {
   const bool wantOdd = !PrefersEvenSigns(planet);
   double points = 0;
   for (int sign : {rasiSign, navamsaSign}) {
-    const bool odd = WrapSign(sign) % 2 == 0;
+    const bool odd = WrapIndex(sign, 12) % 2 == 0;
     if (odd == wantOdd) points += 15.0;
   }
   return points;
 }
 
 double KendradiBala(int house) {
-  switch (WrapSign(house) % 3) {
+  switch (WrapIndex(house, 12) % 3) {
     case 0: return 60.0;
     case 1: return 30.0;
     default: return 15.0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "astro/floor.h"
+#include "chart/chart_names.h"
 #include "chart/chart_tables.h"
 #include "jyotish/compatibility_tables.h"
 #include "jyotish/position_text.h"
@@ -17,15 +18,14 @@ constexpr int kRowBodies = kPl + 1;  // Lagna .. Pluto
 constexpr double kJ2000Mjd = 51544.5;
 constexpr OutputStyle kStyle = OutputStyle::PlainCaps;
 
-int Wrap(int index, int n) { return ((index % n) + n) % n; }
 int Trunc(double x) { return static_cast<int>(x); }
 
 std::string Rule() { return std::string(66, '-'); }
 
-const char* SignLordAbbreviation(int sign) { return BodyAbbreviation(kSignInfo[Wrap(sign, 12)].lord); }
+const char* SignLordAbbreviation(int sign) { return BodyAbbreviation(kSignInfo[WrapIndex(sign, 12)].lord); }
 
 // Russian tara names follow the nine English ones in the name list.
-const char* TaraName(int tara) { return kNames[kNameTara + 9 + Wrap(tara, 9)]; }
+const char* TaraName(int tara) { return kNames[kNameTara + 9 + WrapIndex(tara, 9)]; }
 
 // What the table measures for each transiting body and the texts reuse.
 struct TransitMeasures {
@@ -42,10 +42,10 @@ TransitMeasures Measure(const CTKDoc& doc) {
   const int natalMoonNakshatra = doc.bodies[kMo].nakshatra;
   for (int b = kLa; b < kRowBodies; ++b) {
     const VargaPlacement& t = doc.bodies[b].placements[kTransit];  // its part is the nakshatra
-    const int sign = Wrap(t.sign, 12);
-    m.moonHouse[b] = Wrap(sign - natalMoonSign + 24, 12);
+    const int sign = WrapIndex(t.sign, 12);
+    m.moonHouse[b] = WrapIndex(sign - natalMoonSign + 24, 12);
     if (HasAshtakavarga(b)) m.bindus[b] = doc.bodies[b].placements[kRasi].bindus[sign];
-    m.tara[b] = Wrap(t.part - natalMoonNakshatra + 27, 9);
+    m.tara[b] = WrapIndex(t.part - natalMoonNakshatra + 27, 9);
   }
   return m;
 }
@@ -54,8 +54,8 @@ double Longitude(const CTKDoc& doc, int b) { return doc.bodies[b].placements[kTr
 
 std::string TableRow(const CTKDoc& doc, int b, const TransitMeasures& m) {
   const VargaPlacement& t = doc.bodies[b].placements[kTransit];
-  const int sign = Wrap(t.sign, 12);
-  const int nakshatra = Wrap(t.part, 27);
+  const int sign = WrapIndex(t.sign, 12);
+  const int nakshatra = WrapIndex(t.part, 27);
   const double n = t.longitude * 3 / 40;
   std::string row = Format("%-8s ", kBodyInfo[b].russianName);
   row += FormatPlacementPosition(t);
@@ -110,7 +110,7 @@ std::string Table(const CTKDoc& doc, const TransitMeasures& m) {
 
 std::string MoonNakshatraSection(const CTKDoc& doc, const InterpretationLibrary& library, const TransitMeasures& m) {
   const double n = Longitude(doc, kMo) * 3 / 40;
-  const int t = Wrap(doc.bodies[kMo].placements[kTransit].part, 27);
+  const int t = WrapIndex(doc.bodies[kMo].placements[kTransit].part, 27);
   std::string out = ToUpperCp1251(Format("%s - в накшатре %s, прошло %.1f%% накшатры\r\n", kBodyInfo[kMo].russianName,
                                          kNakshatraInfo[t].russianName, Frac(n) * 100));
   out += ReadInterpretation(library, "INT\\zz-a.txt", 3 * t + 1, kStyle);
@@ -152,7 +152,7 @@ std::string SignSectionText(const CTKDoc& doc, const InterpretationLibrary& libr
   const int b = section.body;
   const VargaPlacement& t = doc.bodies[b].placements[kTransit];
   std::string out = ToUpperCp1251(Format("%s - в знаке %s, прошло %.1f%% знака\r\n", kBodyInfo[b].russianName,
-                                         kSignInfo[Wrap(t.sign, 12)].russianName, Frac(t.longitude / 30) * 100));
+                                         kSignInfo[WrapIndex(t.sign, 12)].russianName, Frac(t.longitude / 30) * 100));
   // Entries 1..12: the house from the natal Moon; 13..21: the bindus of the sign.
   out += ReadInterpretation(library, section.file, m.moonHouse[b] + 1, kStyle);
   if (b != kRa) out += ReadInterpretation(library, section.file, m.bindus[b] + 13, kStyle);

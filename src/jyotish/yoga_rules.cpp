@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "chart/chart_names.h"
+
 namespace tarkon {
 namespace {
 
@@ -10,19 +12,17 @@ namespace {
 constexpr int kRasi = 1;
 constexpr int kNavamsa = 9;
 
-constexpr int Wrap(int house) { return ((house % 12) + 12) % 12; }
-
-int HouseOf(const CTKDoc& d, int body) { return Wrap(d.bodies[body].house); }
-int SignOf(const CTKDoc& d, int body) { return Wrap(d.bodies[body].sign); }
+int HouseOf(const CTKDoc& d, int body) { return WrapIndex(d.bodies[body].house, 12); }
+int SignOf(const CTKDoc& d, int body) { return WrapIndex(d.bodies[body].sign, 12); }
 
 // X in house N (1..12).
 bool InHouse(const CTKDoc& d, int body, int n) { return HouseOf(d, body) == n - 1; }
 
 // The k-th house (1..12) that Y stands in, counted from X (X itself is the 1st).
-int CountFrom(const CTKDoc& d, int from, int body) { return Wrap(HouseOf(d, body) - HouseOf(d, from)) + 1; }
+int CountFrom(const CTKDoc& d, int from, int body) { return WrapIndex(HouseOf(d, body) - HouseOf(d, from), 12) + 1; }
 
 // The house index of the k-th house from X.
-int HouseFrom(const CTKDoc& d, int from, int k) { return Wrap(HouseOf(d, from) + k - 1); }
+int HouseFrom(const CTKDoc& d, int from, int k) { return WrapIndex(HouseOf(d, from) + k - 1, 12); }
 
 constexpr bool IsKendra(int houseNumber) {
   return houseNumber == 1 || houseNumber == 4 || houseNumber == 7 || houseNumber == 10;
@@ -56,10 +56,10 @@ bool OwnOrExalted(const CTKDoc& d, int body) {
 
 // The lord of the sign the body occupies in the navamsa (D-9).
 int NavamsaDispositor(const CTKDoc& d, int body) {
-  return kSignInfo[Wrap(d.bodies[body].placements[kNavamsa].sign)].lord;
+  return kSignInfo[WrapIndex(d.bodies[body].placements[kNavamsa].sign, 12)].lord;
 }
 
-const HouseVargaStats& Stats(const CTKDoc& d, int houseIndex) { return d.houses[Wrap(houseIndex)].stats[kRasi]; }
+const HouseVargaStats& Stats(const CTKDoc& d, int houseIndex) { return d.houses[WrapIndex(houseIndex, 12)].stats[kRasi]; }
 
 // No planet Sun .. Saturn in the house.
 bool Empty(const CTKDoc& d, int houseIndex) { return Stats(d, houseIndex).planets == 0; }
