@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
 
-#include "swiss_ephemeris_baseline.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -19,6 +17,7 @@
 #include "astro/calendar.h"
 #include "chart/batch_rows.h"
 #include "chart/chart_pipeline.h"
+#include "swiss_ephemeris_baseline.h"
 #include "text/csv.h"
 #include "text/format.h"
 
@@ -111,7 +110,8 @@ void BM_SwissEphemerisChartBaseline(benchmark::State& state) {
     return;
   }
   std::size_t k = 0;
-  for (auto _ : state) SwissEphemerisChart(2451545.0 + 36525.0 * moments[k++ % kChartCount], kNorthLatitude, kEastLongitude);
+  for (auto _ : state)
+    SwissEphemerisChart(2451545.0 + 36525.0 * moments[k++ % kChartCount], kNorthLatitude, kEastLongitude);
   state.counters["charts/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SwissEphemerisChartBaseline);
@@ -119,6 +119,4 @@ BENCHMARK(BM_SwissEphemerisChartBaseline);
 }  // namespace
 }  // namespace tarkon
 
-int main(int argc, char** argv) {
-  return tarkon::RunBenchmarksBesideSwissEphemeris(argc, argv);
-}
+int main(int argc, char** argv) { return tarkon::RunBenchmarksBesideSwissEphemeris(argc, argv); }

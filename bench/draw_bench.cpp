@@ -11,10 +11,9 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "swiss_ephemeris_baseline.h"
-
 #include "chart/chart_pipeline.h"
 #include "chart/chart_record.h"
+#include "swiss_ephemeris_baseline.h"
 #include "ui/canvas/page_render.h"
 #include "ui/canvas/qpainter_canvas.h"
 

@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
 
-#include "swiss_ephemeris_baseline.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +18,7 @@
 #include "chart/chart_pipeline.h"
 #include "chart/house_stats.h"
 #include "chart/relations.h"
+#include "swiss_ephemeris_baseline.h"
 
 namespace tarkon {
 namespace {
@@ -215,13 +214,12 @@ void BM_SwissEphemerisChartBaseline(benchmark::State& state) {
     return;
   }
   std::size_t k = 0;
-  for (auto _ : state) SwissEphemerisChart(2451545.0 + 36525.0 * moments[k++ & (kMomentCount - 1)], kNorthLatitude, kEastLongitude);
+  for (auto _ : state)
+    SwissEphemerisChart(2451545.0 + 36525.0 * moments[k++ & (kMomentCount - 1)], kNorthLatitude, kEastLongitude);
 }
 BENCHMARK(BM_SwissEphemerisChartBaseline);
 
 }  // namespace
 }  // namespace tarkon
 
-int main(int argc, char** argv) {
-  return tarkon::RunBenchmarksBesideSwissEphemeris(argc, argv);
-}
+int main(int argc, char** argv) { return tarkon::RunBenchmarksBesideSwissEphemeris(argc, argv); }

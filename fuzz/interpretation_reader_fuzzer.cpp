@@ -23,11 +23,13 @@ namespace {
 
 constexpr const char* kFileName = "fuzz.txt";
 
+// clang-format off
 constexpr tarkon::OutputStyle kStyles[] = {
     tarkon::OutputStyle::Plain,     tarkon::OutputStyle::PlainCaps,          tarkon::OutputStyle::LatexSubsection,
     tarkon::OutputStyle::LatexSubsubsection, tarkon::OutputStyle::LatexBold, tarkon::OutputStyle::HtmlH3,
     tarkon::OutputStyle::HtmlBold,  tarkon::OutputStyle::LatexDashaSummary,
 };
+// clang-format on
 
 [[noreturn]] void Violated(const char* property, const std::string& detail) {
   std::fprintf(stderr, "interpretation_reader_fuzzer: %s: %s\n", property, detail.c_str());
@@ -79,8 +81,7 @@ void WriteFile(const std::string& path, std::string_view bytes) {
 std::array<int, 4> EntriesOf(std::string_view bytes) {
   auto byte = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
   const uint32_t word = byte(2) | (byte(3) << 8) | (byte(4) << 16) | (uint32_t{byte(5)} << 24);
-  return {1, static_cast<int>(byte(0) % 64), static_cast<int>(static_cast<int8_t>(byte(1))),
-          static_cast<int>(word)};
+  return {1, static_cast<int>(byte(0) % 64), static_cast<int>(static_cast<int8_t>(byte(1))), static_cast<int>(word)};
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ struct PolarPosition {
 // obliquity and the nutation, shared by every body computed for that T.
 struct FrameRotation {
   double T = std::numeric_limits<double>::quiet_NaN();
-  double cosEps = 0, sinEps = 0;     // mean obliquity of date
-  double nutCos = 0, nutSin = 0;     // Δψ·cos ε and Δψ·sin ε of the nutation
-  double deltaEps = 0;               // Δε, radians
+  double cosEps = 0, sinEps = 0;  // mean obliquity of date
+  double nutCos = 0, nutSin = 0;  // Δψ·cos ε and Δψ·sin ε of the nutation
+  double deltaEps = 0;            // Δε, radians
 };
 
 // The Sun's geocentric position and motion as the light-time step uses them,
@@ -66,7 +66,7 @@ struct BodyPosition {
   double helioLongitude = 0;
   double helioLatitude = 0;
   double helioRadius = 0;
-  PolarPosition input{};      // input of the frame conversion
+  PolarPosition input{};  // input of the frame conversion
 };
 
 }  // namespace tarkon

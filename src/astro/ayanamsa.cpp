@@ -12,6 +12,7 @@ constexpr double kRad = 0.017453292519943295769;  // radians per degree
 // The ayanamsa at J2000.0 less its nutation, by system index. All systems
 // share one precession rate and differ only by this constant; index 0, the
 // tropical zodiac, has none.
+// clang-format off
 constexpr double kEpochConstant[kAyanamsaCount] = {
     0.0,          // 0 tropical
     23.85686461,  // 1 Lahiri (Chitrapaksha)
@@ -25,6 +26,7 @@ constexpr double kEpochConstant[kAyanamsaCount] = {
     23.13186461,  // 9 mean of Lahiri and Raman
     20.569722,    // 10 Shil Ponde
 };
+// clang-format on
 
 }  // namespace
 

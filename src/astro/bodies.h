@@ -30,8 +30,7 @@ void ComputeKetu(AstroContext& ctx, BodyPosition& body, double T);
 
 // The ascendant (lagna) and the MC for an east longitude and a north latitude
 // in degrees; the MC goes into helioLongitude (tropical) and helioLatitude (sidereal).
-void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, double eastLongitudeDeg,
-                  double northLatitudeDeg);
+void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, double eastLongitudeDeg, double northLatitudeDeg);
 
 // The sidereal longitude alone of that ascendant, the same value ComputeLagna
 // stores in `sidereal`, without the MC and the equatorial place.

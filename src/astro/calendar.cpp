@@ -74,19 +74,15 @@ double LocalSiderealTime(double utMjd, double eastLongitudeDeg) {
   const double mjd0 = std::floor(utMjd);
   const double ut = 24.0 * (utMjd - mjd0);
   const double t0 = (mjd0 - 51544.5) / kDaysPerCentury;
-  const double gmst =
-      6.697374558 + 1.0027379093 * ut + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600.0;
+  const double gmst = 6.697374558 + 1.0027379093 * ut + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600.0;
   return 24.0 * Frac((gmst + eastLongitudeDeg / 15.0) / 24.0);
 }
 
 double YearLengthDays(int index) {
   switch (index) {
-    case 0:
-      return 365.2425;
-    case 2:
-      return 365.25;
-    default:
-      return 360.0;
+    case 0: return 365.2425;
+    case 2: return 365.25;
+    default: return 360.0;
   }
 }
 

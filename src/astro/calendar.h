@@ -10,7 +10,6 @@ namespace tarkon {
 // Julian centuries of 36525 days in one hour: 1 / 876600.
 inline constexpr double kOneHourInCenturies = 1.1407711613050422e-06;
 
-
 // MJD of a civil date and clock time as entered (no zone applied). `bc` = 1
 // reads `year` as a year BC (1 BC is astronomical year 0). Dates up to
 // 4 October 1582 are Julian, later ones Gregorian.
@@ -19,8 +18,8 @@ double CivilToMjd(int year, int month, int day, int hour, int minute, int second
 struct CivilDate {
   int day = 0;
   int month = 0;
-  int year = 0;      // astronomical numbering: 0 = 1 BC, −1 = 2 BC
-  double hour = 0;   // hours since 0h, fractional
+  int year = 0;     // astronomical numbering: 0 = 1 BC, −1 = 2 BC
+  double hour = 0;  // hours since 0h, fractional
 };
 
 // Civil date of an MJD (Julian calendar before 15 October 1582).

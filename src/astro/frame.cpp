@@ -34,11 +34,13 @@ struct AnomalyElements {
   double phase;
   double rate;
 };
+// clang-format off
 constexpr AnomalyElements kRateAnomalies[9] = {
     {0.9931266, 99.9973604},  // Sun (the Earth)
     {0.4855407, 415.2014314}, {0.1400197, 162.5494552}, {0.0538553, 53.1662736}, {0.0565314, 8.4302963},
     {0.8829867, 3.3947688},   {0.3967117, 1.1902849},   {0.7214906, 0.6068526},  {0.0385795, 0.4026667},
 };
+// clang-format on
 
 // Multiples 1..4 from the cosine and sine of the anomaly, by the addition theorem.
 Multiples4 MultiplesFrom(SineCosine m) {
@@ -57,8 +59,7 @@ Multiples4 MultiplesFrom(SineCosine m) {
 Rates PlanetRates(PlanetIndex planet, const Multiples4& m) {
   Rates r;
   switch (planet) {
-    case PlanetIndex::Sun:
-      break;
+    case PlanetIndex::Sun: break;
     case PlanetIndex::Mercury: {
       r.dl = 714.00 + 292.66 * m.c[1] + 71.96 * m.c[2] + 18.16 * m.c[3] + 4.61 * m.c[4] + 3.81 * m.s[2] +
              2.43 * m.s[3] + 1.08 * m.s[4];
@@ -123,8 +124,7 @@ void PositionAndVelocity(const PolarPosition& p, const Rates& r, Vector3& x, Vec
   const double R = p.radius;
   x = {R * cl * cb, R * sl * cb, R * sb};
   v = {r.dr * cl * cb - r.dl * R * sl * cb - r.db * R * cl * sb,
-       r.dr * sl * cb + r.dl * R * cl * cb - r.db * R * sl * sb,
-       r.dr * sb + r.db * R * cb};
+       r.dr * sl * cb + r.dl * R * cl * cb - r.db * R * sl * sb, r.dr * sb + r.db * R * cb};
 }
 
 // Equatorial frame with nutation, then back to the ecliptic with the mean
@@ -187,9 +187,7 @@ PolarPosition CartesianToPolar(const Vector3& v) {
   return p;
 }
 
-double MeanObliquity(double T) {
-  return 23.43929111 - (46.815 + (0.00059 - 0.001813 * T) * T) * T / 3600.0;
-}
+double MeanObliquity(double T) { return 23.43929111 - (46.815 + (0.00059 - 0.001813 * T) * T) * T / 3600.0; }
 
 Vector3 EclipticToEquatorial(const Vector3& v, double T) {
   const double e = MeanObliquity(T) * kRad;

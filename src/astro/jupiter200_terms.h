@@ -9,6 +9,7 @@
 namespace tarkon::series {
 
 // jup200.tsv: 50 rows; columns: perturber i j t dlc dls drc drs dbc dbs
+// clang-format off
 inline constexpr Term kJupiter200Terms[] = {
     {Perturber::Saturn, -1, -1, 0, -0.2, 1.4, 2.0, 0.6, 0.1, -0.2},
     {Perturber::Saturn, 0, -1, 0, 9.4, 8.9, 3.9, -8.3, -0.4, -1.4},
@@ -61,5 +62,6 @@ inline constexpr Term kJupiter200Terms[] = {
     {Perturber::Uranus, 1, -1, 0, 0.4, 0.9, 0.0, 0.0, 0.0, 0.0},
     {Perturber::Uranus, 1, -2, 0, 0.4, 0.4, -0.4, 0.3, 0.0, 0.0},
 };
+// clang-format on
 
 }  // namespace tarkon::series

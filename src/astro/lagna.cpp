@@ -55,8 +55,7 @@ double ComputeLagnaSidereal(AstroContext& ctx, double T, double eastLongitudeDeg
   return Reduce360(AscendantAt(T, eastLongitudeDeg, northLatitudeDeg).ascendant - ctx.ayanamsa);
 }
 
-void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, double eastLongitudeDeg,
-                  double northLatitudeDeg) {
+void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, double eastLongitudeDeg, double northLatitudeDeg) {
   ctx.currentT = T;
   const AscendantAndMc points = AscendantAt(T, eastLongitudeDeg, northLatitudeDeg);
   const double ascendant = points.ascendant;

@@ -9,6 +9,7 @@
 namespace tarkon::series {
 
 // mar200.tsv: 106 rows; columns: perturber i j t dlc dls drc drs dbc dbs
+// clang-format off
 inline constexpr Term kMars200Terms[] = {
     {Perturber::Venus, 0, -1, 0, -0.01, -0.03, 0.10, -0.04, 0.00, 0.00},
     {Perturber::Venus, 1, -1, 0, 0.05, 0.10, -2.08, 0.75, 0.00, 0.00},
@@ -117,5 +118,6 @@ inline constexpr Term kMars200Terms[] = {
     {Perturber::Saturn, 2, -4, 0, 0.01, -0.02, 0.11, 0.05, 0.00, 0.00},
     {Perturber::Saturn, 3, -2, 0, 0.07, -0.05, 0.16, 0.22, 0.01, 0.01},
 };
+// clang-format on
 
 }  // namespace tarkon::series

@@ -9,6 +9,7 @@
 namespace tarkon::series {
 
 // mer200.tsv: 54 rows; columns: perturber i j t dlc dls drc drs dbc dbs
+// clang-format off
 inline constexpr Term kMercury200Terms[] = {
     {Perturber::Venus, 1, 0, 0, 259.74, 84547.39, -78342.34, 0.01, 11683.22, 21203.79},
     {Perturber::Venus, 1, 0, 1, 2.30, 5.04, -7.52, 0.02, 138.55, -71.01},
@@ -65,5 +66,6 @@ inline constexpr Term kMercury200Terms[] = {
     {Perturber::Jupiter, 3, -2, 0, 0.20, -0.15, 0.10, 0.14, 0.04, -0.08},
     {Perturber::Saturn, 1, -2, 0, -0.19, 0.33, 0.00, 0.00, 0.00, 0.00},
 };
+// clang-format on
 
 }  // namespace tarkon::series

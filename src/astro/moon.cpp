@@ -159,8 +159,7 @@ void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T) {
 
   const double longitude = 360.0 * Frac((l0 + dlam / kArcsecPerRadian) / kTwoPi);
   const double s = f + ds / kArcsecPerRadian;
-  const double latitude =
-      (inclinationFactor * (18518.511 + 1.189 + gam1c) * Sin(s) - 6.24 * Sin(3 * s) + n) / 3600.0;
+  const double latitude = (inclinationFactor * (18518.511 + 1.189 + gam1c) * Sin(s) - 6.24 * Sin(3 * s) + n) / 3600.0;
   sinpi *= 0.999953253;
   const double distance = kArcsecPerRadian / sinpi;  // Earth radii
 

@@ -49,6 +49,7 @@ struct InclinationTerm {
 };
 
 // moon.tsv: 104 rows (SOLAR1 35, SOLAR2 46, SOLAR3 23); columns: p q r s DLAM DS GAM1C SINPI
+// clang-format off
 inline constexpr SolarTerm kSolarTerms[] = {
     {0, 0, 0, 4, 13.902, 14.06, -0.001, 0.2607},
     {0, 0, 0, 3, 0.403, -4.01, 0.394, 0.0023},
@@ -155,8 +156,10 @@ inline constexpr SolarTerm kSolarTerms[] = {
     {0, 0, 4, 0, 0.418, 0.0, 0.0, 0.0},
     {3, 0, 2, 0, -0.330, -0.04, 0.0, 0.0},
 };
+// clang-format on
 
 // moon_n.tsv: 10 rows; columns: p q r s N
+// clang-format off
 inline constexpr LatitudeTerm kLatitudeTerms[] = {
     {0, 0, 1, -2, -526.069},
     {0, 0, 1, -4, -3.352},
@@ -169,8 +172,10 @@ inline constexpr LatitudeTerm kLatitudeTerms[] = {
     {0, 1, 1, -2, -22.571},
     {0, -1, 1, -2, 10.985},
 };
+// clang-format on
 
 // moon_planetary.tsv: 11 rows; columns: amplitude phase rate
+// clang-format off
 inline constexpr PlanetaryTerm kPlanetaryTerms[] = {
     {0.82, 0.7736, -62.5512},
     {0.31, 0.0466, -125.1025},
@@ -184,8 +189,10 @@ inline constexpr PlanetaryTerm kPlanetaryTerms[] = {
     {0.28, 0.2965, 2.6929},
     {0.33, 0.3132, 6.3368},
 };
+// clang-format on
 
 // moon_longperiod.tsv, rows S1..S7; columns: phase rate cDL0 cDL cDLS cDF
+// clang-format off
 inline constexpr LongPeriodTerm kLongPeriodTerms[] = {
     {0.19833, 0.05611, 0.84, 2.94, -6.40, 0.21},  // S1
     {0.27869, 0.04508, 0.31, 0.31, 0.0, 0.31},  // S2
@@ -195,12 +202,15 @@ inline constexpr LongPeriodTerm kLongPeriodTerms[] = {
     {0.42681, -0.41855, 0.24, 0.83, -1.89, 0.24},  // S6
     {0.14943, -5.37511, 0.0, 0.0, 0.0, -1.86},  // S7
 };
+// clang-format on
 
 // moon_longperiod.tsv, rows G1..G3; columns: phase rate cDGAM
+// clang-format off
 inline constexpr InclinationTerm kInclinationTerms[] = {
     {0.59734, -5.37261, -3332e-9},  // G1
     {0.35498, -5.37899, -539e-9},  // G2
     {0.39943, -5.37511, -64e-9},  // G3
 };
+// clang-format on
 
 }  // namespace tarkon::moon

@@ -9,6 +9,7 @@
 namespace tarkon::series {
 
 // nep200.tsv: 35 rows; columns: perturber i j t dlc dls drc drs dbc dbs
+// clang-format off
 inline constexpr Term kNeptune200Terms[] = {
     {Perturber::Jupiter, 0, -1, 0, 0.1, 0.1, -3.0, 1.8, -0.3, -0.3},
     {Perturber::Jupiter, 1, 0, 0, 0.0, 0.0, -15.9, 9.0, 0.0, 0.0},
@@ -46,5 +47,6 @@ inline constexpr Term kNeptune200Terms[] = {
     {Perturber::Uranus, 6, -5, 0, 0.1, -0.1, -1.4, -1.4, 0.0, 0.0},
     {Perturber::Uranus, 6, -6, 0, -0.1, 0.1, 1.4, 0.7, 0.0, 0.0},
 };
+// clang-format on
 
 }  // namespace tarkon::series

@@ -19,9 +19,7 @@ void ComputeNodePoint(AstroContext& ctx, BodyPosition& body, double T, double lo
 
 }  // namespace
 
-double MeanLunarNodeLongitude(double T) {
-  return (450160.28 + (-6962890.539 + (7.455 + 0.008 * T) * T) * T) / 3600.0;
-}
+double MeanLunarNodeLongitude(double T) { return (450160.28 + (-6962890.539 + (7.455 + 0.008 * T) * T) * T) / 3600.0; }
 
 void ComputeRahu(AstroContext& ctx, BodyPosition& body, double T) {
   ComputeNodePoint(ctx, body, T, 360.0 * Frac(MeanLunarNodeLongitude(T) / 360.0));

@@ -5,8 +5,8 @@
 
 #include "astro/bodies.h"
 #include "astro/planet_series.h"
-#include "astro/sine_cosine.h"
 #include "astro/pluto200_terms.h"
+#include "astro/sine_cosine.h"
 
 namespace tarkon {
 namespace {

@@ -9,6 +9,7 @@
 namespace tarkon::series {
 
 // plu200.tsv: 26 rows; columns: perturber i j t dlc dls drc drs dbc dbs
+// clang-format off
 inline constexpr Term kPluto200Terms[] = {
     {Perturber::Jupiter, 1, 0, 0, 0.06, 100924.08, -960396.0, 15965.1, 51987.68, -24288.76},
     {Perturber::Jupiter, 2, 0, 0, 3274.74, 17835.12, -118252.2, 3632.4, 12687.49, -6049.72},
@@ -37,11 +38,14 @@ inline constexpr Term kPluto200Terms[] = {
     {Perturber::Saturn, 1, -2, 0, -5.04, -0.83, -9.2, -3.1, 0.79, -0.24},
     {Perturber::Saturn, 0, -2, 0, 4.25, 2.48, -5.9, -3.3, 0.58, 0.02},
 };
+// clang-format on
 
 // plu200_jupsat.tsv: 2 rows; columns: i k dlc dls drc drs dbc dbs
+// clang-format off
 inline constexpr PlutoJupSatTerm kPluto200JupSatTerms[] = {
     {0, 1, -9.11, 0.12, -3.4, -3.3, 0.81, 0.78},
     {1, 1, 5.92, 0.25, 2.3, -3.8, -0.67, -0.51},
 };
+// clang-format on
 
 }  // namespace tarkon::series

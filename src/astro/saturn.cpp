@@ -4,8 +4,8 @@
 
 #include "astro/bodies.h"
 #include "astro/planet_series.h"
-#include "astro/sine_cosine.h"
 #include "astro/saturn200_terms.h"
+#include "astro/sine_cosine.h"
 
 namespace tarkon {
 namespace {

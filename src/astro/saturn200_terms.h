@@ -9,6 +9,7 @@
 namespace tarkon::series {
 
 // sat200.tsv: 71 rows; columns: perturber i j t dlc dls drc drs dbc dbs
+// clang-format off
 inline constexpr Term kSaturn200Terms[] = {
     {Perturber::Jupiter, 0, -1, 0, 12.0, -1.4, -13.9, 6.4, 1.2, -1.8},
     {Perturber::Jupiter, 0, -2, 0, 0.0, -0.2, -0.9, 1.0, 0.0, -0.1},
@@ -82,5 +83,6 @@ inline constexpr Term kSaturn200Terms[] = {
     {Perturber::Neptune, 1, -2, 0, 1.0, -0.1, 0.1, 1.4, 0.0, 0.0},
     {Perturber::Neptune, 2, -2, 0, 1.1, -0.1, 0.2, 3.3, 0.0, 0.0},
 };
+// clang-format on
 
 }  // namespace tarkon::series

@@ -9,6 +9,7 @@
 namespace tarkon::series {
 
 // sun200.tsv: 52 rows; columns: perturber i j t dlc dls drc drs dbc dbs
+// clang-format off
 inline constexpr Term kSun200Terms[] = {
     {Perturber::Venus, 1, 0, 0, -0.22, 6892.76, -16707.37, -0.54, 0.00, 0.00},
     {Perturber::Venus, 1, 0, 1, -0.06, -17.35, 42.04, -0.15, 0.00, 0.00},
@@ -63,8 +64,10 @@ inline constexpr Term kSun200Terms[] = {
     {Perturber::Saturn, 1, -2, 0, 0.04, 0.10, -0.23, 0.10, 0.00, 0.00},
     {Perturber::Saturn, 2, -2, 0, 0.04, 0.10, -0.35, 0.13, 0.00, 0.00},
 };
+// clang-format on
 
 // sun200_moon.tsv: 6 rows; columns: kE kD kA kU dlc dls drc drs dbc dbs
+// clang-format off
 inline constexpr EarthMoonTerm kSun200MoonTerms[] = {
     {0, 1, 0, 0, 0.0, 6.45, 30.76, 0.0, 0.0, 0.0},
     {0, 1, -1, 0, 0.0, -0.42, -3.06, 0.0, 0.0, 0.0},
@@ -73,5 +76,6 @@ inline constexpr EarthMoonTerm kSun200MoonTerms[] = {
     {1, 1, 0, 0, 0.0, -0.06, -0.58, 0.0, 0.0, 0.0},
     {0, 0, 0, 1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.576},
 };
+// clang-format on
 
 }  // namespace tarkon::series

@@ -8,9 +8,9 @@ namespace tarkon {
 
 // All times are MJD of UT.
 struct SunEvents {
-  double sunrise = 0;          // a day moment: that day's; a night moment: the one ending the night
-  double sunset = 0;           // a day moment: that day's; a night moment: the one that began the night
-  double vedicDaySunrise = 0;  // the sunrise that begins the Vedic day containing the moment
+  double sunrise = 0;                     // a day moment: that day's; a night moment: the one ending the night
+  double sunset = 0;                      // a day moment: that day's; a night moment: the one that began the night
+  double vedicDaySunrise = 0;             // the sunrise that begins the Vedic day containing the moment
   double sunLongitudeAtVedicSunrise = 0;  // the Sun's sidereal longitude then, degrees
 };
 

@@ -9,6 +9,7 @@
 namespace tarkon::series {
 
 // ura200.tsv: 70 rows; columns: perturber i j t dlc dls drc drs dbc dbs
+// clang-format off
 inline constexpr Term kUranus200Terms[] = {
     {Perturber::Jupiter, -1, -1, 0, 0.0, 0.0, -0.1, 1.7, -0.1, 0.0},
     {Perturber::Jupiter, 0, -1, 0, 0.5, -1.2, 18.9, 9.1, -0.9, 0.1},
@@ -81,5 +82,6 @@ inline constexpr Term kUranus200Terms[] = {
     {Perturber::JupSat, 3, -6, 1, 0.8, -0.4, 0.2, 0.3, 0.0, 0.0},
     {Perturber::JupSat, 4, -6, 0, 0.0, 1.3, -6.0, -0.1, 0.0, 0.0},
 };
+// clang-format on
 
 }  // namespace tarkon::series

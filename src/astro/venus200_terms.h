@@ -9,6 +9,7 @@
 namespace tarkon::series {
 
 // ven200.tsv: 42 rows; columns: perturber i j t dlc dls drc drs dbc dbs
+// clang-format off
 inline constexpr Term kVenus200Terms[] = {
     {Perturber::Mercury, 1, -1, 0, 0.00, 0.00, 0.06, -0.09, 0.01, 0.00},
     {Perturber::Mercury, 2, -1, 0, 0.25, -0.09, -0.09, -0.27, 0.00, 0.00},
@@ -53,5 +54,6 @@ inline constexpr Term kVenus200Terms[] = {
     {Perturber::Saturn, 0, -1, 0, 0.00, 0.21, 0.00, 0.00, 0.00, -0.01},
     {Perturber::Saturn, 1, -1, 0, -0.11, -0.14, 0.24, -0.20, 0.01, 0.00},
 };
+// clang-format on
 
 }  // namespace tarkon::series

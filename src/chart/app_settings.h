@@ -10,15 +10,15 @@
 namespace tarkon {
 
 struct AppSettings {
-  int currentChartNumber = 1;   // "Current Chart Number"
-  PlaceRecord mainPlace;        // "GrLat" "MiLat" "GrLon" "MiLon" "EW" "NS" "2xZone" "Country"
-  std::string mainPlaceName;    // "Main Place"
-  int dst = 0;                  // "DST"
-  int lmt = 0;                  // "LMT"
-  int bc = 0;                   // "BC"
-  int ayanamsa = 1;             // "Ayanamsa"
-  int year = 1;                 // "Year"
-  int zoom = 6;                 // "Zoom"
+  int currentChartNumber = 1;  // "Current Chart Number"
+  PlaceRecord mainPlace;       // "GrLat" "MiLat" "GrLon" "MiLon" "EW" "NS" "2xZone" "Country"
+  std::string mainPlaceName;   // "Main Place"
+  int dst = 0;                 // "DST"
+  int lmt = 0;                 // "LMT"
+  int bc = 0;                  // "BC"
+  int ayanamsa = 1;            // "Ayanamsa"
+  int year = 1;                // "Year"
+  int zoom = 6;                // "Zoom"
 };
 
 // The defaults: Vladivostok 43°08′N 131°54′E, zone 10 ("2xZone" 40), region 0,

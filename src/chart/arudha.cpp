@@ -13,8 +13,8 @@ constexpr int kScorpio = 7, kAquarius = 10;
 // which each of them counts as exalted for the choice.
 struct DualLordship {
   int sign;
-  int first;          // Ma or Sa
-  int second;         // Ke or Ra, whose degrees count from the end of the sign
+  int first;   // Ma or Sa
+  int second;  // Ke or Ra, whose degrees count from the end of the sign
   int firstExalted;
   int secondExalted;
 };

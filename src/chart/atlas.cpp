@@ -12,13 +12,9 @@ bool IsRegion(int region) { return region >= 0 && region < kAtlasRegionCount; }
 
 int RegionCount() { return kAtlasRegionCount; }
 
-const char* RegionName(int region) {
-  return IsRegion(region) ? kAtlasRegions[region].name : "";
-}
+const char* RegionName(int region) { return IsRegion(region) ? kAtlasRegions[region].name : ""; }
 
-int RegionRowCount(int region) {
-  return IsRegion(region) ? static_cast<int>(kAtlasRegions[region].rows.size()) : 0;
-}
+int RegionRowCount(int region) { return IsRegion(region) ? static_cast<int>(kAtlasRegions[region].rows.size()) : 0; }
 
 PlaceRecord RegionRow(int region, int row) {
   if (row < 0 || row >= RegionRowCount(region)) return PlaceRecord{};

@@ -55,6 +55,7 @@ namespace tarkon {
 
 namespace {
 
+// clang-format off
 constexpr AtlasRow kRussia[] = {
     {"Москва", 55, 45, 37, 35, 0, 0, 3, "Europe/Moscow"},
     {"Санкт-Петербург", 59, 55, 30, 15, 0, 0, 3, "Europe/Moscow"},
@@ -309,7 +310,9 @@ constexpr AtlasRow kRussia[] = {
     {"Якутск", 62, 0, 129, 40, 0, 0, 9, "Asia/Yakutsk"},
     {"Ярославль", 57, 37, 39, 52, 0, 0, 3, "Europe/Moscow"},
 };
+// clang-format on
 
+// clang-format off
 constexpr AtlasRow kCis[] = {
     {"Актау", 43, 39, 51, 12, 0, 0, 5, "Asia/Aqtau"},
     {"Актюбинск", 50, 17, 57, 10, 0, 0, 5, "Asia/Aqtobe"},
@@ -369,7 +372,9 @@ constexpr AtlasRow kCis[] = {
     {"Черновцы", 48, 18, 25, 56, 0, 0, 2, "Europe/Kyiv"},
     {"Чимкент", 42, 18, 69, 36, 0, 0, 6, "Asia/Almaty"},
 };
+// clang-format on
 
+// clang-format off
 constexpr AtlasRow kEurope[] = {
     {"Амстердам", 52, 21, 4, 55, 0, 0, 1, "Europe/Amsterdam"},
     {"Анкара", 39, 56, 32, 51, 0, 0, 2, "Europe/Istanbul"},
@@ -402,7 +407,9 @@ constexpr AtlasRow kEurope[] = {
     {"Тирана", 41, 19, 19, 49, 0, 0, 1, "Europe/Tirane"},
     {"Хельсинки", 60, 10, 24, 56, 0, 0, 2, "Europe/Helsinki"},
 };
+// clang-format on
 
+// clang-format off
 constexpr AtlasRow kIndia[] = {
     {"Агра", 27, 11, 78, 1, 0, 0, 5.5f, "Asia/Kolkata"},
     {"Ахмадабад", 23, 2, 72, 37, 0, 0, 5.5f, "Asia/Kolkata"},
@@ -429,10 +436,12 @@ constexpr AtlasRow kIndia[] = {
     {"Хайдерабад", 17, 23, 78, 28, 0, 0, 5.5f, "Asia/Kolkata"},
     {"Чандигарх", 30, 44, 76, 47, 0, 0, 5.5f, "Asia/Kolkata"},
 };
+// clang-format on
 
 // Greenwich and a grid of reference points, each named by its latitude,
 // longitude and zone as first published (the names are kept as users know
 // them even where the zone in the name differs from the stored one).
+// clang-format off
 constexpr AtlasRow kSampleGrid[] = {
     {"Гринвич", 51, 29, 0, 0, 0, 0, 0, "Europe/London"},
     {"0п0_0e0_0z", 0, 0, 0, 0, 0, 0, 0},
@@ -444,7 +453,9 @@ constexpr AtlasRow kSampleGrid[] = {
     {"40п0_75w0_9z", 40, 0, 75, 0, 1, 0, -5},
     {"35п0_115w0_9z", 35, 0, 115, 0, 1, 0, -8},
 };
+// clang-format on
 
+// clang-format off
 constexpr AtlasRow kUsa[] = {
     {"Вашингтон", 38, 53, 77, 2, 1, 0, -5, "America/New_York"},
     {"Детройт", 42, 20, 83, 3, 1, 0, -5, "America/Detroit"},
@@ -457,19 +468,24 @@ constexpr AtlasRow kUsa[] = {
     {"Финикс", 33, 27, 112, 4, 1, 0, -7, "America/Phoenix"},
     {"Хьюстон", 29, 46, 95, 22, 1, 0, -6, "America/Chicago"},
 };
+// clang-format on
 
 // The sample grid led by a city of the continent.
+// clang-format off
 constexpr AtlasRow kAmerica[] = {
     {"Рио-де-Жанейро", 22, 54, 43, 12, 1, 1, -3, "America/Sao_Paulo"},
     kSampleGrid[1], kSampleGrid[2], kSampleGrid[3], kSampleGrid[4],
     kSampleGrid[5], kSampleGrid[6], kSampleGrid[7], kSampleGrid[8],
 };
+// clang-format on
 
+// clang-format off
 constexpr AtlasRow kAfrica[] = {
     {"Кейптаун", 33, 55, 18, 25, 0, 1, 2, "Africa/Johannesburg"},
     kSampleGrid[1], kSampleGrid[2], kSampleGrid[3], kSampleGrid[4],
     kSampleGrid[5], kSampleGrid[6], kSampleGrid[7], kSampleGrid[8],
 };
+// clang-format on
 
 static_assert(std::size(kRussia) == 252);
 static_assert(std::size(kCis) == 57);
@@ -480,6 +496,7 @@ static_assert(std::size(kUsa) == 10);
 
 }  // namespace
 
+// clang-format off
 constexpr std::array<AtlasRegion, kAtlasRegionCount> kAtlasRegions = {{
     {"Россия", kRussia},
     {"СНГ", kCis},
@@ -492,5 +509,6 @@ constexpr std::array<AtlasRegion, kAtlasRegionCount> kAtlasRegions = {{
     {"Африка", kAfrica},
     {"Остальной мир", kSampleGrid},
 }};
+// clang-format on
 
 }  // namespace tarkon

@@ -2,10 +2,9 @@
 // main place, chart numbering, and the stamp an edit leaves in the notes.
 #pragma once
 
-#include <string>
-
 #include <cstddef>
 #include <ctime>
+#include <string>
 
 #include "chart/chart_record.h"
 #include "chart/clock.h"

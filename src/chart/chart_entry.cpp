@@ -1,17 +1,15 @@
 #include "chart/chart_entry.h"
 
-#include "chart/chart_document.h"
-
 #include <algorithm>
 
+#include "chart/chart_document.h"
 #include "jyotish/position_text.h"
 #include "text/format.h"
 
 namespace tarkon {
 namespace {
 
-std::optional<EntryError> LengthError(const std::string& text, std::size_t limit, EntryField field,
-                                      const char* label) {
+std::optional<EntryError> LengthError(const std::string& text, std::size_t limit, EntryField field, const char* label) {
   if (text.size() <= limit) return std::nullopt;
   return EntryError{field, Format("%s: допустимо не более %zu символов", label, limit)};
 }

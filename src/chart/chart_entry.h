@@ -18,15 +18,15 @@ inline constexpr std::size_t kNotesLengthLimit = 10000;
 inline constexpr long long kMaxChartNumber = 1000000000;
 
 struct ChartEntryForm {
-  std::string surname;           // first line of "Фамилия и Имя"
-  std::string givenName;         // second line
+  std::string surname;    // first line of "Фамилия и Имя"
+  std::string givenName;  // second line
   MomentEntry moment;
   PlaceEntry place;
-  int sex = 0;                   // 0 "Без пола", 1 "Мужчина", 2 "Женщина"
-  int socionic = 0;              // 0 "Нет данных", 1..16
+  int sex = 0;       // 0 "Без пола", 1 "Мужчина", 2 "Женщина"
+  int socionic = 0;  // 0 "Нет данных", 1..16
   std::string notes;
-  int ayanamsa = 0;              // 0..2 of the offered kinds
-  int yearKind = 0;              // 0..2
+  int ayanamsa = 0;  // 0..2 of the offered kinds
+  int yearKind = 0;  // 0..2
   std::string chartNumber;
   // Text limits. The written limits apply to what the user types; a text the
   // chart already held longer (notes grown by edit stamps, a long name from a
@@ -51,7 +51,5 @@ std::optional<EntryError> Check(const ChartEntryForm& form);
 // notes. On a failed check the chart is left untouched and the error returned.
 // The caller then computes the chart and marks it modified.
 std::optional<EntryError> CopyBack(const ChartEntryForm& form, CTKDoc& doc, const Clock& clock);
-
-
 
 }  // namespace tarkon

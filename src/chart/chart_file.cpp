@@ -23,6 +23,7 @@ constexpr uint16_t kWideMarker = 0xFFFE;
 constexpr uint16_t kHugeCount = 0xFFFF;
 
 // Names of items 1..49, for error messages.
+// clang-format off
 constexpr const char* kItemNames[50] = {
     "",
     "surname", "givenName", "placeName",
@@ -37,6 +38,7 @@ constexpr const char* kItemNames[50] = {
     "transit latitude degrees", "transit latitude minutes", "transit longitude degrees", "transit longitude minutes",
     "transit latitude degrees (repeated)", "transit west", "transit south", "transit zone", "transit region",
     "transitInterval", "ayanamsaKind", "yearKind", "created", "notes"};
+// clang-format on
 
 std::string ItemLabel(int item) { return Format("item %d (%s)", item, kItemNames[item]); }
 
@@ -202,7 +204,7 @@ void ReadMoment(ItemReader& r, int firstItem, MomentRecord& m) {
     int32_t* value;
     int32_t low, high;
   };
-  const Field fields[] = {{&m.year, 1, 9999}, {&m.month, 1, 12}, {&m.day, 1, 31},
+  const Field fields[] = {{&m.year, 1, 9999}, {&m.month, 1, 12},  {&m.day, 1, 31},
                           {&m.hour, 0, 23},   {&m.minute, 0, 59}, {&m.second, 0, 59}};
   int item = firstItem;
   for (const Field& f : fields) {

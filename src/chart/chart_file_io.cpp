@@ -65,7 +65,7 @@ bool SaveChartFile(const std::string& path, const CTKDoc& doc, std::string& erro
 // Writes `bytes` to a new file beside `path` and renames it over `path`;
 // errors name `shownPath`, the path as the user gave it.
 static bool SaveThroughTemporary(const std::string& shownPath, const std::string& path, const std::string& bytes,
-                          std::string& error, const ChartFileWriter& writer) {
+                                 std::string& error, const ChartFileWriter& writer) {
   std::string tempPath;
   const int fd = CreateTemporary(path, tempPath);
   if (fd < 0) {
@@ -73,7 +73,7 @@ static bool SaveThroughTemporary(const std::string& shownPath, const std::string
     return false;
   }
   // A chart saved over an existing file keeps that file's permissions.
-  struct stat old{};
+  struct stat old {};
   if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
 
   errno = 0;
@@ -128,7 +128,7 @@ bool SaveChartFile(const std::string& path, const CTKDoc& doc, std::string& erro
 }
 
 bool LoadChartFile(const std::string& path, CTKDoc& doc, const SettingsStore& settings, std::string& error) {
-  struct stat info{};
+  struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     error = path + ": cannot open: " + SystemError(EISDIR);
     return false;

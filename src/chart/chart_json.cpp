@@ -1,8 +1,8 @@
 #include "chart/chart_json.h"
 
 #include "chart/chart_pipeline.h"
-#include "text/json_writer.h"
 #include "text/cp1251.h"
+#include "text/json_writer.h"
 
 namespace tarkon {
 namespace {
@@ -73,7 +73,7 @@ void Placement(JsonWriter& w, const VargaPlacement& p, int b) {
   IsPlanet(b) ? w.Key("vargaPoints").Real(p.vargaPoints) : w.Key("vargaPoints").Null();
   placed ? w.Key("sign").Int(p.sign) : w.Key("sign").Null();
   placed ? w.Key("house").Int(p.house) : w.Key("house").Null();
-  placed && HasRelations(b) ? w.Key("order").Int(p.order) : w.Key("order").Null();
+  placed&& HasRelations(b) ? w.Key("order").Int(p.order) : w.Key("order").Null();
   placed ? w.Key("part").Int(p.part) : w.Key("part").Null();
   IsPlanet(b) ? w.Key("lordRelation").Int(p.lordRelation) : w.Key("lordRelation").Null();
   if (placed && HasRelations(b)) {
@@ -194,7 +194,7 @@ void BodyJson(JsonWriter& w, const CPlanet& p, int b) {
   integer("pada", p.pada);
   integer("karakaRank", p.karakaRank);
   integer("retrograde", p.retrograde);
-  placed && HasCombustion(b) ? w.Key("combust").Int(p.combust) : w.Key("combust").Null();
+  placed&& HasCombustion(b) ? w.Key("combust").Int(p.combust) : w.Key("combust").Null();
   if (placed && HasRelations(b)) {
     w.Key("relations");
     IntArray(w, p.relations);

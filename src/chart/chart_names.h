@@ -15,8 +15,7 @@ inline const SignInfo& SignOf(int sign) { return kSignInfo[static_cast<size_t>(W
 
 // Russian name of a body 0..12 (lagna .. Pluto); "" outside.
 inline const char* BodyRussianName(int body) {
-  return body >= 0 && body < static_cast<int>(kBodyInfo.size()) ? kBodyInfo[static_cast<size_t>(body)].russianName
-                                                                 : "";
+  return body >= 0 && body < static_cast<int>(kBodyInfo.size()) ? kBodyInfo[static_cast<size_t>(body)].russianName : "";
 }
 
 inline const char* NakshatraRussianName(int nakshatra) {

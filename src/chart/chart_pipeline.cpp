@@ -28,10 +28,12 @@ namespace {
 using BodyFunction = void (*)(AstroContext&, BodyPosition&, double);
 
 // The series of bodies 1..12 by body index.
+// clang-format off
 constexpr std::array<BodyFunction, 13> kBodyFunctions = {
     nullptr,       ComputeSun,    ComputeMoon,   ComputeMars,    ComputeMercury, ComputeJupiter, ComputeVenus,
     ComputeSaturn, ComputeRahu,   ComputeKetu,   ComputeUranus,  ComputeNeptune, ComputePluto,
 };
+// clang-format on
 
 // The order in which the bodies are computed after the lagna.
 constexpr std::array<int, 12> kComputeOrder = {kSu, kMo, kMe, kVe, kMa, kJu, kSa, kRa, kKe, kUr, kNe, kPl};
@@ -73,8 +75,7 @@ void ComputePlacementZero(CTKDoc& doc, AstroContext& ctx, bool workOnly) {
     doc.bodies[b].placements[0].longitude = target.sidereal;
   }
 
-  doc.transitDayBirth =
-      DayFlag(doc.bodies[kLa].placements[0].longitude, doc.bodies[kSu].placements[0].longitude);
+  doc.transitDayBirth = DayFlag(doc.bodies[kLa].placements[0].longitude, doc.bodies[kSu].placements[0].longitude);
   doc.transitSunEvents =
       ComputeSunEvents(ctx, doc.ayanamsaKind, doc.transitDayBirth != 0, lon, lat, doc.transitMoment.mjd);
 

@@ -16,15 +16,15 @@ namespace tarkon {
 
 // One geographic place (atlas rows, the natal and the transit place, the main place).
 struct PlaceRecord {
-  int32_t region = 0;     // atlas region 0..9
-  std::string name;       // atlas rows only; the chart keeps place names apart
-  uint8_t latDeg = 0;     // 0..89
-  uint8_t latMin = 0;     // 0..59
-  uint8_t lonDeg = 0;     // 0..179
-  uint8_t lonMin = 0;     // 0..59
-  uint8_t west = 0;       // 1 = western longitude
-  uint8_t south = 0;      // 1 = southern latitude
-  float zone = 0;         // signed standard zone, hours east of UT
+  int32_t region = 0;  // atlas region 0..9
+  std::string name;    // atlas rows only; the chart keeps place names apart
+  uint8_t latDeg = 0;  // 0..89
+  uint8_t latMin = 0;  // 0..59
+  uint8_t lonDeg = 0;  // 0..179
+  uint8_t lonMin = 0;  // 0..59
+  uint8_t west = 0;    // 1 = western longitude
+  uint8_t south = 0;   // 1 = southern latitude
+  float zone = 0;      // signed standard zone, hours east of UT
 };
 
 // Signed decimal degrees of a place, east and north positive.
@@ -33,31 +33,31 @@ double NorthLatitude(const PlaceRecord& place);
 
 // One civil moment as entered, plus what the pipeline derives from it.
 struct MomentRecord {
-  int32_t year = 0;       // 1..9999 as entered; with bc = 1 a year BC
+  int32_t year = 0;  // 1..9999 as entered; with bc = 1 a year BC
   int32_t month = 0;
   int32_t day = 0;
   int32_t hour = 0;
   int32_t minute = 0;
   int32_t second = 0;
-  int32_t weekday = 0;    // derived, 0 = Sunday
-  double zoneHours = 0;   // derived: the clock's offset from UT, east positive
-  double mjd = 0;         // derived: MJD of the local clock reading
-  int32_t dst = 0;        // 1 = "DST"
-  int32_t lmt = 0;        // 1 = "LMT"
-  int32_t bc = 0;         // 1 = "BC"
+  int32_t weekday = 0;   // derived, 0 = Sunday
+  double zoneHours = 0;  // derived: the clock's offset from UT, east positive
+  double mjd = 0;        // derived: MJD of the local clock reading
+  int32_t dst = 0;       // 1 = "DST"
+  int32_t lmt = 0;       // 1 = "LMT"
+  int32_t bc = 0;        // 1 = "BC"
 };
 
 // A body in one of the 25 charts.
 struct VargaPlacement {
-  double longitude = 0;          // degrees [0, 360)
-  double vargaPoints = 0;        // strength points in this chart (six-fold strength)
+  double longitude = 0;    // degrees [0, 360)
+  double vargaPoints = 0;  // strength points in this chart (six-fold strength)
   uint8_t sign = 0;
-  uint8_t house = 0;             // from the lagna's sign in the same chart
-  uint8_t order = 0;             // rank among bodies 0..9 in the house, by longitude
-  uint8_t part = 0;              // division part (mod 256); the nakshatra for placement 0
-  uint8_t lordRelation = 0;      // combined relationship towards its sign's lord
-  std::array<uint8_t, 10> relations{};    // [0] house class, [j] code from body j
-  std::array<uint8_t, 12> bindus{};       // ashtakavarga points by sign
+  uint8_t house = 0;                    // from the lagna's sign in the same chart
+  uint8_t order = 0;                    // rank among bodies 0..9 in the house, by longitude
+  uint8_t part = 0;                     // division part (mod 256); the nakshatra for placement 0
+  uint8_t lordRelation = 0;             // combined relationship towards its sign's lord
+  std::array<uint8_t, 10> relations{};  // [0] house class, [j] code from body j
+  std::array<uint8_t, 12> bindus{};     // ashtakavarga points by sign
   std::array<uint8_t, 12> reducedBindus{};
 };
 
@@ -72,8 +72,8 @@ struct HouseVargaStats {
 };
 
 struct CHome {
-  double cusp = 0;        // houses 1, 4, 7, 10 only (sidereal); others 0
-  int32_t lord = 0;       // body index of the lord of the house's natal sign
+  double cusp = 0;   // houses 1, 4, 7, 10 only (sidereal); others 0
+  int32_t lord = 0;  // body index of the lord of the house's natal sign
   std::array<HouseVargaStats, kPlacementCount> stats{};
 };
 
@@ -95,25 +95,25 @@ struct StrengthComponents {
   double hora = 0;
   double ayana = 0;
   double yuddha = 0;
-  double kala = 0;          // temporal strength: the nine above
-  double cheshta = 0;       // motional
-  double naisargika = 0;    // natural
-  double drik = 0;          // aspectual
-  double total = 0;         // shadbala
+  double kala = 0;        // temporal strength: the nine above
+  double cheshta = 0;     // motional
+  double naisargika = 0;  // natural
+  double drik = 0;        // aspectual
+  double total = 0;       // shadbala
 };
 
 // One computed point: a special lagna, an upagraha or a sahama.
 struct SpecialPoint {
-  double longitude = 0;     // sidereal degrees [0, 360)
-  double seconds = 0;       // arc-seconds within the minute
+  double longitude = 0;  // sidereal degrees [0, 360)
+  double seconds = 0;    // arc-seconds within the minute
   uint8_t sign = 0;
-  uint8_t house = 0;        // from the natal lagna's sign
+  uint8_t house = 0;  // from the natal lagna's sign
   uint8_t degrees = 0;
   uint8_t minutes = 0;
   uint8_t houseFromMoon = 0;
   uint8_t houseFromSun = 0;
   uint8_t navamsaSign = 0;
-  uint8_t navamsaHouse = 0; // from the lagna's navamsa sign
+  uint8_t navamsaHouse = 0;  // from the lagna's navamsa sign
   uint8_t nakshatra = 0;
   uint8_t pada = 0;
 };
@@ -122,19 +122,19 @@ inline constexpr int kSpecialPointCount = 51;
 
 // One yoga found in the chart.
 struct YogaRecord {
-  int32_t number = 0;       // 1..55, also the entry of the yoga's description
+  int32_t number = 0;  // 1..55, also the entry of the yoga's description
   std::string latinName;
   std::string russianName;
   std::string formula;
-  std::string file;         // the interpretation file, "INT\yog-a.txt"
+  std::string file;                    // the interpretation file, "INT\yog-a.txt"
   std::array<int32_t, 10> involved{};  // bodies 0..9; the lagna's flag always set
-  float rarity = 0;         // the fraction of charts expected to show it
+  float rarity = 0;                    // the fraction of charts expected to show it
 };
 
 inline constexpr int kMaxYogaRecords = 100;
 
 struct YogaResults {
-  int32_t count = 0;        // every rule that held, even past the stored records
+  int32_t count = 0;                // every rule that held, even past the stored records
   std::vector<YogaRecord> records;  // at most kMaxYogaRecords, in the order found
 };
 
@@ -145,15 +145,15 @@ struct CPlanet : BodyPosition {
   double seconds = 0;           // arc-seconds of the sidereal longitude
   int32_t sign = 0;
   int32_t house = 0;
-  int32_t degree = 0;           // whole degrees within the sign
+  int32_t degree = 0;  // whole degrees within the sign
   int32_t minute = 0;
   int32_t navamsaSign = 0;
   int32_t navamsaHouse = 0;
   int32_t nakshatra = 0;
   int32_t pada = 0;
-  int32_t karakaRank = 0;       // 0..7, 8 none
+  int32_t karakaRank = 0;  // 0..7, 8 none
   int32_t retrograde = 0;
-  int32_t combust = 0;          // bodies 2..7
+  int32_t combust = 0;                  // bodies 2..7
   std::array<int32_t, 10> relations{};  // natal D-1: [0] house class, [j] code from body j
   std::array<int32_t, 8> temporaryRelations{};
   std::array<int32_t, 8> combinedRelations{};
@@ -165,29 +165,29 @@ struct CTKDoc {
   PlaceRecord natalPlace;
   PlaceRecord transitPlace;
   int32_t chartNumber = 0;
-  int32_t socionicType = 0;     // 0 none, 1..16
-  int32_t sex = 0;              // 0 none, 1 male, 2 female
+  int32_t socionicType = 0;  // 0 none, 1..16
+  int32_t sex = 0;           // 0 none, 1 male, 2 female
   std::string placeName;
   std::string givenName;
   std::string surname;
   std::string transitTitle;
   std::string transitPlaceName;
-  std::string notes;            // at most 10000 characters
+  std::string notes;  // at most 10000 characters
   std::array<CHome, kHouseCount> houses{};
   std::array<CPlanet, kBodyCount> bodies{};
   std::array<SpecialPoint, kSpecialPointCount> specialPoints{};
   YogaResults yogaResults;
   MomentRecord natalMoment;
   MomentRecord transitMoment;
-  double transitInterval = 0;   // days
-  double ayanamsaValue = 0;     // at the natal moment
-  double yearLength = 0;        // days
+  double transitInterval = 0;  // days
+  double ayanamsaValue = 0;    // at the natal moment
+  double yearLength = 0;       // days
   SunEvents natalSunEvents;
   SunEvents transitSunEvents;
-  int64_t created = 0;          // seconds since 1970-01-01 UT
-  int32_t ayanamsaKind = 0;     // 0..10
-  int32_t yearKind = 0;         // 0 → 365.2425, 1 → 360, 2 → 365.25, other → 360
-  int32_t natalDayBirth = 0;    // 1 when the natal Sun is above the horizon
+  int64_t created = 0;        // seconds since 1970-01-01 UT
+  int32_t ayanamsaKind = 0;   // 0..10
+  int32_t yearKind = 0;       // 0 → 365.2425, 1 → 360, 2 → 365.25, other → 360
+  int32_t natalDayBirth = 0;  // 1 when the natal Sun is above the horizon
   int32_t transitDayBirth = 0;
   std::array<int32_t, 8> charaKarakas{};  // body at rank 0..7 (AK .. DK)
   int32_t zoom = 0;

@@ -4,6 +4,7 @@ namespace tarkon {
 
 // Columns: own sign, second own sign, exaltation sign and degree, combustion
 // orb, nature, natural relations towards Su Mo Ma Me Ju Ve Sa Ra, colour, names.
+// clang-format off
 const std::array<BodyInfo, 13> kBodyInfo = {{
     {0, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 255}, "Lagna", "Лагна", "La"},
     {4, 50, 0, 10, 0, 1, {5, 2, 2, 0, 2, 1, 1, 0}, {255, 127, 0}, "Sun", "Солнце", "Su"},
@@ -19,8 +20,10 @@ const std::array<BodyInfo, 13> kBodyInfo = {{
     {0, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}, {127, 127, 127}, "Neptune", "Нептун", "Ne"},
     {0, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}, {127, 127, 127}, "Pluto", "Плутон", "Pl"},
 }};
+// clang-format on
 
 // Columns: name, abbreviation, gender, element, quality, lord, exalted body, colour.
+// clang-format off
 const std::array<SignInfo, 12> kSignInfo = {{
     {"Овен", "Ari", 1, 1, 1, 3, 1, {255, 127, 0}},
     {"Телец", "Tau", 2, 2, 2, 6, 2, {0, 127, 255}},
@@ -35,7 +38,9 @@ const std::array<SignInfo, 12> kSignInfo = {{
     {"Водолей", "Aqu", 1, 3, 2, 7, 255, {127, 127, 127}},
     {"Рыбы", "Pis", 2, 4, 3, 5, 6, {127, 127, 127}},
 }};
+// clang-format on
 
+// clang-format off
 const std::array<NakshatraInfo, 27> kNakshatraInfo = {{
     {"ASV", "Ашвини"},          {"BHA", "Бхарани"},         {"KRI", "Криттика"},
     {"ROH", "Рохини"},          {"MRI", "Мригашира"},       {"ARD", "Ардра"},
@@ -47,7 +52,9 @@ const std::array<NakshatraInfo, 27> kNakshatraInfo = {{
     {"SRA", "Шравана"},         {"DHA", "Дхаништха"},       {"SAT", "Шатабхиша"},
     {"PBH", "Пурвабхадрапада"}, {"UBH", "Уттарабхадрапада"}, {"REV", "Ревати"},
 }};
+// clang-format on
 
+// clang-format off
 const std::array<VargaInfo, kPlacementCount> kVargaInfo = {{
     {0, "T-1", "Транзит", "Существование на физическом уровне"},
     {1, "D-1", "Раши", "Существование на физическом уровне"},
@@ -75,9 +82,11 @@ const std::array<VargaInfo, kPlacementCount> kVargaInfo = {{
     {144, "D-144", "Двадаша-Двадашамша", "Разные вопросы"},
     {150, "D-150", "Нади амша", "Семя судьбы индивидуума"},
 }};
+// clang-format on
 
 const std::array<const char*, 6> kSpecialBodyAbbreviations = {"BL", "HL", "GL", "SL", "Md", "Gk"};
 
+// clang-format off
 const std::array<const char*, kNameCount> kNames = {
     // 0..10 ayanamsas
     "Тропическая", "Лахири (Читрапакша)", "Раман", "Кришнамурти (KP)", "Уша-Шаши", "Шри Юктешвар", "Фаган",
@@ -96,6 +105,7 @@ const std::array<const char*, kNameCount> kNames = {
     // 56..59 varnas
     "Шудра", "Вайшья", "Кшатрий", "Брахман",
 };
+// clang-format on
 
 const std::array<const char*, 9> kKarakaAbbreviations = {"AK", "AmK", "BK", "MK", "PiK", "PK", "GK", "DK", ""};
 
@@ -128,8 +138,6 @@ const char* YearKindName(int yearKind) {
   return "Год = 360 дней";
 }
 
-const char* WeekdayName(int weekday) {
-  return kNames[kNameWeekday + (((weekday % 7) + 7) % 7)];
-}
+const char* WeekdayName(int weekday) { return kNames[kNameWeekday + (((weekday % 7) + 7) % 7)]; }
 
 }  // namespace tarkon

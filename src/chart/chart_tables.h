@@ -11,28 +11,45 @@
 
 namespace tarkon {
 
-inline constexpr int kBodyCount = 20;        // 0..18 chartable points, 19 the work record
+inline constexpr int kBodyCount = 20;  // 0..18 chartable points, 19 the work record
 inline constexpr int kWorkBody = 19;
-inline constexpr int kPlacementCount = 25;   // transit + 24 divisional charts
+inline constexpr int kPlacementCount = 25;  // transit + 24 divisional charts
 inline constexpr int kHouseCount = 12;
 inline constexpr uint8_t kNoSecondSign = 50;
 inline constexpr uint8_t kNoBody = 255;
 
 enum Body : int {
-  kLa = 0, kSu, kMo, kMa, kMe, kJu, kVe, kSa, kRa, kKe, kUr, kNe, kPl,
-  kBL, kHL, kGL, kSL, kMd, kGk,
+  kLa = 0,
+  kSu,
+  kMo,
+  kMa,
+  kMe,
+  kJu,
+  kVe,
+  kSa,
+  kRa,
+  kKe,
+  kUr,
+  kNe,
+  kPl,
+  kBL,
+  kHL,
+  kGL,
+  kSL,
+  kMd,
+  kGk,
 };
 
 // Natural relation codes in BodyInfo::relations.
 inline constexpr uint8_t kRelationSelf = 5, kRelationFriend = 2, kRelationEnemy = 1, kRelationNeutral = 0;
 
 struct BodyInfo {
-  uint8_t ownSign;          // first own sign
-  uint8_t secondOwnSign;    // 50 = none
+  uint8_t ownSign;        // first own sign
+  uint8_t secondOwnSign;  // 50 = none
   uint8_t exaltationSign;
   uint8_t exaltationDegree;
-  uint8_t combustionOrb;    // degrees
-  uint8_t nature;           // 0 none, 1 malefic, 2 benefic
+  uint8_t combustionOrb;             // degrees
+  uint8_t nature;                    // 0 none, 1 malefic, 2 benefic
   std::array<uint8_t, 8> relations;  // towards Su Mo Ma Me Ju Ve Sa Ra
   Rgb colour;
   const char* englishName;
@@ -52,12 +69,12 @@ struct SignInfo {
 };
 
 struct NakshatraInfo {
-  const char* code;         // three letters
+  const char* code;  // three letters
   const char* russianName;
 };
 
 struct VargaInfo {
-  int division;             // 0 for the transit row
+  int division;  // 0 for the transit row
   const char* code;
   const char* russianName;
   const char* meaning;

@@ -39,10 +39,12 @@ int Trunc(double x) { return static_cast<int>(x); }
 // 5°, 7°, 8°, 5°, 5° in odd-index ones); the panchamsa uses the same five
 // signs with equal parts of 6°.
 constexpr double kTrimsamsaBounds[2][6] = {{0, 5, 10, 18, 25, 30}, {0, 5, 12, 20, 25, 30}};
+// clang-format off
 constexpr int kFivePartSigns[2][5] = {
     {0, 10, 8, 2, 6},   // Aries, Aquarius, Sagittarius, Gemini, Libra
     {1, 5, 11, 9, 7},   // Taurus, Virgo, Pisces, Capricorn, Scorpio
 };
+// clang-format on
 
 // A continuous division: the n parts of the zodiac follow one another
 // through the signs, so each sign's first part is where the count reached.
@@ -164,8 +166,7 @@ void StorePlacement(CPlanet& body, const CPlanet& lagna, double L, int S, double
 }
 
 template <int... P>
-void StorePlacements(CPlanet& body, const CPlanet& lagna, double L, int S, double d,
-                     std::integer_sequence<int, P...>) {
+void StorePlacements(CPlanet& body, const CPlanet& lagna, double L, int S, double d, std::integer_sequence<int, P...>) {
   (StorePlacement<P + 2>(body, lagna, L, S, d), ...);
 }
 
@@ -267,8 +268,7 @@ void ComputePositionFields(CPlanet& body, const CPlanet& lagna) {
   // Every house is counted from the lagna's sign in the same chart; when
   // `body` is the lagna its sign is written just before it is read.
   const ReducedLongitude r = ReduceLongitude(body.sidereal);
-  StorePlacements(body, lagna, r.longitude, r.sign, r.degrees,
-                  std::make_integer_sequence<int, kPlacementCount - 2>{});
+  StorePlacements(body, lagna, r.longitude, r.sign, r.degrees, std::make_integer_sequence<int, kPlacementCount - 2>{});
   CopyNavamsaFields(body);
 }
 

@@ -16,15 +16,34 @@ namespace tarkon {
 // Every field of the two forms, so a dialog can put the focus on the field a
 // check rejected.
 enum class EntryField {
-  kSurname, kGivenName,
-  kDay, kMonth, kYear, kEra,
-  kHour, kMinute, kSecond,
-  kRegion, kPlaceName,
-  kLatDeg, kLatMin, kNorthSouth,
-  kLonDeg, kLonMin, kEastWest,
-  kZone, kDst, kLmt,
-  kSex, kSocionic, kNotes, kAyanamsa, kYearKind, kChartNumber,
-  kTransitKind, kPeriod,
+  kSurname,
+  kGivenName,
+  kDay,
+  kMonth,
+  kYear,
+  kEra,
+  kHour,
+  kMinute,
+  kSecond,
+  kRegion,
+  kPlaceName,
+  kLatDeg,
+  kLatMin,
+  kNorthSouth,
+  kLonDeg,
+  kLonMin,
+  kEastWest,
+  kZone,
+  kDst,
+  kLmt,
+  kSex,
+  kSocionic,
+  kNotes,
+  kAyanamsa,
+  kYearKind,
+  kChartNumber,
+  kTransitKind,
+  kPeriod,
 };
 
 // The first field that stops OK, with a message naming the field and what it accepts.
@@ -39,24 +58,24 @@ inline constexpr int kNoSelection = -1;
 // The civil moment as typed.
 struct MomentEntry {
   std::string day, month, year;
-  int era = 0;                   // 0 "AD", 1 "BC"
+  int era = 0;  // 0 "AD", 1 "BC"
   std::string hour, minute, second;
-  int dst = 0;                   // 0 "+0", 1 "DST"
-  int lmt = 0;                   // 0 "GMT", 1 "LMT"
+  int dst = 0;  // 0 "+0", 1 "DST"
+  int lmt = 0;  // 0 "GMT", 1 "LMT"
 
   friend bool operator==(const MomentEntry&, const MomentEntry&) = default;
 };
 
 // The place as typed.
 struct PlaceEntry {
-  int region = kRestOfTheWorldRegion;         // region list index 0..9
-  int placeIndex = kNoSelection;              // selected row of the place list
-  std::string placeName;                      // the text of the place box
+  int region = kRestOfTheWorldRegion;  // region list index 0..9
+  int placeIndex = kNoSelection;       // selected row of the place list
+  std::string placeName;               // the text of the place box
   std::string latDeg, latMin;
-  int northSouth = 0;                         // 0 "N", 1 "S"
+  int northSouth = 0;  // 0 "N", 1 "S"
   std::string lonDeg, lonMin;
-  int eastWest = 0;                           // 0 "E", 1 "W"
-  std::string zone;                           // magnitude, or signed with "+"/"-"
+  int eastWest = 0;  // 0 "E", 1 "W"
+  std::string zone;  // magnitude, or signed with "+"/"-"
 
   friend bool operator==(const PlaceEntry&, const PlaceEntry&) = default;
 };

@@ -16,7 +16,9 @@ constexpr int kLastCountedBody = kKe;  // the ten bodies La..Ke
 // of them comes first in the house.
 constexpr double kSameLongitude = 1e-9;
 
-constexpr bool IsNaturalMalefic(int body) { return body == kSu || body == kMa || body == kSa || body == kRa || body == kKe; }
+constexpr bool IsNaturalMalefic(int body) {
+  return body == kSu || body == kMa || body == kSa || body == kRa || body == kKe;
+}
 constexpr bool IsNaturalBenefic(int body) { return body == kMo || body == kMe || body == kJu || body == kVe; }
 
 // The counts of a house packed one byte each into a word; ten bodies never

@@ -21,14 +21,10 @@ constexpr bool HasFullAspect(int bodyJ, int H) {
   switch (bodyJ) {
     case kJu:
     case kRa:
-    case kKe:
-      return H == 5 || H == 9;
-    case kMa:
-      return H == 4 || H == 8;
-    case kSa:
-      return H == 3 || H == 10;
-    default:
-      return false;
+    case kKe: return H == 5 || H == 9;
+    case kMa: return H == 4 || H == 8;
+    case kSa: return H == 3 || H == 10;
+    default: return false;
   }
 }
 
@@ -63,7 +59,8 @@ constexpr RelationTable MakeRelationTable() {
   RelationTable t{};
   for (int j = 0; j <= kLastRelatedBody; ++j)
     for (int si = 0; si < 12; ++si)
-      for (int sj = 0; sj < 12; ++sj) t.code[144 * j + 12 * si + sj] = static_cast<uint8_t>(ComputeRelationCode(si, sj, j));
+      for (int sj = 0; sj < 12; ++sj)
+        t.code[144 * j + 12 * si + sj] = static_cast<uint8_t>(ComputeRelationCode(si, sj, j));
   return t;
 }
 
@@ -87,8 +84,7 @@ void ComputeNatalRelations(CTKDoc& doc) {
   for (int i = kLa; i <= kLastRelatedBody; ++i) {
     CPlanet& body = doc.bodies[i];
     body.relations[0] = HouseClass(body.house);
-    for (int j = kSu; j <= kLastRelatedBody; ++j)
-      body.relations[j] = RelationCode(body.sign, doc.bodies[j].sign, j);
+    for (int j = kSu; j <= kLastRelatedBody; ++j) body.relations[j] = RelationCode(body.sign, doc.bodies[j].sign, j);
   }
 }
 

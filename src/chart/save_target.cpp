@@ -11,10 +11,10 @@ namespace tarkon {
 
 SaveTarget ResolveSaveTarget(const std::string& path) {
   SaveTarget target{path, false};
-  struct stat info{};
+  struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
     // A link to a file not yet there: the file is created where the link points.
-    struct stat link{};
+    struct stat link {};
     if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
       std::string named(PATH_MAX, '\0');
       const ssize_t n = ::readlink(path.c_str(), named.data(), named.size());
@@ -31,7 +31,7 @@ SaveTarget ResolveSaveTarget(const std::string& path) {
     target.inPlace = true;
     return target;
   }
-  struct stat link{};
+  struct stat link {};
   if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
     if (char* real = ::realpath(path.c_str(), nullptr)) {
       target.path = real;

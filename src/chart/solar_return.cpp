@@ -36,8 +36,7 @@ EnteredYear EnteredYearOf(int astronomicalYear) {
 SolarReturnStep SetSolarReturnTransit(CTKDoc& doc, AstroContext& ctx) {
   MomentRecord& t = doc.transitMoment;
   const MomentRecord& natal = doc.natalMoment;
-  const double zone =
-      ResolveZoneHours(doc.transitPlace.zone, t.dst != 0, t.lmt != 0, EastLongitude(doc.transitPlace));
+  const double zone = ResolveZoneHours(doc.transitPlace.zone, t.dst != 0, t.lmt != 0, EastLongitude(doc.transitPlace));
 
   // Whole years between the two years as numbered on the calendar's own
   // axis: from 10 BC to 5 AD is 14 years, not 5 − 10.

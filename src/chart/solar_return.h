@@ -26,11 +26,11 @@ EnteredYear EnteredYearOf(int astronomicalYear);
 
 // The one interpolation step, in the order it is taken.
 struct SolarReturnStep {
-  double natalSun = 0;   // N: the natal Sun's sidereal longitude
-  double startUtMjd = 0; // X: natal UT moved by whole years to the transit year
-  double sunAtStart = 0; // S0: the Sun's sidereal longitude at X
-  double sunHalfDay = 0; // S1: at X + 0.5 days (360 added when it passed 0° Aries)
-  double localMjd = 0;   // M: the return on the transit place's clock
+  double natalSun = 0;    // N: the natal Sun's sidereal longitude
+  double startUtMjd = 0;  // X: natal UT moved by whole years to the transit year
+  double sunAtStart = 0;  // S0: the Sun's sidereal longitude at X
+  double sunHalfDay = 0;  // S1: at X + 0.5 days (360 added when it passed 0° Aries)
+  double localMjd = 0;    // M: the return on the transit place's clock
 };
 
 // Finds the return in the chart's transit year (transitMoment.year and bc,

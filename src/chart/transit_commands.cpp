@@ -42,8 +42,7 @@ TransitCommandResult TransitFromBuffer(CTKDoc& doc, const ChartBuffer& buffer, A
   return result;
 }
 
-TransitCommandResult CurrentTransit(CTKDoc& doc, const AppSettings& settings, const Clock& clock,
-                                    AstroContext& ctx) {
+TransitCommandResult CurrentTransit(CTKDoc& doc, const AppSettings& settings, const Clock& clock, AstroContext& ctx) {
   const std::tm now = clock.Local(clock.Now());
   MomentRecord& m = doc.transitMoment;
   m.year = now.tm_year + 1900;
@@ -88,10 +87,10 @@ TransitCommandResult FinishTransitDialog(CTKDoc& doc, const TransitEntryForm& fo
     const MomentRecord& t = trial.transitMoment;
     if (t.year < 1 || t.year > 9999) {
       doc = entered;
-      result.error = EntryError{EntryField::kYear,
-                                Format("Год: солнечное возвращение этого года приходится на %02d.%02d.%d%s, "
-                                       "а допустимо от 1 до 9999 (AD или BC)",
-                                       t.day, t.month, t.year, t.bc != 0 ? " BC" : "")};
+      result.error =
+          EntryError{EntryField::kYear, Format("Год: солнечное возвращение этого года приходится на %02d.%02d.%d%s, "
+                                               "а допустимо от 1 до 9999 (AD или BC)",
+                                               t.day, t.month, t.year, t.bc != 0 ? " BC" : "")};
       result.statusText = result.error->message;
       return result;
     }

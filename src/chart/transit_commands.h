@@ -43,8 +43,7 @@ TransitCommandResult TransitFromBuffer(CTKDoc& doc, const ChartBuffer& buffer, A
 // "Т&екущий Транзит": the clock's local time at the main place of the
 // settings, with its DST and LMT choices, titled "Текущий Транзит". The
 // moment is always AD, whatever the "BC" choice for new charts.
-TransitCommandResult CurrentTransit(CTKDoc& doc, const AppSettings& settings, const Clock& clock,
-                                    AstroContext& ctx);
+TransitCommandResult CurrentTransit(CTKDoc& doc, const AppSettings& settings, const Clock& clock, AstroContext& ctx);
 
 // How the transit dialog was closed; "Выход" is Cancel.
 enum class DialogExit { kOk, kCancel };

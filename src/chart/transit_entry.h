@@ -15,8 +15,8 @@ namespace tarkon {
 inline constexpr long long kMaxTransitPeriodDays = 10000000;
 
 enum TransitKind : int {
-  kTransitForTime = 0,   // "Транзит на данное Время"
-  kSolarReturn = 1,      // "Солнечное возвращение"
+  kTransitForTime = 0,  // "Транзит на данное Время"
+  kSolarReturn = 1,     // "Солнечное возвращение"
 };
 
 struct TransitEntryForm {

@@ -18,8 +18,7 @@ std::optional<EntryError> FillZoneFromHistory(PlaceEntry& place, MomentEntry& mo
   EntryToMoment(moment, civil);
   const ZoneHistory history = LookUpAtlasZoneHistory(place.region, place.placeIndex, civil);
   switch (history.error) {
-    case ZoneLookupError::kNone:
-      break;
+    case ZoneLookupError::kNone: break;
     case ZoneLookupError::kNoTimeZone:
       return EntryError{EntryField::kPlaceName,
                         "Зона по базе: у точки атласа \"" + place.placeName + "\" нет часового пояса"};

@@ -39,12 +39,8 @@ date::local_seconds LocalClock(const MomentRecord& m) {
 
 // The first and the last period of every region reach to the library's
 // limits of time; nothing lies beyond them.
-bool OpensHistory(const date::sys_info& info) {
-  return info.begin <= date::sys_days{date::year{-32000} / 1 / 1};
-}
-bool ClosesHistory(const date::sys_info& info) {
-  return info.end >= date::sys_days{date::year{32000} / 1 / 1};
-}
+bool OpensHistory(const date::sys_info& info) { return info.begin <= date::sys_days{date::year{-32000} / 1 / 1}; }
+bool ClosesHistory(const date::sys_info& info) { return info.end >= date::sys_days{date::year{32000} / 1 / 1}; }
 
 // The compiled zone files list the clock changes up to 2037 and leave the
 // years after to a recurring rule the library does not read, so their last
@@ -84,9 +80,7 @@ std::optional<seconds> NearestStandard(const date::time_zone& zone, date::sys_in
 // A saving as clocks are put forward: a whole number of quarter hours, up to
 // three hours. Differences to standard periods of another standard offset
 // (Moscow's mean time of 1917 beside the summer time of 1919) are not.
-bool IsSaving(seconds saving) {
-  return saving > seconds{0} && saving <= hours{3} && saving.count() % (15 * 60) == 0;
-}
+bool IsSaving(seconds saving) { return saving > seconds{0} && saving <= hours{3} && saving.count() % (15 * 60) == 0; }
 
 ClockRule RuleOf(const date::time_zone& zone, const date::sys_info& info) {
   ClockRule rule;
@@ -177,8 +171,7 @@ ZoneHistory LookUpZoneHistory(std::string_view timeZone, const MomentRecord& mom
     if (const auto listed = InListedYears(info.first, clock)) info = zone->get_info(*listed);
     history.rule = RuleOf(*zone, info.first);
     if (info.result != date::local_info::unique) {
-      history.reading =
-          info.result == date::local_info::nonexistent ? ClockReading::kSkipped : ClockReading::kRepeated;
+      history.reading = info.result == date::local_info::nonexistent ? ClockReading::kSkipped : ClockReading::kRepeated;
       history.after = RuleOf(*zone, info.second);
       history.afterChoices = ChoicesForRule(history.after);
     }
@@ -203,9 +196,8 @@ std::string DescribeClockRule(const ClockRule& rule) {
   text += ", летнее время";
   if (std::fabs(rule.savingHours - 1.0) > 1e-9) {
     const double zone = rule.utOffsetHours - 1.0;
-    const std::string saving = std::fmod(rule.savingHours, 1.0) == 0
-                                   ? Format("+%g ч", rule.savingHours)
-                                   : SignedHours(rule.savingHours);
+    const std::string saving =
+        std::fmod(rule.savingHours, 1.0) == 0 ? Format("+%g ч", rule.savingHours) : SignedHours(rule.savingHours);
     text += " " + saving + " к " + FormatUtOffset(rule.standardHours) + " (зона " + SignedHours(zone) + " и DST)";
   }
   return text;
@@ -218,15 +210,14 @@ std::string DescribeZoneHistory(const ZoneHistory& history, const MomentRecord& 
   const ClockRule& after = history.after;
   switch (history.reading) {
     case ClockReading::kSkipped:
-      return head + ClockTime(moment) + " не было: часы переведены с " + FormatUtOffset(before.utOffsetHours) +
-             " (" + before.abbreviation + ") на " + FormatUtOffset(after.utOffsetHours) + " (" + after.abbreviation +
+      return head + ClockTime(moment) + " не было: часы переведены с " + FormatUtOffset(before.utOffsetHours) + " (" +
+             before.abbreviation + ") на " + FormatUtOffset(after.utOffsetHours) + " (" + after.abbreviation +
              "); взято " + DescribeClockRule(before);
     case ClockReading::kRepeated:
       return head + ClockTime(moment) + " было дважды: " + FormatUtOffset(before.utOffsetHours) + " (" +
              before.abbreviation + "), затем " + FormatUtOffset(after.utOffsetHours) + " (" + after.abbreviation +
              "); взято первое, " + DescribeClockRule(before);
-    case ClockReading::kUnique:
-      break;
+    case ClockReading::kUnique: break;
   }
   return head + DescribeClockRule(before);
 }

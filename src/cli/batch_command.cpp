@@ -17,13 +17,13 @@
 #include "chart/chart_pipeline.h"
 #include "cli/birth_options.h"
 #include "cli/output_file.h"
-#include "ui/platform/qt_settings_store.h"
 #include "cli/report_command.h"
 #include "cli/report_table.h"
 #include "cli/usage_error.h"
 #include "text/csv.h"
 #include "text/format.h"
 #include "text/interpretation_reader.h"
+#include "ui/platform/qt_settings_store.h"
 
 namespace tarkon {
 namespace {
@@ -61,10 +61,14 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
     if (arg == "--out" || arg == "--jobs" || arg == "--report" || arg == "--out-dir" || arg == "--int") {
       if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError(arg + ": a value is missing");
       const std::string& value = args[++i];
-      if (arg == "--out") o.out = value;
-      else if (arg == "--report") reportName = value;
-      else if (arg == "--out-dir") o.outDir = value;
-      else if (arg == "--int") o.library.directory = value;
+      if (arg == "--out")
+        o.out = value;
+      else if (arg == "--report")
+        reportName = value;
+      else if (arg == "--out-dir")
+        o.outDir = value;
+      else if (arg == "--int")
+        o.library.directory = value;
       else {
         char* end = nullptr;
         const long jobs = std::strtol(value.c_str(), &end, 10);
@@ -123,7 +127,8 @@ std::vector<BatchItem> ItemsFromCsv(const std::string& path, const std::string& 
   const std::vector<CsvRecord> records = ParseCsv(text);
   if (records.empty()) throw UsageError(path + ": the header line naming the columns is missing");
   const CsvRecord& header = records.front();
-  if (!header.error.empty()) throw UsageError(Format("%s, line %d: %s", path.c_str(), header.line, header.error.c_str()));
+  if (!header.error.empty())
+    throw UsageError(Format("%s, line %d: %s", path.c_str(), header.line, header.error.c_str()));
   std::vector<ColumnKind> kinds;
   for (size_t c = 0; c < header.fields.size(); ++c) {
     const std::string& name = header.fields[c];

@@ -41,8 +41,8 @@ long ParseIntegerOption(const std::string& option, const std::string& text, long
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end || value < lo || value > hi) {
-    throw UsageError(Format("%s: expected a whole number from %ld to %ld, got \"%s\"", option.c_str(), lo, hi,
-                            text.c_str()));
+    throw UsageError(
+        Format("%s: expected a whole number from %ld to %ld, got \"%s\"", option.c_str(), lo, hi, text.c_str()));
   }
   return value;
 }
@@ -113,8 +113,8 @@ namespace {
 void ApplyCoordinate(const std::string& option, const std::string& text, bool latitude, PlaceRecord& place) {
   const char* letters = latitude ? "nNsS" : "eEwW";
   const size_t at = text.find_first_of(letters);
-  const char* form = latitude ? "DDnMM or DDsMM (degrees 0..89, minutes 0..59)"
-                              : "DDDeMM or DDDwMM (degrees 0..179, minutes 0..59)";
+  const char* form =
+      latitude ? "DDnMM or DDsMM (degrees 0..89, minutes 0..59)" : "DDDeMM or DDDwMM (degrees 0..179, minutes 0..59)";
   if (at == std::string::npos || at == 0 || at + 1 >= text.size()) {
     throw UsageError(option + ": expected " + form + ", got \"" + text + "\"");
   }
@@ -196,13 +196,13 @@ void ApplyAutoZone(const std::string& prefix, std::optional<AtlasRowRef> row, co
                      "lmt (it sets them from the time-zone database)");
   }
   if (!row) {
-    throw UsageError(option + ": needs a place of the atlas (" + prefix + "atlas NAME, or a main place from the atlas)");
+    throw UsageError(option + ": needs a place of the atlas (" + prefix +
+                     "atlas NAME, or a main place from the atlas)");
   }
   const ZoneHistory h = LookUpAtlasZoneHistory(row->region, row->row, m);
   const std::string name = Cp1251ToUtf8(RegionRow(row->region, row->row).name);
   switch (h.error) {
-    case ZoneLookupError::kNone:
-      break;
+    case ZoneLookupError::kNone: break;
     case ZoneLookupError::kNoTimeZone:
       throw UsageError(option + ": the atlas place \"" + name + "\" has no time-zone region");
     case ZoneLookupError::kUnknownTimeZone:
@@ -210,8 +210,8 @@ void ApplyAutoZone(const std::string& prefix, std::optional<AtlasRowRef> row, co
     case ZoneLookupError::kNoDatabase:
       throw UsageError(option + ": the time-zone database is not installed (tzdata, /usr/share/zoneinfo)");
   }
-  const std::string when = Format("%02d:%02d:%02d on %02d.%02d.%d%s", m.hour, m.minute, m.second, m.day, m.month,
-                                  m.year, m.bc ? " BC" : "");
+  const std::string when =
+      Format("%02d:%02d:%02d on %02d.%02d.%d%s", m.hour, m.minute, m.second, m.day, m.month, m.year, m.bc ? " BC" : "");
   const std::string before = FormatUtOffset(h.rule.utOffsetHours) + " (" + h.rule.abbreviation + ")";
   const std::string after = FormatUtOffset(h.after.utOffsetHours) + " (" + h.after.abbreviation + ")";
   if (h.reading == ClockReading::kSkipped) {
@@ -295,6 +295,7 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
     std::optional<std::string> PlaceOptions::*placeField;
     bool transit;
   };
+  // clang-format off
   static const ValueOption kValueOptions[] = {
       {"--surname", &ParsedOptions::surname, nullptr, nullptr, false},
       {"--given", &ParsedOptions::given, nullptr, nullptr, false},
@@ -323,6 +324,7 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
       {"--transit-place", nullptr, nullptr, &PlaceOptions::place, true},
       {"--transit-region", nullptr, nullptr, &PlaceOptions::region, true},
   };
+  // clang-format on
 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -378,7 +380,8 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
   }
   if (o.natalMoment.date) natal.bc = o.natalMoment.bc ? 1 : 0;
   ApplyMoment("--", o.natalMoment, natal);
-  const std::optional<AtlasRowRef> natalRow = ApplyPlace("--", o.natalPlace, natal.lmt != 0, doc.natalPlace, doc.placeName);
+  const std::optional<AtlasRowRef> natalRow =
+      ApplyPlace("--", o.natalPlace, natal.lmt != 0, doc.natalPlace, doc.placeName);
   if (o.natalMoment.autoZone) ApplyAutoZone("--", natalRow, o.natalMoment, o.natalPlace, natal, doc.natalPlace);
   if (o.surname) doc.surname = ToCp1251("--surname", *o.surname);
   if (o.given) doc.givenName = ToCp1251("--given", *o.given);
@@ -399,15 +402,16 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
   doc.transitPlace = doc.natalPlace;
   doc.transitPlaceName = doc.placeName;
   MomentRecord& transit = doc.transitMoment;
-  if (o.transitPlace.lat || o.transitPlace.lon || o.transitPlace.zone || o.transitPlace.atlas ||
-      o.transitMoment.lmt) {
+  if (o.transitPlace.lat || o.transitPlace.lon || o.transitPlace.zone || o.transitPlace.atlas || o.transitMoment.lmt) {
     transit.dst = o.transitMoment.dst ? 1 : 0;
     transit.lmt = o.transitMoment.lmt ? 1 : 0;
   } else {
     if (o.transitMoment.dst) transit.dst = 1;
   }
-  if (o.transitMoment.date) transit.bc = o.transitMoment.bc ? 1 : 0;
-  else if (o.transitMoment.bc) transit.bc = 1;
+  if (o.transitMoment.date)
+    transit.bc = o.transitMoment.bc ? 1 : 0;
+  else if (o.transitMoment.bc)
+    transit.bc = 1;
   ApplyMoment("--transit-", o.transitMoment, transit);
   const std::optional<AtlasRowRef> transitRow =
       ApplyPlace("--transit-", o.transitPlace, transit.lmt != 0, doc.transitPlace, doc.transitPlaceName);

@@ -21,8 +21,8 @@ namespace {
 
 // The transit commands of the command line, on a computed chart: the present
 // moment at the main place, or the solar return of a year at the transit place.
-void ApplyTransitCommand(CTKDoc& doc, const SettingsStore& settings, bool transitNow, std::optional<long> solarReturnYear,
-                         bool bc) {
+void ApplyTransitCommand(CTKDoc& doc, const SettingsStore& settings, bool transitNow,
+                         std::optional<long> solarReturnYear, bool bc) {
   AstroContext ctx;
   if (transitNow) {
     CurrentTransit(doc, LoadAppSettings(settings), SystemClock(), ctx);
@@ -61,8 +61,8 @@ CTKDoc ChartFromCommandLine(const std::vector<std::string>& args, SettingsStore&
       char* end = nullptr;
       const long year = std::strtol(args[i + 1].c_str(), &end, 10);
       if (args[i + 1].empty() || *end != '\0' || year < 1 || year > 9999) {
-        throw UsageError("--solar-return: expected a year from 1 to 9999 (BC with --transit-bc), got \"" +
-                         args[i + 1] + "\"");
+        throw UsageError("--solar-return: expected a year from 1 to 9999 (BC with --transit-bc), got \"" + args[i + 1] +
+                         "\"");
       }
       solarReturnYear = year;
       ++i;

@@ -49,9 +49,10 @@ int ParsePage(const std::string& text) {
   char* end = nullptr;
   const long page = std::strtol(text.c_str(), &end, 10);
   if (text.empty() || *end != '\0' || page < 0 || page >= kPageCount) {
-    throw UsageError(Format("--page: expected a page from 0 to %d (0 circular, 1 South Indian, 2 North Indian, "
-                            "3..14 divisional pages), got \"%s\"",
-                            kPageCount - 1, text.c_str()));
+    throw UsageError(
+        Format("--page: expected a page from 0 to %d (0 circular, 1 South Indian, 2 North Indian, "
+               "3..14 divisional pages), got \"%s\"",
+               kPageCount - 1, text.c_str()));
   }
   return static_cast<int>(page);
 }
@@ -139,7 +140,8 @@ int RunDrawCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "tarkon-cli: the page could not be drawn\n");
     return kExitOutputFailed;
   }
-  const std::string error = WriteFileWhole(options.out, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+  const std::string error =
+      WriteFileWhole(options.out, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
   if (!error.empty()) {
     std::fprintf(stderr, "tarkon-cli: %s\n", error.c_str());
     return kExitOutputFailed;

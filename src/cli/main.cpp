@@ -5,24 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_pipeline.h"
 #include "chart/chart_file.h"
+#include "chart/chart_json.h"
+#include "chart/chart_pipeline.h"
 #include "cli/batch_command.h"
 #include "cli/birth_options.h"
 #include "cli/chart_source.h"
-#include "cli/draw_command.h"
-#include "ui/platform/qt_settings_store.h"
-#include "cli/output_file.h"
-#include "chart/chart_json.h"
 #include "cli/chart_table.h"
+#include "cli/draw_command.h"
+#include "cli/output_file.h"
 #include "cli/report_command.h"
 #include "cli/report_table.h"
 #include "cli/usage_error.h"
 #include "cli/zone_command.h"
+#include "ui/platform/qt_settings_store.h"
 
 namespace tarkon {
 namespace {
 
+// clang-format off
 constexpr const char* kUsage =
     "Usage: tarkon-cli COMMAND [options]\n"
     "\n"
@@ -37,11 +38,14 @@ constexpr const char* kUsage =
     "      writes it to FILE; --utf8 converts it for a terminal; --int reads the\n"
     "      interpretation library from DIR instead of INT beside the program.\n"
     "      NAME is one of:";
+// clang-format on
 
+// clang-format off
 constexpr const char* kUsageAfterReports =
     "  Transit commands for any of them: --transit-now (the present moment at the main place),\n"
     "  --solar-return YEAR [--transit-bc] (the solar return at the transit place).\n"
     "\n";
+// clang-format on
 
 // The report names of the report table, wrapped to the width of the help text.
 std::string ReportNamesHelp() {
@@ -64,7 +68,8 @@ std::string ReportNamesHelp() {
 bool WriteAll(const std::string& text) { return WriteStdout(text); }
 
 std::string HelpText() {
-  return std::string(kUsage) + ReportNamesHelp() + kUsageAfterReports + DrawCommandHelp() + BatchCommandHelp() + ZoneCommandHelp() + "\n" + BirthOptionsHelp();
+  return std::string(kUsage) + ReportNamesHelp() + kUsageAfterReports + DrawCommandHelp() + BatchCommandHelp() +
+         ZoneCommandHelp() + "\n" + BirthOptionsHelp();
 }
 
 int RunChart(const std::vector<std::string>& args) {
@@ -73,8 +78,10 @@ int RunChart(const std::vector<std::string>& args) {
   const CTKDoc doc = ChartFromCommandLine(args, *settings, /*advanceCounter=*/false, rest);
   bool json = false;
   for (const auto& arg : rest) {
-    if (arg == "--json") json = true;
-    else throw UsageError(arg + ": unknown option of the chart command (see --help)");
+    if (arg == "--json")
+      json = true;
+    else
+      throw UsageError(arg + ": unknown option of the chart command (see --help)");
   }
   const std::string out = json ? ChartToJson(doc) + "\n" : ChartTable(doc);
   if (!WriteAll(out)) {

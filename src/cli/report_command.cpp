@@ -8,12 +8,12 @@
 #include "chart/chart_pipeline.h"
 #include "cli/chart_source.h"
 #include "cli/output_file.h"
-#include "ui/platform/qt_settings_store.h"
 #include "cli/report_table.h"
 #include "cli/usage_error.h"
 #include "reports/title_picture.h"
 #include "text/cp1251.h"
 #include "text/interpretation_reader.h"
+#include "ui/platform/qt_settings_store.h"
 
 namespace tarkon {
 
@@ -59,8 +59,10 @@ int RunReportCommand(const std::vector<std::string>& args) {
       utf8 = true;
     } else if (rest[i] == "--out" || rest[i] == "--int") {
       if (i + 1 >= rest.size() || rest[i + 1].empty()) throw UsageError(rest[i] + ": a value is missing");
-      if (rest[i] == "--out") out = rest[i + 1];
-      else library.directory = rest[i + 1];
+      if (rest[i] == "--out")
+        out = rest[i + 1];
+      else
+        library.directory = rest[i + 1];
       ++i;
     } else {
       throw UsageError(rest[i] + ": unknown option of the report command (see --help)");

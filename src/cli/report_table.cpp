@@ -18,6 +18,7 @@
 namespace tarkon {
 
 const std::vector<Report>& Reports() {
+  // clang-format off
   static const std::vector<Report> reports = {
       {"periods", [](const CTKDoc& d, const InterpretationLibrary&) { return PeriodReport(d); }},
       {"ashtakavarga", [](const CTKDoc& d, const InterpretationLibrary&) { return AshtakavargaReport(d); }},
@@ -54,6 +55,7 @@ const std::vector<Report>& Reports() {
       {"latex", [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildLatexReport(d, lib); }},
       {"latex-short", [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildLatexShortReport(d, lib); }},
   };
+  // clang-format on
   return reports;
 }
 

@@ -36,7 +36,8 @@ std::string ZoneReport(const std::vector<std::string>& args, std::time_t now) {
       moment.bc = 1;
       continue;
     }
-    const bool takesValue = arg == "--atlas" || arg == "--region" || arg == "--tz" || arg == "--date" || arg == "--time";
+    const bool takesValue =
+        arg == "--atlas" || arg == "--region" || arg == "--tz" || arg == "--date" || arg == "--time";
     if (!takesValue) throw UsageError(arg + ": unknown option of the zone command (see --help)");
     if (i + 1 >= args.size()) throw UsageError(arg + ": a value is missing");
     const std::string& value = args[++i];
@@ -80,9 +81,7 @@ std::string ZoneReport(const std::vector<std::string>& args, std::time_t now) {
                 moment.bc ? " BC" : "", moment.hour, moment.minute, moment.second);
   out += "Правило: " + DescribeZoneHistory(h, moment) + "\n";
   switch (h.reading) {
-    case ClockReading::kUnique:
-      out += "Для карты: " + ForTheChart(h.choices) + "\n";
-      break;
+    case ClockReading::kUnique: out += "Для карты: " + ForTheChart(h.choices) + "\n"; break;
     case ClockReading::kSkipped:
       out += Variant("До перевода часов", h.rule, h.choices);
       out += Variant("После перевода часов", h.after, h.afterChoices);

@@ -5,6 +5,7 @@
 namespace tarkon {
 
 // Columns: division, name, subject.
+// clang-format off
 const std::array<DivisionalTitle, 24> kDivisionalTitles = {{
     {1, "РАШИ", "Физический уровень существования"},
     {2, "ХОРА", "Богатство и деньги"},
@@ -31,13 +32,16 @@ const std::array<DivisionalTitle, 24> kDivisionalTitles = {{
     {144, "ДВАДАША-\nДВАДАШАМША", "Различные предметы"},
     {150, "НАДИ АМША", "Семя судьбы индивидуума"},
 }};
+// clang-format on
 
+// clang-format off
 const std::array<std::array<int, kChartsPerDivisionalPage>, kDivisionalPageCount> kDivisionalPageDivisions = {{
     {1, 9, 2, 3, 12, 30},
     {7, 10, 16, 60, 4, 20},
     {24, 27, 40, 45, 5, 6},
     {8, 11, 81, 108, 144, 150},
 }};
+// clang-format on
 
 int PlacementOfDivision(int division) {
   for (int placement = 1; placement < kPlacementCount; ++placement) {

@@ -41,12 +41,14 @@ void DrawCircularMainPage(Canvas& canvas, const CTKDoc& doc, std::string_view cr
   // The labels and values stand on the white page.
   canvas.SetTextBackground(kWhite);
   canvas.SetTextColour(kDarkRed);
+  // clang-format off
   constexpr PlacedText kLabels[] = {
       {{1400, -50}, "Данные Натальной Карты"}, {{1500, -870}, "Данные Транзита"},
       {{50, -1400}, "Слог:"},                  {{50, -1450}, "День недели:"},
       {{50, -1500}, "Аянамса:"},               {{50, -1550}, "Восход:"},
       {{610, -1550}, "Закат:"},
   };
+  // clang-format on
   for (const PlacedText& label : kLabels) canvas.TextAt(label.at, label.text);
 
   canvas.SetTextColour(kBlack);
@@ -96,11 +98,13 @@ void DrawSouthMainPage(Canvas& canvas, const CTKDoc& doc) {
   // The birth data in the empty centre of the rasi chart, one line a row.
   canvas.SetTextColour(kBlack);
   canvas.SetTextBackground(kWhite);
+  // clang-format off
   const std::string centre[] = {
       FormatChartNumber(doc),       doc.surname,   doc.givenName, FormatBirthDateTime(doc),
       doc.placeName,                FormatBirthCoordinates(doc),
       "День недели: " + FormatWeekday(doc.natalMoment.weekday),
   };
+  // clang-format on
   double top = -320;
   for (const std::string& line : centre) {
     canvas.TextInBox(Box{290, top, 770, top - 60}, line, TextLayout::Centred);
@@ -170,10 +174,14 @@ void DrawPage(Canvas& canvas, const CTKDoc& doc, int mode, std::string_view crea
 
   const int style = mode % 3;
   const int page = mode / 3;
-  if (page > 0) DrawDivisionalPage(canvas, doc, style, page);
-  else if (style == 0) DrawCircularMainPage(canvas, doc, creationStamp);
-  else if (style == 1) DrawSouthMainPage(canvas, doc);
-  else DrawNorthMainPage(canvas, doc);
+  if (page > 0)
+    DrawDivisionalPage(canvas, doc, style, page);
+  else if (style == 0)
+    DrawCircularMainPage(canvas, doc, creationStamp);
+  else if (style == 1)
+    DrawSouthMainPage(canvas, doc);
+  else
+    DrawNorthMainPage(canvas, doc);
 
   canvas.SelectPen(pen);
   canvas.SelectBrush(brush);

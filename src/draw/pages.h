@@ -11,7 +11,7 @@
 namespace tarkon {
 
 inline constexpr int kPageCount = 15;
-inline constexpr double kPageWidth = 1980;   // page units (0.1 mm)
+inline constexpr double kPageWidth = 1980;  // page units (0.1 mm)
 inline constexpr double kPageHeight = 2970;
 
 // Draws page `mode` (0..14; anything else draws the circular main page).

@@ -16,11 +16,13 @@ constexpr double kBinduChartSize = 250;
 // rows of a quarter each, on whole units.
 constexpr std::array<double, 5> kBinduEdges = {0, 62, 125, 188, 250};
 
+// clang-format off
 constexpr std::array<Point, 9> kBinduCharts = {{
     {1210, -1085}, {1470, -1085}, {1730, -1085},
     {1210, -1345}, {1470, -1345}, {1730, -1345},
     {1210, -1605}, {1470, -1605}, {1730, -1605},
 }};
+// clang-format on
 
 // One bindu chart of `record` (kLa the sarvashtakavarga, Sun .. Rahu their
 // own) at its top-left corner. In a body's chart the count of the sign the

@@ -14,12 +14,21 @@ namespace tarkon {
 namespace {
 
 constexpr std::array<RowText, 5> kColumnLabels = {{
-    {0, "Pl"}, {80, "Долгота"}, {310, "Накшатра"}, {610, "Hm"}, {700, "Tran"},
+    {0, "Pl"},
+    {80, "Долгота"},
+    {310, "Накшатра"},
+    {610, "Hm"},
+    {700, "Tran"},
 }};
 
 // The labels of the moment's values, at their offsets below the panel's top.
 constexpr std::array<RowText, 6> kValueLabels = {{
-    {550, "Восход"}, {600, "Закат"}, {650, "Накшатра"}, {700, "Пада"}, {750, "Лунный день"}, {800, "Титхи"},
+    {550, "Восход"},
+    {600, "Закат"},
+    {650, "Накшатра"},
+    {700, "Пада"},
+    {750, "Лунный день"},
+    {800, "Титхи"},
 }};
 
 // A longitude in nakshatras, 0 ≤ n < 27, one per 13°20'.
@@ -31,8 +40,8 @@ std::string TransitPadaLine(const CTKDoc& doc) {
   const double n = NakshatraPosition(doc.bodies[kMo].placements[0].longitude);
   const double p = 4 * n;
   const int absolutePada = static_cast<int>(p);
-  return Format("P%d - N%03d (%.1f%%) Слог: \"%s\"", static_cast<int>(4 * Frac(n)) + 1, absolutePada + 1,
-                Frac(p) * 100, PadaSyllable(absolutePada));
+  return Format("P%d - N%03d (%.1f%%) Слог: \"%s\"", static_cast<int>(4 * Frac(n)) + 1, absolutePada + 1, Frac(p) * 100,
+                PadaSyllable(absolutePada));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct GridCell {
 };
 
 // The cell of each sign, Aries first.
+// clang-format off
 inline constexpr std::array<GridCell, 12> kSouthIndianCells = {{
     {1, 0},  // Aries
     {2, 0},  // Taurus
@@ -28,5 +29,6 @@ inline constexpr std::array<GridCell, 12> kSouthIndianCells = {{
     {0, 1},  // Aquarius
     {0, 0},  // Pisces
 }};
+// clang-format on
 
 }  // namespace tarkon

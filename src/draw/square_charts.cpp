@@ -40,29 +40,35 @@ struct GridBox {
 
 // The white areas inside the light-yellow square: the centre, the four
 // corners and the notches at the middle of each side.
+// clang-format off
 constexpr std::array<GridBox, 9> kNorthWhiteAreas = {{
     {4, 4, 6, 6}, {0, 0, 2, 2}, {8, 0, 10, 2}, {0, 8, 2, 10}, {8, 8, 10, 10},
     {0, 4, 1, 6}, {9, 4, 10, 6}, {4, 0, 6, 1}, {4, 9, 6, 10},
 }};
+// clang-format on
 
 // The straight segments of the grid besides the two full-length lines each way.
+// clang-format off
 constexpr std::array<GridBox, 16> kNorthSegments = {{
     {2, 0, 4, 0},   {6, 0, 8, 0},   {0, 2, 2, 2},   {8, 2, 10, 2},  {4, 1, 6, 1},  {0, 8, 2, 8},
     {8, 8, 10, 8},  {2, 10, 4, 10}, {6, 10, 8, 10}, {4, 9, 6, 9},   {0, 2, 0, 4},  {0, 6, 0, 8},
     {10, 2, 10, 4}, {10, 6, 10, 8}, {1, 4, 1, 6},   {9, 4, 9, 6},
 }};
+// clang-format on
 
 struct GridPoint {
   double p, q;
 };
 
 // The four stepped lines from the corners towards the centre.
+// clang-format off
 constexpr std::array<std::array<GridPoint, 4>, 4> kNorthSteps = {{
     {{{2, 0}, {2, 3}, {3, 3}, {3, 4}}},
     {{{3, 6}, {3, 7}, {2, 7}, {2, 10}}},
     {{{8, 0}, {8, 3}, {7, 3}, {7, 4}}},
     {{{7, 6}, {7, 7}, {8, 7}, {8, 10}}},
 }};
+// clang-format on
 
 // The label of a house: its sign's number above its abbreviation, in a box
 // given in page units from the chart's corner (x to the right, y downwards).
@@ -74,6 +80,7 @@ struct HouseLabel {
 
 // By house 1..12. The angular houses stand on white, the others on the
 // light-yellow ground.
+// clang-format off
 constexpr std::array<HouseLabel, 12> kNorthHouseLabels = {{
     {432, 0, 528, 96, kDarkRed, kWhite},           // 1
     {288, 235, 384, 331, kBlack, kLightYellow},    // 2
@@ -88,22 +95,31 @@ constexpr std::array<HouseLabel, 12> kNorthHouseLabels = {{
     {672, 293, 768, 389, kBlack, kLightYellow},    // 11
     {576, 235, 672, 331, kNavy, kLightYellow},     // 12
 }};
+// clang-format on
 
 // The top-left corner of each house's cell in grid units, by house 1..12:
 // the first house at the top, the fourth at the left, the seventh at the
 // bottom and the tenth at the right.
 constexpr std::array<GridPoint, 12> kNorthCells = {{
-    {4, 1}, {2, 0}, {0, 2}, {1, 4}, {0, 6}, {2, 8}, {4, 7}, {6, 8}, {8, 6}, {7, 4}, {8, 2}, {6, 0},
+    {4, 1},
+    {2, 0},
+    {0, 2},
+    {1, 4},
+    {0, 6},
+    {2, 8},
+    {4, 7},
+    {6, 8},
+    {8, 6},
+    {7, 4},
+    {8, 2},
+    {6, 0},
 }};
 
 int ReferenceBody(FirstHouseFrom firstHouse) {
   switch (firstHouse) {
-    case FirstHouseFrom::Sun:
-      return kSu;
-    case FirstHouseFrom::Moon:
-      return kMo;
-    case FirstHouseFrom::Lagna:
-      break;
+    case FirstHouseFrom::Sun: return kSu;
+    case FirstHouseFrom::Moon: return kMo;
+    case FirstHouseFrom::Lagna: break;
   }
   return kLa;
 }
@@ -145,7 +161,9 @@ void DrawNorthChart(Canvas& canvas, const CTKDoc& doc, int placement, std::strin
   if (placement < 0 || placement >= kPlacementCount) return;
   const double x0 = topLeft.x, y0 = topLeft.y, u = kNorthUnit;
   const auto at = [&](double p, double q) { return Point{x0 + p * u, y0 - q * u}; };
-  const auto box = [&](const GridBox& g) { return Box{x0 + g.left * u, y0 - g.top * u, x0 + g.right * u, y0 - g.bottom * u}; };
+  const auto box = [&](const GridBox& g) {
+    return Box{x0 + g.left * u, y0 - g.top * u, x0 + g.right * u, y0 - g.bottom * u};
+  };
 
   FillBox(canvas, box({0, 0, 10, 10}), kLightYellow);
   for (const GridBox& g : kNorthWhiteAreas) FillBox(canvas, box(g), kWhite);
@@ -156,8 +174,8 @@ void DrawNorthChart(Canvas& canvas, const CTKDoc& doc, int placement, std::strin
   for (double q : {4, 6}) Line(canvas, at(0, q), at(10, q));
   for (const GridBox& s : kNorthSegments) Line(canvas, at(s.left, s.top), at(s.right, s.bottom));
   for (const auto& step : kNorthSteps)
-    Polyline(canvas, {at(step[0].p, step[0].q), at(step[1].p, step[1].q), at(step[2].p, step[2].q),
-                      at(step[3].p, step[3].q)});
+    Polyline(canvas,
+             {at(step[0].p, step[0].q), at(step[1].p, step[1].q), at(step[2].p, step[2].q), at(step[3].p, step[3].q)});
   canvas.Ellipse(box({3, 3, 7, 7}));
   canvas.SelectBrush(pageBrush);
   canvas.SelectPen(pagePen);

@@ -18,7 +18,6 @@ void DrawNorthChart(Canvas& canvas, const CTKDoc& doc, int placement, std::strin
                     FirstHouseFrom firstHouse);
 // The bodies, arudha labels and special-point labels of the cell of `sign`;
 // `lagnaMark` draws the two strokes across the lagna's cell (South Indian only).
-void DrawChartCell(Canvas& canvas, const CTKDoc& doc, int placement, Point topLeft, int size, int sign,
-                   bool lagnaMark);
+void DrawChartCell(Canvas& canvas, const CTKDoc& doc, int placement, Point topLeft, int size, int sign, bool lagnaMark);
 
 }  // namespace tarkon

@@ -20,14 +20,10 @@ constexpr std::uint8_t kMalefic = 1;
 
 Pen AspectPen(AspectType type) {
   switch (type) {
-    case AspectType::Mutual:
-      return SolidPen(2, {30, 150, 30});
-    case AspectType::Malefic:
-      return SolidPen(2, {0, 0, 127});
-    case AspectType::Benefic:
-      return SolidPen(2, {255, 0, 0});
-    case AspectType::SignOnly:
-      break;
+    case AspectType::Mutual: return SolidPen(2, {30, 150, 30});
+    case AspectType::Malefic: return SolidPen(2, {0, 0, 127});
+    case AspectType::Benefic: return SolidPen(2, {255, 0, 0});
+    case AspectType::SignOnly: break;
   }
   return DottedPen(kBlack);
 }
@@ -59,7 +55,8 @@ void DrawAspectCurve(Canvas& canvas, Point centre, double a, double b) {
   }
   const double middle = a + separation / 2;
   const double distance = kAspectRadius / std::cos(d);
-  const Point arcCentre{centre.x + distance * std::cos(Radians(middle)), centre.y + distance * std::sin(Radians(middle))};
+  const Point arcCentre{centre.x + distance * std::cos(Radians(middle)),
+                        centre.y + distance * std::sin(Radians(middle))};
   const double start = std::fmod(middle + 90.0 + delta, 360.0);
   canvas.Arc(arcCentre, kAspectRadius * std::tan(d), start, 180.0 - 2 * delta);
 }

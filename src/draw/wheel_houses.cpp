@@ -11,12 +11,14 @@ namespace {
 
 // By house class 1..4: kendras (1, 4, 7, 10), trikonas (5, 9), dusthanas
 // (6, 8, 12) and the rest (2, 3, 11).
+// clang-format off
 constexpr std::array<Rgb, 4> kHouseClassColours = {{
     {255, 0, 0},
     {255, 127, 0},
     {0, 0, 255},
     {0, 210, 0},
 }};
+// clang-format on
 
 }  // namespace
 

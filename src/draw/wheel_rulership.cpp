@@ -30,6 +30,7 @@ struct LadderPlanet {
   Point at;  // on the page with the wheel centred at (750, -750)
 };
 
+// clang-format off
 constexpr std::array<LadderPlanet, 7> kLadderPlanets = {{
     {kSa, {750, -450}},
     {kJu, {750, -550}},
@@ -39,12 +40,14 @@ constexpr std::array<LadderPlanet, 7> kLadderPlanets = {{
     {kMo, {600, -1100}},
     {kSu, {900, -1100}},
 }};
+// clang-format on
 
 struct LadderSign {
   int sign;
   Box box;  // left, top, right, bottom as written; some are given bottom first
 };
 
+// clang-format off
 constexpr std::array<LadderSign, 12> kLadderSigns = {{
     {0, {550, -740, 650, -695}},   // Ari
     {1, {550, -805, 650, -760}},   // Tau
@@ -59,6 +62,7 @@ constexpr std::array<LadderSign, 12> kLadderSigns = {{
     {3, {650, -1050, 750, -1095}}, // Can
     {4, {750, -1050, 850, -1095}}, // Leo
 }};
+// clang-format on
 
 Point Shifted(Point p, Point centre) { return {p.x - kPageCentre.x + centre.x, p.y - kPageCentre.y + centre.y}; }
 

@@ -28,12 +28,14 @@ struct ElementMarks {
 };
 
 // Columns: pen, then each sign's middle longitude with its glyph type.
+// clang-format off
 constexpr std::array<ElementMarks, 4> kElementMarks = {{
     {{0, 127, 255}, {{{345, 1}, {105, 1}, {225, 1}}}},    // water: Pisces, Cancer, Scorpio
     {{255, 127, 127}, {{{15, 4}, {135, 2}, {255, 2}}}},   // fire: Aries, Leo, Sagittarius
     {{127, 127, 127}, {{{45, 3}, {165, 3}, {285, 3}}}},   // earth: Taurus, Virgo, Capricorn
     {{63, 191, 63}, {{{75, 4}, {195, 2}, {315, 4}}}},     // air: Gemini, Libra, Aquarius
 }};
+// clang-format on
 
 constexpr double kHatchOuter = 597, kHatchLength = 94, kGlyphRadius = 550;
 constexpr double kGlyphHalf = 20;
@@ -79,20 +81,11 @@ void DrawElementGlyph(Canvas& canvas, Point at, int glyphType) {
   const Brush previousBrush = canvas.SelectBrush(SolidBrush(kWhite));
   const double x = at.x, y = at.y, h = kGlyphHalf;
   switch (glyphType) {
-    case 1:
-      canvas.Polygon({{x - h, y - h}, {x + h, y - h}, {x, y + h}});
-      break;
-    case 2:
-      canvas.Polygon({{x - h, y - h}, {x + h, y - h}, {x + h, y}, {x, y}, {x, y + h}, {x - h, y + h}});
-      break;
-    case 3:
-      canvas.Ellipse(CircleBox(at, h));
-      break;
-    case 4:
-      canvas.Rectangle(CircleBox(at, h));
-      break;
-    default:
-      break;
+    case 1: canvas.Polygon({{x - h, y - h}, {x + h, y - h}, {x, y + h}}); break;
+    case 2: canvas.Polygon({{x - h, y - h}, {x + h, y - h}, {x + h, y}, {x, y}, {x, y + h}, {x - h, y + h}}); break;
+    case 3: canvas.Ellipse(CircleBox(at, h)); break;
+    case 4: canvas.Rectangle(CircleBox(at, h)); break;
+    default: break;
   }
   canvas.SelectBrush(previousBrush);
   canvas.SelectPen(previousPen);

@@ -22,9 +22,7 @@ double Separation(double a, double b) {
   return d > 180.0 ? 360.0 - d : d;
 }
 
-bool OwnSign(int body, int sign) {
-  return sign == kBodyInfo[body].ownSign || sign == kBodyInfo[body].secondOwnSign;
-}
+bool OwnSign(int body, int sign) { return sign == kBodyInfo[body].ownSign || sign == kBodyInfo[body].secondOwnSign; }
 
 bool IsBenefic(int body) { return kBodyInfo[body].nature == 2; }
 

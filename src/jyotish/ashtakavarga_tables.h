@@ -31,6 +31,7 @@ constexpr bool HasHouse(HouseSet set, int house) { return ((set >> (house - 1)) 
 
 // Bindu contributions, by body Sun .. Rahu (row 0 = Sun), then by contributor
 // Lagna, Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn.
+// clang-format off
 inline constexpr std::array<std::array<HouseSet, kContributorCount>, kAshtakavargaBodyCount> kBinduHouses = {{
     // Sun
     {Houses({3, 4, 6, 10, 11, 12}), Houses({1, 2, 4, 7, 8, 9, 10, 11}), Houses({3, 6, 10, 11}),
@@ -64,6 +65,7 @@ inline constexpr std::array<std::array<HouseSet, kContributorCount>, kAshtakavar
      Houses({2, 3, 5, 7, 12}), Houses({2, 4, 7, 8, 12}), Houses({1, 3, 4, 6, 8}), Houses({6, 7, 11, 12}),
      Houses({3, 5, 7, 10, 11, 12})},
 }};
+// clang-format on
 
 // The number of bindus a body's ashtakavarga holds in every chart.
 constexpr int BinduTotal(int row) {

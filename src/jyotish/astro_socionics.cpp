@@ -7,10 +7,12 @@
 namespace tarkon {
 namespace {
 
+// clang-format off
 constexpr std::array<const char*, 10> kFunctionNames = {
     "Сенсорика",      "Логика",        "Этика", "Интуиция", "Центротимность",
     "Экстратимность", "Интратимность", "Серая", "Черная",   "Белая",
 };
+// clang-format on
 
 // The probable second aspect by lagna sign, Aries .. Pisces.
 constexpr std::array<int, 12> kSecondAspectBySign = {

@@ -12,9 +12,16 @@ namespace tarkon {
 
 // Socionic functions, the indices of SocionicFunctionName.
 enum SocionicFunction : int {
-  kSensing = 0, kLogic, kEthics, kIntuition,               // by varna 0..3
-  kCentrotimic, kExtratimic, kIntratimic,                  // 4 + parity class
-  kGrey, kBlack, kWhite,                                   // 7 + parity class
+  kSensing = 0,
+  kLogic,
+  kEthics,
+  kIntuition,  // by varna 0..3
+  kCentrotimic,
+  kExtratimic,
+  kIntratimic,  // 4 + parity class
+  kGrey,
+  kBlack,
+  kWhite,  // 7 + parity class
 };
 
 // "Сенсорика" .. "Белая" for 0..9; "" outside.
@@ -30,10 +37,10 @@ int VarnaOfSign(int sign);
 int SecondAspectOfLagna(int lagnaSign);
 
 struct AstroSocionics {
-  int moonVarna = 0;          // v: varna of the Moon's D-1 sign, also its leading function
-  int lagnaSign = 0;          // g
-  int lagnaParity = 1;        // j: 1 for an odd-numbered sign (Aries, Gemini, …), 2 for an even one
-  int secondAspect = 0;       // a: function index from the lagna's sign
+  int moonVarna = 0;     // v: varna of the Moon's D-1 sign, also its leading function
+  int lagnaSign = 0;     // g
+  int lagnaParity = 1;   // j: 1 for an odd-numbered sign (Aries, Gemini, …), 2 for an even one
+  int secondAspect = 0;  // a: function index from the lagna's sign
   // The function of each planet Sun .. Saturn (index 0 = Sun) by the varna of its D-1 sign.
   std::array<int, 7> planetFunctions{};
 };

@@ -21,6 +21,7 @@ struct PassportRow {
   const char* latexPrefix;
 };
 
+// clang-format off
 constexpr std::array<PassportRow, kRowCount> kRows = {{
     {"Имя", "\r\n Имя\\rule{0pt}{11pt} & "},
     {"Время рождения", "\\\\ \r\n Время рождения & "},
@@ -39,6 +40,7 @@ constexpr std::array<PassportRow, kRowCount> kRows = {{
     {"Лунный день", "\\\\ \r\nЛунный день & "},
     {"Титхи", "\\\\ \r\nТитхи & "},
 }};
+// clang-format on
 
 // The text form separates the identity, the chart options and the computed
 // moment by a rule after these rows.

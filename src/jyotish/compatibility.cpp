@@ -107,6 +107,7 @@ KutaResult YoniKuta(const Couple& c) {
 }
 
 KutaResult RasiKuta(const Couple& c) {
+  // clang-format off
   static constexpr const char* kMeanings[12] = {
       "",
       "Плохие результаты.",
@@ -121,6 +122,7 @@ KutaResult RasiKuta(const Couple& c) {
       "Счастье.",
       "Долгая жизнь пары.",
   };
+  // clang-format on
   const int r = SignDistance(c);
   if (r >= 6) return {7, true, Format("7 - Хорошо (%d). ", r + 1) + kMeanings[r]};
   if (r >= 1) return {0, true, Format("0 - Плохо (%d). ", r + 1) + kMeanings[r]};
@@ -159,10 +161,12 @@ KutaResult VasyaKuta(const Couple& c) {
 }
 
 KutaResult RajjuKuta(const Couple& c) {
+  // clang-format off
   static constexpr const char* kSameRajju[5] = {
       "Плохо: постоянные скитания.", "Плохо: вероятна бедность.", "Плохо: вероятна смерть детей.",
       "Плохо: жена может умереть.",  "Плохо: муж может умереть.",
   };
+  // clang-format on
   const int woman = Attributes(c.woman).rajju;
   const int man = Attributes(c.man).rajju;
   return {0, false, woman != man ? "Хорошо: разные Раджджу." : kSameRajju[woman]};

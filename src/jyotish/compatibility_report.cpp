@@ -15,12 +15,14 @@ const std::string kDashLine = "\r\n" + std::string(66, '-');
 
 // Header of each kuta row: number, name and the maximum points (blank for
 // the kutas that only report).
+// clang-format off
 constexpr std::array<const char*, kKutaCount> kKutaHeaders = {
     "\r\n 1. Дина           3   ", "\r\n 2. Гана           6   ", "\r\n 3. Махендра           ",
     "\r\n 4. Стри Диргха        ", "\r\n 5. Йони           4   ", "\r\n 6. Раси           7   ",
     "\r\n 7. Граха Майтрам  5   ", "\r\n 8. Васья          2   ", "\r\n 9. Раджджу            ",
     "\r\n10. Ведха              ", "\r\n11. Варна          1   ", "\r\n12. Нади           8   ",
 };
+// clang-format on
 
 // One partner: birth data and the Moon's sign, degrees, nakshatra and pada.
 void AppendPartner(std::string& out, const char* title, const PartnerMoon& moon, const std::string& dateTime,
@@ -36,8 +38,7 @@ void AppendPartner(std::string& out, const char* title, const PartnerMoon& moon,
   out += "\r\nДолгота Луны: " + position + ", ";
 
   AppendFormat(out, "Накшатра: %3s ", kNakshatraInfo[moon.nakshatra].code);
-  AppendFormat(out, "Z%02d(%s):", moon.nakshatra + 1,
-               kBodyInfo[kVimshottariLords[moon.nakshatra % 9]].abbreviation);
+  AppendFormat(out, "Z%02d(%s):", moon.nakshatra + 1, kBodyInfo[kVimshottariLords[moon.nakshatra % 9]].abbreviation);
   AppendFormat(out, "P%d(%s):N%03d", moon.padaInNakshatra, kBodyInfo[kSignInfo[moon.navamsaSign].lord].abbreviation,
                moon.padaCount + 1);
 }

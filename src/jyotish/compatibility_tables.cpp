@@ -8,6 +8,7 @@ namespace tarkon {
 // Rows by nakshatra; the comment is the nakshatra's number (Ashvini = 1).
 // Columns: nature, gana, yoni, yoni sex, rajju, nadi, vedha partner (the
 // index of the afflicting nakshatra, 30 none).
+// clang-format off
 const std::array<NakshatraAttributes, 27> kNakshatraAttributes = {{
     {2, 2, 0, 1, 0, 2, 17},   // 1
     {5, 1, 1, 1, 1, 1, 16},   // 2
@@ -37,6 +38,7 @@ const std::array<NakshatraAttributes, 27> kNakshatraAttributes = {{
     {0, 1, 7, 2, 1, 1, 10},   // 26
     {1, 2, 1, 2, 0, 0, 9},    // 27
 }};
+// clang-format on
 
 const std::array<int, 12> kVarnaBySign = {1, 0, 1, 3, 2, 0, 2, 3, 2, 0, 1, 3};
 
@@ -44,11 +46,14 @@ const std::array<const char*, 3> kGanaNames = {"Ракшас", "Манушья",
 
 const std::array<const char*, 3> kNadiNames = {"Капха", "Питта", "Вата"};
 
+// clang-format off
 const std::array<const char*, kYoniCount> kYoniNames = {
     "Лошадь", "Слон", "Овца", "Змея",   "Собака",   "Кот",     "Крыса",
     "Корова", "Буйвол", "Тигр", "Заяц", "Обезьяна", "Мангуст", "Лев",
 };
+// clang-format on
 
+// clang-format off
 const std::array<std::array<int, kYoniCount>, kYoniCount> kYoniScores = {{
     //  man: 0  1  2  3  4  5  6  7  8  9 10 11 12 13     woman:
     {4, 2, 2, 3, 2, 2, 2, 1, 0, 1, 3, 3, 2, 1},  // 0
@@ -66,7 +71,9 @@ const std::array<std::array<int, kYoniCount>, kYoniCount> kYoniScores = {{
     {2, 2, 3, 0, 1, 2, 1, 2, 2, 2, 2, 3, 4, 2},  // 12
     {1, 0, 1, 2, 1, 1, 2, 1, 2, 1, 1, 2, 2, 4},  // 13
 }};
+// clang-format on
 
+// clang-format off
 const std::array<std::array<int, 2>, 12> kVasyaSigns = {{
     {4, 7},              // Aries: Leo, Scorpio
     {3, 6},              // Taurus: Cancer, Libra
@@ -81,6 +88,7 @@ const std::array<std::array<int, 2>, 12> kVasyaSigns = {{
     {0, kNoVasyaSign},   // Aquarius: Aries
     {9, kNoVasyaSign},   // Pisces: Capricorn
 }};
+// clang-format on
 
 const std::array<int, 6> kPadaNadiPattern = {2, 1, 0, 0, 1, 2};
 

@@ -13,6 +13,7 @@ namespace {
 
 // The name syllable of each navamsa of the zodiac, by absolute pada
 // (nakshatra × 4 + pada); one row per nakshatra, Ashvini first.
+// clang-format off
 constexpr std::array<const char*, kPadaCount> kPadaSyllables = {
     "ЧУ",   "ЧАЙ",  "ЧО",   "ЛА",    // Ашвини
     "ЛЕ",   "ЛУ",   "ЛАЙ",  "ЛО",    // Бхарани
@@ -42,14 +43,17 @@ constexpr std::array<const char*, kPadaCount> kPadaSyllables = {
     "ТХУ",  "СЙАМ", "ЧА",   "ТХА",   // Уттарабхадрапада
     "ТХАЙ", "ТХО",  "ЧА",   "ЧИ",    // Ревати
 };
+// clang-format on
 
 constexpr std::array<const char*, 3> kPakshaNames = {"", "Кришна", "Шукла"};
 constexpr int kPakshaNone = 0, kPakshaKrishna = 1, kPakshaShukla = 2;
 
+// clang-format off
 constexpr std::array<const char*, 16> kTithiNames = {
     "Пратипат", "Двития",  "Трития",  "Чатуртхи",  "Панчами",   "Шаштхи",  "Саптами", "Аштами",
     "Навами",   "Дашами",  "Экадаши", "Двадаши",   "Трайодаши", "Чатурдаши", "Пурнима", "Амавасья",
 };
+// clang-format on
 constexpr int kTithiPurnima = 14, kTithiAmavasya = 15;
 
 // An index of a cyclic quantity (sign, nakshatra, pada) brought into 0..n−1.
@@ -137,9 +141,7 @@ std::string FormatPadaCode(int absolutePada) {
   return Format("P%d(%s)", q % 4 + 1, SignLordAbbreviation(q % 12));
 }
 
-std::string FormatChartNumber(const CTKDoc& doc) {
-  return Format("КАРТА No. %ld", static_cast<long>(doc.chartNumber));
-}
+std::string FormatChartNumber(const CTKDoc& doc) { return Format("КАРТА No. %ld", static_cast<long>(doc.chartNumber)); }
 
 std::string FormatPlainChartNumber(const CTKDoc& doc) { return Format("%ld", static_cast<long>(doc.chartNumber)); }
 
@@ -216,8 +218,8 @@ std::string FormatPadaLine(int placement, const CTKDoc& doc, bool latex) {
   const double p = n * 4;
   const int q = WrapIndex(Trunc(p), kPadaCount);
   const int padaNumber = 1 + Trunc(4 * Frac(n));
-  return Format("P%d(%s) - N%03d (%.1f%s) Слог: \"%s\"", padaNumber, SignLordAbbreviation(q % 12), q + 1,
-                Frac(p) * 100, Percent(latex), kPadaSyllables[q]);
+  return Format("P%d(%s) - N%03d (%.1f%s) Слог: \"%s\"", padaNumber, SignLordAbbreviation(q % 12), q + 1, Frac(p) * 100,
+                Percent(latex), kPadaSyllables[q]);
 }
 
 std::string FormatLunarDayLine(int placement, const CTKDoc& doc, bool latex) {

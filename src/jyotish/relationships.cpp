@@ -24,10 +24,13 @@ int NaturalRelation(int k, int i) {
 int TemporaryRelation(int signOfK, int signOfI) {
   const int house = (signOfI - signOfK + 24) % 12 + 1;
   switch (house) {
-    case 2: case 3: case 4: case 10: case 11: case 12:
-      return kRelFriend;
-    default:
-      return kRelEnemy;
+    case 2:
+    case 3:
+    case 4:
+    case 10:
+    case 11:
+    case 12: return kRelFriend;
+    default: return kRelEnemy;
   }
 }
 
@@ -68,9 +71,7 @@ double VargaPointsOf(int code) {
   }
 }
 
-bool IsMooltrikona(int planet, int sign) {
-  return planet >= kSu && planet <= kSa && kMooltrikonaSign[planet] == sign;
-}
+bool IsMooltrikona(int planet, int sign) { return planet >= kSu && planet <= kSa && kMooltrikonaSign[planet] == sign; }
 
 void ComputeVargaPoints(CTKDoc& doc, int placement) {
   if (placement < 0 || placement >= kPlacementCount) return;

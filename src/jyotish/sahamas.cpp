@@ -26,14 +26,12 @@ Operand Resolve(const CTKDoc& doc, const SahamaTerm& term) {
   switch (term.kind) {
     case SahamaTermKind::kBody:
       return {NatalLongitude(doc, term.index) + term.offset, term.offset == 0 ? term.index : -1};
-    case SahamaTermKind::kConstant:
-      return {term.offset, -1};
+    case SahamaTermKind::kConstant: return {term.offset, -1};
     case SahamaTermKind::kHouseLord: {
       const int lord = doc.houses[(term.index - 1) % kHouseCount].lord;
       return {NatalLongitude(doc, lord), lord};
     }
-    case SahamaTermKind::kRecord:
-      return {doc.specialPoints[term.index].longitude, -1};
+    case SahamaTermKind::kRecord: return {doc.specialPoints[term.index].longitude, -1};
     case SahamaTermKind::kLuminary: {
       const int body = Luminary(doc);
       return {NatalLongitude(doc, body), body};

@@ -87,8 +87,7 @@ void ComputeShadbala(CTKDoc& doc) {
     st.dig = DigBala(k, planet.sidereal, doc);
 
     // The nine parts of temporal strength are not computed and stay 0.
-    st.kala = st.nathonnatha + st.paksha + st.tribhaga + st.abda + st.masa + st.vara + st.hora + st.ayana +
-              st.yuddha;
+    st.kala = st.nathonnatha + st.paksha + st.tribhaga + st.abda + st.masa + st.vara + st.hora + st.ayana + st.yuddha;
     st.naisargika = kNaisargikaBala[k];
     st.total = st.sthana + st.dig + st.kala + st.cheshta + st.naisargika + st.drik;
   }

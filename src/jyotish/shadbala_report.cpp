@@ -30,6 +30,7 @@ struct StrengthGroup {
   int rowCount;
 };
 
+// clang-format off
 const std::array<StrengthGroup, 6> kGroups = {{
     {"СТХАНА БАЛА - СИЛА ПОЛОЖЕНИЯ\r\n",
      {{{"Учча             ", &StrengthComponents::uchcha},
@@ -56,6 +57,7 @@ const std::array<StrengthGroup, 6> kGroups = {{
     {"НАИСАРГИКА БАЛА - ПОСТОЯННАЯ СИЛА\r\n", {{{"Найсаргика Бала  ", &StrengthComponents::naisargika}}}, 1},
     {"ДРИК БАЛА - СИЛА АСПЕКТОВ\r\n", {{{"Дрик Бала        ", &StrengthComponents::drik}}}, 1},
 }};
+// clang-format on
 
 template <typename Value>
 void AppendPlanetValues(std::string& out, const char* label, Value value) {

@@ -18,9 +18,9 @@ int VedicWeekday(int weekday, int dayFlag, double localMjd);
 // The daytime (sunrise to sunset) or the night-time (sunset to sunrise) in
 // which a moment falls, divided into eight equal parts.
 struct EightParts {
-  double start = 0;     // UT MJD of the start of the first part
-  double length = 0;    // days, the whole daytime or night-time
-  int firstRuler = 0;   // weekday of the planet ruling the first part
+  double start = 0;    // UT MJD of the start of the first part
+  double length = 0;   // days, the whole daytime or night-time
+  int firstRuler = 0;  // weekday of the planet ruling the first part
 };
 
 // By day the first part belongs to the lord of the Vedic weekday; by night to

@@ -2,6 +2,7 @@
 
 namespace tarkon {
 
+// clang-format off
 const std::array<SpecialPointInfo, kSpecialPointCount> kSpecialPointInfo = {{
     {13, "Bhava L", "Бхава Л", "BL"},
     {14, "Hora L", "Хора Л", "HL"},
@@ -55,6 +56,7 @@ const std::array<SpecialPointInfo, kSpecialPointCount> kSpecialPointInfo = {{
     {62, "Santapa", "Сантапа", "Sp"},
     {63, "Preeti", "Прити", "Pr"},
 }};
+// clang-format on
 
 namespace {
 
@@ -76,6 +78,7 @@ constexpr int kPunya = 15, kRajya = 17, kSastra = 19, kKali = 26;
 }  // namespace
 
 // record, A, B, R, flag, the record taken when A and B are one body.
+// clang-format off
 const std::array<SahamaRow, kSahamaCount> kSahamaTable = {{
     {15, Of(kMo), Of(kSu), Of(kLa), G, -1},                      // Punya
     {16, Of(kJu), Of(kMo), Of(kSu), G, -1},                      // Gaurava
@@ -114,5 +117,6 @@ const std::array<SahamaRow, kSahamaCount> kSahamaTable = {{
     {49, Of(kSa), Of(kMo), Of(kLa, 150), G, -1},                 // Santapa
     {50, Record(kSastra), Record(kPunya), Of(kLa), G, -1},           // Preeti
 }};
+// clang-format on
 
 }  // namespace tarkon

@@ -12,7 +12,7 @@
 namespace tarkon {
 
 struct SpecialPointInfo {
-  int32_t id;                // 13..63: row + 13; ids 13..18 are body indices
+  int32_t id;  // 13..63: row + 13; ids 13..18 are body indices
   const char* englishName;
   const char* russianName;
   const char* abbreviation;
@@ -21,10 +21,10 @@ struct SpecialPointInfo {
 extern const std::array<SpecialPointInfo, kSpecialPointCount> kSpecialPointInfo;
 
 // Records of the table by group.
-inline constexpr int kFirstSpecialLagnaRecord = 0;   // BL, HL, GL, SL, Md, Gk
-inline constexpr int kFirstSunUpagrahaRecord = 6;    // Dhuma .. Upaketu
-inline constexpr int kKalaRecord = 11;               // Kala, Mrityu, Arthaprahara, Yamaghantaka
-inline constexpr int kFirstSahamaRecord = 15;        // Punya .. Preeti
+inline constexpr int kFirstSpecialLagnaRecord = 0;  // BL, HL, GL, SL, Md, Gk
+inline constexpr int kFirstSunUpagrahaRecord = 6;   // Dhuma .. Upaketu
+inline constexpr int kKalaRecord = 11;              // Kala, Mrityu, Arthaprahara, Yamaghantaka
+inline constexpr int kFirstSahamaRecord = 15;       // Punya .. Preeti
 inline constexpr int kSahamaCount = kSpecialPointCount - kFirstSahamaRecord;
 
 // One operand of a sahama.
@@ -51,10 +51,10 @@ enum class SahamaFlag : uint8_t {
 };
 
 struct SahamaRow {
-  int8_t record;   // 15..50
-  SahamaTerm a;    // the point from which B is taken ...
+  int8_t record;  // 15..50
+  SahamaTerm a;   // the point from which B is taken ...
   SahamaTerm b;
-  SahamaTerm r;    // ... and to which the difference is added
+  SahamaTerm r;  // ... and to which the difference is added
   SahamaFlag flag;
   // When A and B are the same body the formula would collapse to R; the
   // sahama then takes the value of this record instead (-1: no such rule).

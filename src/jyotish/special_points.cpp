@@ -50,11 +50,11 @@ void ComputeFields(SpecialPoint& point, const ReferenceSigns& from) {
 void ComputeSunUpagrahas(CTKDoc& doc) {
   const double sun = doc.bodies[kSu].placements[1].longitude;
   SpecialPoint* p = &doc.specialPoints[kFirstSunUpagrahaRecord];
-  p[0].longitude = Mod360(sun + 133.333333333);      // Dhuma
-  p[1].longitude = Mod360(360.0 - p[0].longitude);   // Vyatipata
-  p[2].longitude = Mod360(p[1].longitude + 180.0);   // Parivesha
-  p[3].longitude = Mod360(360.0 - p[2].longitude);   // Indrachapa
-  p[4].longitude = Mod360(sun - 30.0);               // Upaketu
+  p[0].longitude = Mod360(sun + 133.333333333);     // Dhuma
+  p[1].longitude = Mod360(360.0 - p[0].longitude);  // Vyatipata
+  p[2].longitude = Mod360(p[1].longitude + 180.0);  // Parivesha
+  p[3].longitude = Mod360(360.0 - p[2].longitude);  // Indrachapa
+  p[4].longitude = Mod360(sun - 30.0);              // Upaketu
 }
 
 }  // namespace

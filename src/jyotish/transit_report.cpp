@@ -136,6 +136,7 @@ struct SignSection {
   const char* file;
 };
 
+// clang-format off
 constexpr std::array<SignSection, 8> kSignSections = {{
     {kMo, "INT\\mo-t.txt"},
     {kSu, "INT\\su-t.txt"},
@@ -146,6 +147,7 @@ constexpr std::array<SignSection, 8> kSignSections = {{
     {kVe, "INT\\ve-t.txt"},
     {kRa, "INT\\ra-t.txt"},
 }};
+// clang-format on
 
 std::string SignSectionText(const CTKDoc& doc, const InterpretationLibrary& library, const TransitMeasures& m,
                             const SignSection& section) {

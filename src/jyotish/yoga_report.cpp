@@ -72,8 +72,7 @@ std::string YogaReport(const CTKDoc& doc, OutputStyle style, const Interpretatio
         out += Description(r, library);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return out;
 }

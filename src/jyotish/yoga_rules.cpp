@@ -59,7 +59,9 @@ int NavamsaDispositor(const CTKDoc& d, int body) {
   return kSignInfo[WrapIndex(d.bodies[body].placements[kNavamsa].sign, 12)].lord;
 }
 
-const HouseVargaStats& Stats(const CTKDoc& d, int houseIndex) { return d.houses[WrapIndex(houseIndex, 12)].stats[kRasi]; }
+const HouseVargaStats& Stats(const CTKDoc& d, int houseIndex) {
+  return d.houses[WrapIndex(houseIndex, 12)].stats[kRasi];
+}
 
 // No planet Sun .. Saturn in the house.
 bool Empty(const CTKDoc& d, int houseIndex) { return Stats(d, houseIndex).planets == 0; }
@@ -182,8 +184,7 @@ bool Kemadruma(const CTKDoc& d, YogaBodyFlags& f) {
 
 bool Adhi(const CTKDoc& d, YogaBodyFlags& f) {
   Involve(f, {kMo});
-  return BeneficIn(d, HouseFrom(d, kMo, 6)) || BeneficIn(d, HouseFrom(d, kMo, 7)) ||
-         BeneficIn(d, HouseFrom(d, kMo, 8));
+  return BeneficIn(d, HouseFrom(d, kMo, 6)) || BeneficIn(d, HouseFrom(d, kMo, 7)) || BeneficIn(d, HouseFrom(d, kMo, 8));
 }
 
 bool Chatussagara(const CTKDoc& d, YogaBodyFlags&) {
@@ -361,6 +362,7 @@ constexpr const char* kNishturabhashiFormula = "Mo:Cj/Sa,Asp/Ju";
 
 // Rarities are the fractions of charts expected to show the yoga, as single
 // precision values of the fractions themselves.
+// clang-format off
 constexpr std::array<YogaRule, kYogaRuleCount> kYogaRules = {{
     {1, "Chandra-Mangala", "Чандра-Мангала", "(Ma+Mo)", 1.0f / 12, &ChandraMangala},
     {2, "Bhadra", "Бхадра", "(Me:Ken,Own,Ex)", 1.0f / 18, &Mahapurusha<kMe>},
@@ -432,5 +434,6 @@ constexpr std::array<YogaRule, kYogaRuleCount> kYogaRules = {{
     {54, "Nishturabhashi 3", "Ништурабхаши 3", kNishturabhashiFormula, 1.0f / 48, &MoonWithSaturnAspected<kMa>},
     {55, "Budha-Aditya", "Будха-Адитья", "Me:Cj/Su,~Combust", 1.0f / 2, &BudhaAditya},
 }};
+// clang-format on
 
 }  // namespace tarkon

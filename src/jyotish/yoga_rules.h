@@ -18,11 +18,11 @@ using YogaBodyFlags = std::array<int32_t, 10>;
 using YogaTest = bool (*)(const CTKDoc& doc, YogaBodyFlags& involved);
 
 struct YogaRule {
-  int number;               // 1..55, also the entry of "INT\yog-a.txt"
+  int number;  // 1..55, also the entry of "INT\yog-a.txt"
   const char* latinName;
   const char* russianName;
-  const char* formula;      // display notation, never parsed
-  float rarity;             // the fraction of charts expected to show it
+  const char* formula;  // display notation, never parsed
+  float rarity;         // the fraction of charts expected to show it
   YogaTest test;
 };
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "astro/floor.h"
+#include "chart/chart_names.h"
 #include "chart/chart_tables.h"
 #include "jyotish/position_text.h"
 #include "jyotish/vimshottari.h"
-#include "chart/chart_names.h"
 #include "reports/html_report.h"
 #include "text/format.h"
 

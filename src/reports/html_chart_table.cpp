@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_names.h"
 #include "chart/chart_tables.h"
 #include "jyotish/position_text.h"
-#include "chart/chart_names.h"
 #include "reports/html_report.h"
 #include "text/markup_escape.h"
 
@@ -28,12 +28,14 @@ struct GridRow {
   std::array<int, 4> signs;
 };
 
+// clang-format off
 constexpr std::array<GridRow, 4> kGridRows = {{
     {4, {11, 0, 1, 2}},
     {2, {10, 3}},
     {2, {9, 4}},
     {4, {8, 7, 6, 5}},
 }};
+// clang-format on
 
 struct Look {
   const char* tableStart;
@@ -42,9 +44,10 @@ struct Look {
 
 Look LookOf(HtmlChartLook look) {
   if (look == HtmlChartLook::Page) {
-    return {"\r\n<table style='border:none;background:#ff9900;width:212pt;horizontal-align:center;text-align:center;"
-            "font-size:10.0pt;font-weight:bold;font-family:\"Arial\"'>",
-            "<td style='width:50pt;height:50pt;background:#ffff99'>"};
+    return {
+        "\r\n<table style='border:none;background:#ff9900;width:212pt;horizontal-align:center;text-align:center;"
+        "font-size:10.0pt;font-weight:bold;font-family:\"Arial\"'>",
+        "<td style='width:50pt;height:50pt;background:#ffff99'>"};
   }
   return {"\r\n<table align=center class=c>", "<td class=c>"};
 }
@@ -84,8 +87,8 @@ std::string BuildHtmlChartCell(const CTKDoc& doc, int placement, int sign) {
   for (int body = kLa; body < kCellBodies; ++body) {
     const VargaPlacement& p = doc.bodies[static_cast<size_t>(body)].placements[v];
     if (p.sign != sign || p.order >= occupants) continue;
-    places[p.order] = occupants <= kMostFullNames ? std::string(BodyRussianName(body)) + "<br>"
-                                                  : std::string(BodyAbbreviation(body));
+    places[p.order] =
+        occupants <= kMostFullNames ? std::string(BodyRussianName(body)) + "<br>" : std::string(BodyAbbreviation(body));
   }
   std::string cell;
   for (size_t i = 0; i < places.size(); ++i) {

@@ -2,12 +2,13 @@
 // template file "ac-html.txt" of the interpretation library, so its look is
 // edited there; between them stand the passport, fourteen divisional charts
 // and the natal, yoga, period, transit and socionic sections.
+#include "reports/html_report.h"
+
 #include <string>
 
 #include "jyotish/astro_socionics_report.h"
 #include "jyotish/chart_passport.h"
 #include "jyotish/yoga_report.h"
-#include "reports/html_report.h"
 #include "reports/natal_texts.h"
 #include "reports/period_texts.h"
 #include "reports/slow_transit_texts.h"

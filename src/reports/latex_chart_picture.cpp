@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "astro/floor.h"
-#include "chart/chart_tables.h"
 #include "chart/chart_names.h"
+#include "chart/chart_tables.h"
 #include "reports/latex_report.h"
 #include "text/format.h"
 
@@ -31,6 +31,7 @@ constexpr int kFirstSpecialBody = kBL;
 // Lagna .. Ketu carry labels in the picture.
 constexpr int kPictureBodies = 10;
 
+// clang-format off
 constexpr std::array<const char*, 16> kFrame = {
     "\r\n\\put(0,0){\\line(1,0){300}}",     "\r\n\\put(0,300){\\line(1,0){300}}",
     "\r\n\\put(0,0){\\line(0,1){300}}",     "\r\n\\put(300,0){\\line(0,1){300}}",
@@ -41,6 +42,7 @@ constexpr std::array<const char*, 16> kFrame = {
     "\r\n\\put(0,150){\\line(1,0){75}}",    "\r\n\\put(225,150){\\line(1,0){75}}",
     "\r\n\\put(150,0){\\line(0,1){75}}",    "\r\n\\put(150,225){\\line(0,1){75}}",
 };
+// clang-format on
 
 struct Label {
   int x = 0;
@@ -89,9 +91,8 @@ std::string BuildLatexChartPicture(const CTKDoc& doc, int placement, std::string
   AppendFormat(out, "\r\n\\put(%d,%d){\\line(1,1){16}}", kAnchorX[lagna] - 4, kAnchorY[lagna] - 7);
 
   for (size_t sign = 0; sign < 12; ++sign) {
-    const std::string arudhas = JoinedLabels(kArudhaLabels, [&](size_t house) {
-      return doc.houses[house].stats[v].arudha == sign;
-    });
+    const std::string arudhas =
+        JoinedLabels(kArudhaLabels, [&](size_t house) { return doc.houses[house].stats[v].arudha == sign; });
     if (arudhas.empty()) continue;
     AppendFormat(out, "\r\n\\put(%d,%d){\\sf ", kAnchorX[sign] - 3, kAnchorY[sign] - 63);
     out += arudhas + "}";

@@ -7,12 +7,15 @@
 namespace tarkon {
 namespace {
 
+// clang-format off
 constexpr std::array<LatexPictureTitle, 2> kMainPictures = {{
     {1, "{\\sf \\Large D - 1\\\\ \\bigskip Р~А~Ш~И}", "Карта D - 1: РАШИ. Физический уровень существования."},
     {9, "{\\sf \\Large D - 9\\\\ \\bigskip НАВАМША}",
      "Карта D - 9: НАВАМША. Брак и партнер в браке, дхарма, общение с людьми, таланты, внутреннее 'я'."},
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<LatexPictureTitle, 13> kFurtherPictures = {{
     {3, "{\\sf \\Large D - 3\\\\ \\bigskip ДРЕККАНА\\\\ \\bigskip \\small Братья и сестры}", nullptr},
     {12,
@@ -49,6 +52,7 @@ constexpr std::array<LatexPictureTitle, 13> kFurtherPictures = {{
      nullptr},
     {19, "{\\sf \\Large D - 45\\\\ \\bigskip АКШАВЕДАМША\\\\ \\bigskip \\small Различные предметы}", nullptr},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <string>
 
+#include "chart/chart_names.h"
 #include "chart/chart_tables.h"
 #include "jyotish/chart_passport.h"
 #include "jyotish/yoga_report.h"
-#include "chart/chart_names.h"
 #include "reports/latex_name_title.h"
 #include "reports/latex_picture_titles.h"
 #include "reports/latex_report.h"
@@ -21,6 +21,7 @@ namespace {
 
 constexpr OutputStyle kEntryStyle = OutputStyle::LatexSubsubsection;
 
+// clang-format off
 constexpr const char* kPreamble =
     "\\documentclass[11pt,a4paper]{article}"
     "\r\n\r\n\\usepackage[T2A]{fontenc}"
@@ -32,12 +33,14 @@ constexpr const char* kPreamble =
     "\r\n\r\n\\newcommand{\\chtit}[1]{\\parbox[c][145pt][s]{150pt}{\\vfill\\begin{center}{#1}\\end{center}\\vfill}}"
     "\r\n\\unitlength=1.0pt"
     "\r\n\r\n\\begin{document}\r\n\r\n";
+// clang-format on
 
 // The title page down to the native's name: the banner of the publisher
 // between rules, and the title picture (kLatexTitlePicture, the file placed
 // beside a saved report). The banner's lines are pushed to the right; after a
 // line break TeX drops ordinary glue, so the later lines start with
 // \hspace*{\fill}.
+// clang-format off
 constexpr const char* kTitlePageTop =
     "\r\n\r\n\\thispagestyle{empty}\r\n\r\n\\hrule height 1mm\r\n\r\n\\bigskip"
     "\r\n\r\n{\\sf\\noindent\\hfill{\\Huge\\bf ТАРКОН}\\\\ "
@@ -45,21 +48,36 @@ constexpr const char* kTitlePageTop =
     "\r\n\\hspace*{\\fill}{\\small Владивосток -- Москва -- Новосибирск}\\\\}"
     "\r\n\r\n\\hrule\r\n\r\n\\vspace{1mm}\r\n\r\n\\hrule\r\n\r\n\\vspace{1mm}\r\n\r\n\\hrule\r\n\r\n\\vfill"
     "\r\n\r\n\\begin{center}\r\n\r\n\\includegraphics[bb = 0 0 434 559, width=4.0in]{";
+// clang-format on
 constexpr const char* kTitlePageAfterPicture = "}\r\n\r\n\\vfill\r\n\r\n\\noindent";
 
 // The title page after the name: the kind of document and the publisher's
 // contact line, then an empty back page.
+// clang-format off
 constexpr const char* kTitlePageBottom =
     "\r\n\r\n\\bigskip\r\n\r\n\\bigskip\r\n\r\n\\noindent\r\n\r\n{\\large\\bf Ведический Гороскоп}\\\\ "
     "\r\n\r\n\\end{center}\r\n\r\n\\vfill"
     "\r\n\r\n\\noindent\\hfill{\\large\\bf tarkon.example}"
     "\r\n\r\n\\smallskip\r\n\r\n\\hrule height 1mm\r\n\r\n\\newpage\\mbox{}\\thispagestyle{empty}";
+// clang-format on
 
 // Interpretation files of the planets Sun .. Saturn by theme: sign and house.
-constexpr std::array<const char*, 8> kSignFiles = {"",          "INT\\su-s.txt", "INT\\mo-s.txt", "INT\\ma-s.txt",
-                                                   "INT\\me-s.txt", "INT\\ju-s.txt", "INT\\ve-s.txt", "INT\\sa-s.txt"};
-constexpr std::array<const char*, 8> kHouseFiles = {"",          "INT\\su-h.txt", "INT\\mo-h.txt", "INT\\ma-h.txt",
-                                                    "INT\\me-h.txt", "INT\\ju-h.txt", "INT\\ve-h.txt", "INT\\sa-h.txt"};
+constexpr std::array<const char*, 8> kSignFiles = {"",
+                                                   "INT\\su-s.txt",
+                                                   "INT\\mo-s.txt",
+                                                   "INT\\ma-s.txt",
+                                                   "INT\\me-s.txt",
+                                                   "INT\\ju-s.txt",
+                                                   "INT\\ve-s.txt",
+                                                   "INT\\sa-s.txt"};
+constexpr std::array<const char*, 8> kHouseFiles = {"",
+                                                    "INT\\su-h.txt",
+                                                    "INT\\mo-h.txt",
+                                                    "INT\\ma-h.txt",
+                                                    "INT\\me-h.txt",
+                                                    "INT\\ju-h.txt",
+                                                    "INT\\ve-h.txt",
+                                                    "INT\\sa-h.txt"};
 
 std::string Entry(const InterpretationLibrary& library, const char* file, int entry) {
   return ReadInterpretation(library, file, entry, kEntryStyle);
@@ -105,6 +123,7 @@ struct HouseTheme {
   std::array<int, 2> houses;  // 0 = none
 };
 
+// clang-format off
 constexpr std::array<HouseTheme, 8> kHouseThemes = {{
     {"\\subsection{Финансы, доходы, собственность}\r\n\r\n", {2, 11}},
     {"\\subsection{Наследство, продолжительность жизни, родственники}\r\n\r\n", {8, 0}},
@@ -115,6 +134,7 @@ constexpr std::array<HouseTheme, 8> kHouseThemes = {{
     {"\\subsection{Здоровье, долги, враги}\r\n\r\n", {6, 0}},
     {"\\subsection{Удача, духовность, поездки}\r\n\r\n", {9, 12}},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string>
 
+#include "chart/chart_names.h"
 #include "chart/chart_tables.h"
 #include "jyotish/position_text.h"
-#include "chart/chart_names.h"
 #include "reports/latex_report.h"
 #include "text/format.h"
 
@@ -67,10 +67,12 @@ std::string BuildLatexVargaTable(const CTKDoc& doc) {
 }
 
 std::string BuildLatexAshtakavargaTable(const CTKDoc& doc) {
+  // clang-format off
   std::string out =
       "\r\n\\begin{figure}\r\n\\begin{center}\r\n\\begin{tabular}{|l||l|l|l|l|l|l|l|l|l|}\r\n\\hline"
       "\r\nЗнак & Su & Mo & Ma & Me & Ju & Ve & Sa & Ra & SAV \\\\"
       "\r\n & В/A & В/A & В/A & В/A & В/A & В/A & В/A & В/A & В/A \\\\\r\n\\hline";
+  // clang-format on
   const VargaPlacement& sarva = doc.bodies[kLa].placements[kRasi];
   for (size_t sign = 0; sign < 12; ++sign) {
     AppendFormat(out, "\r\n%-8s ", kSignInfo[sign].russianName);

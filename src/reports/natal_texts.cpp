@@ -24,8 +24,10 @@ struct EntryWriter {
   // The nakshatra text for the native's sex: "zz-m.txt" for a man,
   // "zz-f.txt" for a woman, nothing when the sex is not given.
   void AddBySex(int sex, int entry) {
-    if (sex == 1) Add("INT\\zz-m.txt", entry);
-    else if (sex == 2) Add("INT\\zz-f.txt", entry);
+    if (sex == 1)
+      Add("INT\\zz-m.txt", entry);
+    else if (sex == 2)
+      Add("INT\\zz-f.txt", entry);
   }
 };
 
@@ -62,6 +64,7 @@ struct PlanetFiles {
   const char* aspects;
 };
 
+// clang-format off
 constexpr PlanetFiles kPlanetFiles[] = {
     {kMa, "INT\\ma-s.txt", "INT\\ma-h.txt", "INT\\ma-n.txt", "INT\\ma-za.txt"},
     {kMe, "INT\\me-s.txt", "INT\\me-h.txt", "INT\\me-n.txt", "INT\\me-za.txt"},
@@ -69,6 +72,7 @@ constexpr PlanetFiles kPlanetFiles[] = {
     {kVe, "INT\\ve-s.txt", "INT\\ve-h.txt", "INT\\ve-n.txt", "INT\\ve-za.txt"},
     {kSa, "INT\\sa-s.txt", "INT\\sa-h.txt", "INT\\sa-n.txt", "INT\\sa-za.txt"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -154,8 +158,7 @@ std::string BuildUpagrahasText(const CTKDoc& doc, OutputStyle style, const Inter
   // Vyatipata, Parivesha, Indrachapa, Upaketu), then Gulika.
   constexpr const char* kSunUpagrahaFiles[] = {"INT\\dh-h.txt", "INT\\vp-h.txt", "INT\\pv-h.txt", "INT\\ic-h.txt",
                                                "INT\\uk-h.txt"};
-  for (int i = 0; i < 5; ++i)
-    out.Add(kSunUpagrahaFiles[i], doc.specialPoints[kFirstSunUpagrahaRecord + i].house + 1);
+  for (int i = 0; i < 5; ++i) out.Add(kSunUpagrahaFiles[i], doc.specialPoints[kFirstSunUpagrahaRecord + i].house + 1);
   constexpr int kGulikaRecord = kFirstSpecialLagnaRecord + (kGk - kBL);
   out.Add("INT\\gk-h.txt", doc.specialPoints[kGulikaRecord].house + 1);
   return out.text;

@@ -22,6 +22,7 @@ struct PeriodFiles {
   const char* antardashas;
 };
 
+// clang-format off
 constexpr PeriodFiles kPeriodFiles[kKe + 1] = {
     {"", ""},
     {"INT\\su-dsh.txt", "INT\\su-b.txt"},
@@ -34,6 +35,7 @@ constexpr PeriodFiles kPeriodFiles[kKe + 1] = {
     {"INT\\ra-dsh.txt", "INT\\ra-b.txt"},
     {"INT\\ke-dsh.txt", "INT\\ke-b.txt"},
 };
+// clang-format on
 
 #define TARKON_RULE41 "-----------------------------------------"
 #define TARKON_RULE65 "-----------------------------------------------------------------"
@@ -79,6 +81,7 @@ struct PeriodMarkup {
   AntardashaMarkup antardasha;
 };
 
+// clang-format off
 constexpr PeriodMarkup kPeriodMarkup[] = {
     {OutputStyle::PlainCaps,
      {"\r\n" TARKON_RULE65 "\r\nПЕРИОД - %s: ", true, " (%.0f лет)\r\n\r\n",
@@ -116,6 +119,7 @@ constexpr PeriodMarkup kPeriodMarkup[] = {
      {"Антардаша -- %s: ", " -- ", " (%.0f дней)", "\r\n\r\n", false, nullptr, "", "", PratyantardashaForm::kNone,
       ""}},
 };
+// clang-format on
 
 #undef TARKON_RULE41
 #undef TARKON_RULE65
@@ -182,9 +186,7 @@ struct PeriodWriter {
       const char* lords[3] = {LordAbbreviation(mahadasha.cycleIndex), LordAbbreviation(sub.cycleIndex),
                               LordAbbreviation(p.cycleIndex)};
       switch (form) {
-        case PratyantardashaForm::kLines:
-          AppendFormat(text, "\r\n%-8s: %s (%.1f)", name, dates.c_str(), days);
-          break;
+        case PratyantardashaForm::kLines: AppendFormat(text, "\r\n%-8s: %s (%.1f)", name, dates.c_str(), days); break;
         case PratyantardashaForm::kHtmlRows:
           AppendFormat(text, "<tr><td>%s</td><td>%s (%.1f)</td><td>%s - %s - %s</td></tr>", name, dates.c_str(), days,
                        lords[0], lords[1], lords[2]);
@@ -193,8 +195,7 @@ struct PeriodWriter {
           AppendFormat(text, "\\hline\r\n%s & %s (%.1f) & %s - %s - %s\\rule{0pt}{11pt}\\\\ \r\n", name, dates.c_str(),
                        days, lords[0], lords[1], lords[2]);
           break;
-        case PratyantardashaForm::kNone:
-          break;
+        case PratyantardashaForm::kNone: break;
       }
     }
   }

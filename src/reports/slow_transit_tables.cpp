@@ -4,6 +4,7 @@ namespace tarkon {
 
 // Dates are the days of ingress, dd.mm.yyyy; "(R)" marks a return into the
 // previous sign while retrograde.
+// clang-format off
 const std::array<SlowTransitRow, 17> kSaturnTransitRows = {{
     {7, "Сатурн в Весах:    15.11.2011 - 16.05.2012"},
     {6, "Сатурн в Деве (R): 16.05.2012 - 04.08.2012"},
@@ -23,7 +24,9 @@ const std::array<SlowTransitRow, 17> kSaturnTransitRows = {{
     {2, "Сатурн в Тельце:    08.08.2029 - 05.10.2029"},
     {1, "Сатурн в Овне (R):  05.10.2029 - 17.04.2030"},
 }};
+// clang-format on
 
+// clang-format off
 const std::array<SlowTransitRow, 34> kJupiterTransitRows = {{
     {1, "Юпитер в Овне:          08.05.2011 - 17.05.2012"},
     {2, "Юпитер в Тельце:        17.05.2012 - 31.05.2013"},
@@ -60,8 +63,10 @@ const std::array<SlowTransitRow, 34> kJupiterTransitRows = {{
     {7, "Юпитер в Весах:         24.08.2029 - 24.01.2030"},
     {8, "Юпитер в Скорпионе:     24.01.2030 - 01.05.2030"},
 }};
+// clang-format on
 
 // The Sun enters each sidereal sign on nearly the same day every year, dd.mm.
+// clang-format off
 const std::array<SlowTransitRow, 12> kSunTransitRows = {{
     {10, "Солнце в Козероге:  15.01 - 13.02"},
     {11, "Солнце в Водолее:   13.02 - 15.03"},
@@ -76,5 +81,6 @@ const std::array<SlowTransitRow, 12> kSunTransitRows = {{
     {8, "Солнце в Скорпионе: 17.11 - 16.12"},
     {9, "Солнце в Стрельце:  16.12 - 15.01"},
 }};
+// clang-format on
 
 }  // namespace tarkon

@@ -46,16 +46,22 @@ int HouseFromMoon(int sign, int moonSign) { return WrapIndex(sign - moonSign, 12
 
 std::string BuildSlowTransitText(const CTKDoc& doc, OutputStyle kind, const InterpretationLibrary& library) {
   const TransitMarkup* markup = nullptr;
-  if (kind == OutputStyle::PlainCaps) markup = &kPlainMarkup;
-  else if (kind == OutputStyle::HtmlH3) markup = &kHtmlMarkup;
-  else if (kind == OutputStyle::LatexSubsection || kind == OutputStyle::LatexSubsubsection) markup = &kLatexMarkup;
-  else return {};
+  if (kind == OutputStyle::PlainCaps)
+    markup = &kPlainMarkup;
+  else if (kind == OutputStyle::HtmlH3)
+    markup = &kHtmlMarkup;
+  else if (kind == OutputStyle::LatexSubsection || kind == OutputStyle::LatexSubsubsection)
+    markup = &kLatexMarkup;
+  else
+    return {};
 
+  // clang-format off
   const TransitSection sections[] = {
       {kSaturnTransitRows, "INT\\sa-t.txt", "Транзиты Сатурна"},
       {kJupiterTransitRows, "INT\\ju-t.txt", "Транзиты Юпитера"},
       {kSunTransitRows, "INT\\su-t.txt", "Транзиты Солнца"},
   };
+  // clang-format on
   // The short LaTeX report leaves out the Sun's yearly round.
   const int sectionCount = kind == OutputStyle::LatexSubsubsection ? 2 : 3;
 
@@ -64,8 +70,7 @@ std::string BuildSlowTransitText(const CTKDoc& doc, OutputStyle kind, const Inte
   for (int i = 0; i < sectionCount; ++i) {
     const TransitSection& section = sections[i];
     if (i > 0) out += "\r\n";
-    AppendFormat(out, markup->sectionFormat,
-                 markup->capitals ? ToUpperCp1251(section.title).c_str() : section.title);
+    AppendFormat(out, markup->sectionFormat, markup->capitals ? ToUpperCp1251(section.title).c_str() : section.title);
     for (const SlowTransitRow& row : section.rows) {
       AppendFormat(out, markup->rowFormat, row.text);
       out += ReadInterpretation(library, section.file, HouseFromMoon(row.sign, moonSign), markup->entryStyle);

@@ -48,7 +48,8 @@ TitlePictureResult PlaceTitlePictureBeside(const std::string& savedReportPath, c
   // /tmp): whatever stands under it is removed (a link itself, never what it
   // points to) and the copy then creates the file afresh, so a link planted
   // there cannot make the copy overwrite another file of the user.
-  const fs::path temporary = directory / (std::string(".") + kLatexTitlePicture + "." + std::to_string(::getpid()) + ".tmp");
+  const fs::path temporary =
+      directory / (std::string(".") + kLatexTitlePicture + "." + std::to_string(::getpid()) + ".tmp");
   fs::remove(temporary, error);
   error.clear();
   fs::copy_file(source, temporary, fs::copy_options::none, error);

@@ -7,6 +7,7 @@ namespace tarkon {
 namespace {
 
 // Code points of the bytes 0x80..0xFF; 0x98 is unassigned (0).
+// clang-format off
 constexpr std::array<char16_t, 128> kHighHalf = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 0x88
@@ -25,6 +26,7 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // 0xF0
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // 0xF8
 };
+// clang-format on
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -49,11 +51,21 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i]);
   int extra;
   char32_t cp;
-  if (lead < 0x80) { ++i; return lead; }
-  if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; }
-  else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; }
-  else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; }
-  else return std::nullopt;
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    cp = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    cp = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    cp = lead & 0x07;
+  } else
+    return std::nullopt;
   if (i + static_cast<size_t>(extra) >= text.size()) return std::nullopt;
   for (int k = 1; k <= extra; ++k) {
     const auto c = static_cast<unsigned char>(text[i + k]);
@@ -68,9 +80,7 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& i) {
 
 }  // namespace
 
-char32_t Cp1251ToCodePoint(unsigned char byte) {
-  return byte < 0x80 ? byte : kHighHalf[byte - 0x80];
-}
+char32_t Cp1251ToCodePoint(unsigned char byte) { return byte < 0x80 ? byte : kHighHalf[byte - 0x80]; }
 
 std::optional<unsigned char> CodePointToCp1251(char32_t cp) {
   if (cp < 0x80) return static_cast<unsigned char>(cp);
@@ -123,23 +133,40 @@ std::string ToUpperCp1251(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
     const auto b = static_cast<unsigned char>(c);
-    if (b >= 'a' && b <= 'z') c = static_cast<char>(b - 32);
-    else if (b >= 0xE0) c = static_cast<char>(b - 32);          // а..я -> А..Я
-    else if (b == 0xB8) c = static_cast<char>(0xA8);            // ё -> Ё
-    else if (b == 0xB3) c = static_cast<char>(0xB2);            // і -> І
-    else if (b == 0xBA) c = static_cast<char>(0xAA);            // є -> Є
-    else if (b == 0xBF) c = static_cast<char>(0xAF);            // ї -> Ї
-    else if (b == 0xA2) c = static_cast<char>(0xA1);            // ў -> Ў
-    else if (b == 0xBC) c = static_cast<char>(0xA3);            // ј -> Ј
-    else if (b == 0xBE) c = static_cast<char>(0xBD);            // ѕ -> Ѕ
-    else if (b == 0xB4) c = static_cast<char>(0xA5);            // ґ -> Ґ
-    else if (b == 0x83) c = static_cast<char>(0x81);            // ѓ -> Ѓ
-    else if (b == 0x90) c = static_cast<char>(0x80);            // ђ -> Ђ
-    else if (b == 0x9A) c = static_cast<char>(0x8A);            // љ -> Љ
-    else if (b == 0x9C) c = static_cast<char>(0x8C);            // њ -> Њ
-    else if (b == 0x9D) c = static_cast<char>(0x8D);            // ќ -> Ќ
-    else if (b == 0x9E) c = static_cast<char>(0x8E);            // ћ -> Ћ
-    else if (b == 0x9F) c = static_cast<char>(0x8F);            // џ -> Џ
+    if (b >= 'a' && b <= 'z')
+      c = static_cast<char>(b - 32);
+    else if (b >= 0xE0)
+      c = static_cast<char>(b - 32);  // а..я -> А..Я
+    else if (b == 0xB8)
+      c = static_cast<char>(0xA8);  // ё -> Ё
+    else if (b == 0xB3)
+      c = static_cast<char>(0xB2);  // і -> І
+    else if (b == 0xBA)
+      c = static_cast<char>(0xAA);  // є -> Є
+    else if (b == 0xBF)
+      c = static_cast<char>(0xAF);  // ї -> Ї
+    else if (b == 0xA2)
+      c = static_cast<char>(0xA1);  // ў -> Ў
+    else if (b == 0xBC)
+      c = static_cast<char>(0xA3);  // ј -> Ј
+    else if (b == 0xBE)
+      c = static_cast<char>(0xBD);  // ѕ -> Ѕ
+    else if (b == 0xB4)
+      c = static_cast<char>(0xA5);  // ґ -> Ґ
+    else if (b == 0x83)
+      c = static_cast<char>(0x81);  // ѓ -> Ѓ
+    else if (b == 0x90)
+      c = static_cast<char>(0x80);  // ђ -> Ђ
+    else if (b == 0x9A)
+      c = static_cast<char>(0x8A);  // љ -> Љ
+    else if (b == 0x9C)
+      c = static_cast<char>(0x8C);  // њ -> Њ
+    else if (b == 0x9D)
+      c = static_cast<char>(0x8D);  // ќ -> Ќ
+    else if (b == 0x9E)
+      c = static_cast<char>(0x8E);  // ћ -> Ћ
+    else if (b == 0x9F)
+      c = static_cast<char>(0x8F);  // џ -> Џ
   }
   return out;
 }

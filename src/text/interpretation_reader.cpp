@@ -225,8 +225,10 @@ std::string ReadEntry(const InterpretationLibrary& library, std::string_view rel
     std::string out;
     out.reserve(markup.prefix.size() + heading.size() + markup.suffix.size() + 2 + body.size());
     out += markup.prefix;
-    if (style == OutputStyle::PlainCaps) out += ToUpperCp1251(heading);
-    else out += heading;
+    if (style == OutputStyle::PlainCaps)
+      out += ToUpperCp1251(heading);
+    else
+      out += heading;
     out += markup.suffix;
     out += "\n\n";
     out += body;

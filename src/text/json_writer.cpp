@@ -81,8 +81,10 @@ void JsonWriter::WriteQuoted(std::string_view utf8) {
       case '\r': out_ += "\\r"; break;
       case '\t': out_ += "\\t"; break;
       default:
-        if (c < 0x20) AppendFormat(out_, "\\u%04x", c);
-        else out_.push_back(static_cast<char>(c));
+        if (c < 0x20)
+          AppendFormat(out_, "\\u%04x", c);
+        else
+          out_.push_back(static_cast<char>(c));
     }
   }
   out_.push_back('"');

@@ -50,10 +50,9 @@ CDataEdit::CDataEdit(const ChartEntryForm& form, QWidget* parent) : EntryDialog(
   QGroupBox* person = nullptr;
   QVBoxLayout* personLayout = NewGroup("Пол и Социотип", this, &person);
   sex_ = NewFixedList({"Без пола", "Мужчина", "Женщина"}, form.sex, person);
-  socionic_ = NewFixedList({"Нет данных", "ENTP Дон-Кихот", "IFSP Дюма", "INTJ Робеспьер", "EFSJ Гюго",
-                            "EFNJ Гамлет", "ITSJ Максим", "IFNP Есенин", "ETSP Жуков", "ETNJ Джек",
-                            "IFSJ Драйзер", "ITNP Бальзак", "EFSP Наполеон", "EFNP Гексли", "ITSP Габен",
-                            "IFNJ Достоевский", "ETSJ Штирлиц"},
+  socionic_ = NewFixedList({"Нет данных", "ENTP Дон-Кихот", "IFSP Дюма", "INTJ Робеспьер", "EFSJ Гюго", "EFNJ Гамлет",
+                            "ITSJ Максим", "IFNP Есенин", "ETSP Жуков", "ETNJ Джек", "IFSJ Драйзер", "ITNP Бальзак",
+                            "EFSP Наполеон", "EFNP Гексли", "ITSP Габен", "IFNJ Достоевский", "ETSJ Штирлиц"},
                            form.socionic, person);
   socionic_->setMaxVisibleItems(17);
   personLayout->addWidget(sex_);

@@ -113,6 +113,7 @@ constexpr CommandInfo kCommands[] = {
 
 // new, open, save, print | circular, South Indian, North Indian, vargas | zoom |
 // edit chart, edit transit, current transit | copy to buffer, transit from buffer | about
+// clang-format off
 constexpr int kToolbar[] = {
     kCmdNewChart, kCmdOpen, kCmdSave, kCmdPrint, 0,
     kCmdCircularChart, kCmdSouthChart, kCmdNorthChart, kCmdVargas, 0,
@@ -122,11 +123,14 @@ constexpr int kToolbar[] = {
     kCmdAbout,
 };
 // clang-format on
+// clang-format on
 
+// clang-format off
 constexpr MenuTitle kMenuTitles[] = {
     {M::Data, "&Данные"},   {M::Chart, "&Карта"}, {M::Interpretations, "&Интерпретации"},
     {M::Options, "О&пции"}, {M::Window, "&Окно"}, {M::Help, "&Справка"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -18,9 +18,7 @@
 namespace tarkon {
 namespace {
 
-void ShowList(QComboBox* list, int index) {
-  list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-}
+void ShowList(QComboBox* list, int index) { list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1); }
 
 QLabel* NewLabel(const char* text, QWidget* parent) { return new QLabel(FromCp1251(text), parent); }
 

@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QString>
-
 #include <optional>
 
 #include "chart/entry_form.h"

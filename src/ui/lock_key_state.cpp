@@ -8,12 +8,9 @@ namespace {
 
 QString LightSuffix(LockKey key) {
   switch (key) {
-    case LockKey::Caps:
-      return QStringLiteral("::capslock");
-    case LockKey::Num:
-      return QStringLiteral("::numlock");
-    case LockKey::Scroll:
-      return QStringLiteral("::scrolllock");
+    case LockKey::Caps: return QStringLiteral("::capslock");
+    case LockKey::Num: return QStringLiteral("::numlock");
+    case LockKey::Scroll: return QStringLiteral("::scrolllock");
   }
   return {};
 }

@@ -44,34 +44,17 @@ void CMainFrame::runCommand(int id) {
 
   // Commands that need no chart.
   switch (id) {
-    case kCmdNewChart:
-      newChart();
-      return;
-    case kCmdOpen:
-      openChartFromDialog();
-      return;
-    case kCmdPrintSetup:
-      dialogs_.choosePrinterSetup(this, printer_);
-      return;
-    case kCmdExit:
-      close();
-      return;
-    case kCmdToggleToolBar:
-      toolBar_->setVisible(actions_.value(id)->isChecked());
-      return;
-    case kCmdToggleStatusBar:
-      statusBar()->setVisible(actions_.value(id)->isChecked());
-      return;
+    case kCmdNewChart: newChart(); return;
+    case kCmdOpen: openChartFromDialog(); return;
+    case kCmdPrintSetup: dialogs_.choosePrinterSetup(this, printer_); return;
+    case kCmdExit: close(); return;
+    case kCmdToggleToolBar: toolBar_->setVisible(actions_.value(id)->isChecked()); return;
+    case kCmdToggleStatusBar: statusBar()->setVisible(actions_.value(id)->isChecked()); return;
     case kCmdHelpTopics:
     case kCmdHelp:
-    case kCmdContextHelp:
-      showNoHelp();
-      return;
-    case kCmdAbout:
-      dialogs_.showAbout(this);
-      return;
-    default:
-      break;
+    case kCmdContextHelp: showNoHelp(); return;
+    case kCmdAbout: dialogs_.showAbout(this); return;
+    default: break;
   }
   if (!document) return;
 
@@ -81,21 +64,11 @@ void CMainFrame::runCommand(int id) {
   }
   CTKDoc& record = document->record();
   switch (id) {
-    case kCmdClose:
-      closeChart(*document);
-      return;
-    case kCmdSave:
-      saveChart(*document, false);
-      return;
-    case kCmdSaveAs:
-      saveChart(*document, true);
-      return;
-    case kCmdEditChart:
-      editChart(*document);
-      return;
-    case kCmdEditTransit:
-      editTransit(*document);
-      return;
+    case kCmdClose: closeChart(*document); return;
+    case kCmdSave: saveChart(*document, false); return;
+    case kCmdSaveAs: saveChart(*document, true); return;
+    case kCmdEditChart: editChart(*document); return;
+    case kCmdEditTransit: editTransit(*document); return;
     case kCmdCurrentTransit: {
       AstroContext ctx;
       applyTransitResult(*document, CurrentTransit(record, state_.settings, *state_.clock, ctx));
@@ -106,56 +79,27 @@ void CMainFrame::runCommand(int id) {
       applyTransitResult(*document, TransitFromBuffer(record, state_.buffer, ctx));
       return;
     }
-    case kCmdCopyToBuffer:
-      applyTransitResult(*document, CopyChartToBuffer(record, state_.buffer));
-      return;
-    case kCmdPrint:
-      printPage(*view, true);
-      return;
-    case kCmdPrintDirect:
-      printPage(*view, false);
-      return;
-    case kCmdPrintPreview:
-      previewPage(*view);
-      return;
-    case kCmdCircularChart:
-      view->showMainPage(0);
-      return;
-    case kCmdSouthChart:
-      view->showMainPage(1);
-      return;
-    case kCmdNorthChart:
-      view->showMainPage(2);
-      return;
-    case kCmdVargas:
-      view->showNextDivisionalPage();
-      return;
+    case kCmdCopyToBuffer: applyTransitResult(*document, CopyChartToBuffer(record, state_.buffer)); return;
+    case kCmdPrint: printPage(*view, true); return;
+    case kCmdPrintDirect: printPage(*view, false); return;
+    case kCmdPrintPreview: previewPage(*view); return;
+    case kCmdCircularChart: view->showMainPage(0); return;
+    case kCmdSouthChart: view->showMainPage(1); return;
+    case kCmdNorthChart: view->showMainPage(2); return;
+    case kCmdVargas: view->showNextDivisionalPage(); return;
     case kCmdZoom: {
       // The step stays in the chart; only "Главное место" makes it the setting.
       const double scale = view->zoomIn();
       statusBar()->showMessage(QString::asprintf("Zoom = %g", scale));
       return;
     }
-    case kCmdNewWindow:
-      addView(*document);
-      return;
-    case kCmdCascade:
-      mdi_->cascadeSubWindows();
-      return;
-    case kCmdTile:
-      mdi_->tileSubWindows();
-      return;
-    case kCmdArrangeIcons:
-      arrangeMinimisedWindows();
-      return;
-    case kCmdNextPane:
-      mdi_->activateNextSubWindow();
-      return;
-    case kCmdPreviousPane:
-      mdi_->activatePreviousSubWindow();
-      return;
-    default:
-      return;
+    case kCmdNewWindow: addView(*document); return;
+    case kCmdCascade: mdi_->cascadeSubWindows(); return;
+    case kCmdTile: mdi_->tileSubWindows(); return;
+    case kCmdArrangeIcons: arrangeMinimisedWindows(); return;
+    case kCmdNextPane: mdi_->activateNextSubWindow(); return;
+    case kCmdPreviousPane: mdi_->activatePreviousSubWindow(); return;
+    default: return;
   }
 }
 
@@ -226,12 +170,9 @@ bool CMainFrame::saveChart(ChartDocument& document, bool chooseName) {
 bool CMainFrame::askToSaveIfModified(ChartDocument& document) {
   if (!document.isModified()) return true;
   switch (dialogs_.askToSave(this, document.title())) {
-    case SaveAnswer::Save:
-      return saveChart(document, false);
-    case SaveAnswer::Discard:
-      return true;
-    case SaveAnswer::Cancel:
-      return false;
+    case SaveAnswer::Save: return saveChart(document, false);
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Cancel: return false;
   }
   return false;
 }

@@ -15,6 +15,7 @@ struct CommandPicture {
   const char* file;  // in :/icons
 };
 
+// clang-format off
 constexpr CommandPicture kPictures[] = {
     {kCmdNewChart, "new-chart"},
     {kCmdOpen, "open"},
@@ -32,6 +33,7 @@ constexpr CommandPicture kPictures[] = {
     {kCmdTransitFromBuffer, "transit-from-buffer"},
     {kCmdAbout, "about"},
 };
+// clang-format on
 
 QIcon IconFile(const char* name) {
   RegisterProgramResources();

@@ -32,6 +32,7 @@ struct ReportCommand {
 // The text window shows plain reports with their headings in capitals.
 constexpr OutputStyle kWindowStyle = OutputStyle::PlainCaps;
 
+// clang-format off
 constexpr ReportCommand kReportCommands[] = {
     {kCmdBasicInfo, [](const CTKDoc& d, const InterpretationLibrary&) { return BasicInformationReport(d); }},
     {kCmdStrength, [](const CTKDoc& d, const InterpretationLibrary&) { return StrengthReport(d); }},
@@ -61,6 +62,7 @@ constexpr ReportCommand kReportCommands[] = {
     {kCmdLatexReport, [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildLatexReport(d, l); }},
     {kCmdLatexShortReport, [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildLatexShortReport(d, l); }},
 };
+// clang-format on
 
 const ReportCommand* FindReportCommand(int id) {
   const auto it = std::find_if(std::begin(kReportCommands), std::end(kReportCommands),

@@ -16,7 +16,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <utility>
 
@@ -160,8 +159,8 @@ void CExtInter::saveToFile() {
   if (path.isEmpty()) return;
   QString reason;
   if (!saveTo(path, &reason)) {
-    showSaveError(FromCp1251("Не удалось записать файл ") + QDir::toNativeSeparators(path) +
-                  QStringLiteral(":\n") + reason);
+    showSaveError(FromCp1251("Не удалось записать файл ") + QDir::toNativeSeparators(path) + QStringLiteral(":\n") +
+                  reason);
     return;
   }
   const TitlePictureResult picture = PlaceTitlePictureBeside(QFile::encodeName(path).toStdString(), library_);
@@ -176,8 +175,6 @@ void CExtInter::saveToFile() {
   }
 }
 
-void CExtInter::showSaveError(const QString& message) {
-  QMessageBox::critical(this, windowTitle(), message);
-}
+void CExtInter::showSaveError(const QString& message) { QMessageBox::critical(this, windowTitle(), message); }
 
 }  // namespace tarkon

@@ -22,7 +22,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <string>
 
 #include "text/interpretation_reader.h"

@@ -1,18 +1,20 @@
 // The ayanamsa of the eleven systems.
 #include "astro/ayanamsa.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace tarkon {
 namespace {
 
 // The epoch constant of each system: its ayanamsa at J2000.0 less nutation.
+// clang-format off
 constexpr double kEpochConstant[kAyanamsaCount] = {
     0,           23.85686461, 22.40686461, 23.75536461, 20.05242017, 20.876944,
     24.74853127, 23.47992016, 22.899444,   23.13186461, 20.569722,
 };
+// clang-format on
 
 TEST(AyanamsaTest, LahiriAtJ2000) {
   // 23.85686461 − (17.23·sin 125.0445° + 1.27·sin 560.9321°)/3600.

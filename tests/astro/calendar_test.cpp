@@ -2,9 +2,9 @@
 // time, the weekday and the year length of the periods.
 #include "astro/calendar.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace tarkon {
 namespace {
@@ -15,6 +15,7 @@ struct CivilCase {
   double mjd;
 };
 
+// clang-format off
 constexpr CivilCase kCivilCases[] = {
     {"J2000.0", 2000, 1, 1, 12, 0, 0, 0, 51544.5},
     {"MJD epoch", 1858, 11, 17, 0, 0, 0, 0, 0.0},
@@ -24,6 +25,7 @@ constexpr CivilCase kCivilCases[] = {
     {"JD 0: noon of 1 January 4713 BC (Julian)", 4713, 1, 1, 12, 0, 0, 1, -2400000.5},
     {"6 hours", 2000, 1, 1, 6, 0, 0, 0, 51544.25},
 };
+// clang-format on
 
 TEST(CalendarTest, CivilToMjd) {
   for (const CivilCase& c : kCivilCases) {
@@ -40,6 +42,7 @@ struct IntervalCase {
   double days;
 };
 
+// clang-format off
 constexpr IntervalCase kIntervalCases[] = {
     {"the Gregorian reform drops ten days", 1582, 10, 4, 0, 1582, 10, 15, 0, 1},
     {"a dropped day is read as Gregorian: 5 Oct = Julian 25 Sep", 1582, 9, 25, 0, 1582, 10, 5, 0, 0},
@@ -51,6 +54,7 @@ constexpr IntervalCase kIntervalCases[] = {
     {"2000 is a Gregorian leap year", 2000, 2, 28, 0, 2000, 3, 1, 0, 2},
     {"a Gregorian year", 2023, 6, 1, 0, 2024, 6, 1, 0, 366},
 };
+// clang-format on
 
 TEST(CalendarTest, DaysBetweenDates) {
   for (const IntervalCase& c : kIntervalCases) {
@@ -75,6 +79,7 @@ struct MjdCase {
   double hour;
 };
 
+// clang-format off
 constexpr MjdCase kMjdCases[] = {
     {"J2000.0", 51544.5, 1, 1, 2000, 12.0},
     {"MJD epoch", 0.0, 17, 11, 1858, 0.0},
@@ -85,6 +90,7 @@ constexpr MjdCase kMjdCases[] = {
     {"fraction 0.999999 is the same day", 51544.999999, 1, 1, 2000, 23.999976},
     {"a negative MJD late in the day", -57969.25, 28, 2, 1700, 18.0},
 };
+// clang-format on
 
 TEST(CalendarTest, MjdToCivil) {
   for (const MjdCase& c : kMjdCases) {
@@ -126,6 +132,7 @@ struct SiderealCase {
   double utMjd, eastLongitude, hours;
 };
 
+// clang-format off
 constexpr SiderealCase kSiderealCases[] = {
     // Greenwich mean sidereal time 18h41m50.548s at J2000.0.
     {"Greenwich at J2000.0", 51544.5, 0.0, 18.697374558},
@@ -135,6 +142,7 @@ constexpr SiderealCase kSiderealCases[] = {
     {"wraps past 24 hours", 51544.5, 90.0, 0.697374558},
     {"wraps below 0 hours", 51544.0, -180.0, 18.664520},
 };
+// clang-format on
 
 TEST(CalendarTest, LocalSiderealTime) {
   for (const SiderealCase& c : kSiderealCases) {
@@ -178,6 +186,7 @@ struct WeekdayCase {
   int weekday;
 };
 
+// clang-format off
 constexpr WeekdayCase kWeekdayCases[] = {
     {"1 January 2000, a Saturday", 2000, 1, 1, 12, 0, 0, 6},
     {"17 November 1858, a Wednesday", 1858, 11, 17, 0, 0, 0, 3},
@@ -188,6 +197,7 @@ constexpr WeekdayCase kWeekdayCases[] = {
     {"midnight of Sunday 31 December 1899", 1899, 12, 31, 0, 0, 0, 0},
     {"Sunday 28 February 1700, before the MJD epoch", 1700, 2, 28, 12, 0, 0, 0},
 };
+// clang-format on
 
 TEST(CalendarTest, Weekday) {
   for (const WeekdayCase& c : kWeekdayCases) {

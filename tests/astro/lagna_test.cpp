@@ -1,7 +1,7 @@
 // The ascendant and the MC.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "astro/astro_context.h"
 #include "astro/bodies.h"
@@ -42,8 +42,7 @@ double AngleDifference(double a, double b) {
 TEST(LagnaTest, EquatorAtSiderealTimeZero) {
   const double T = 0.0;
   double lon = LongitudeForSiderealTime(T, 24.0);
-  for (int step = 0; step < 1000 && LocalSiderealTime(UtMjdOf(T), lon) != 0.0; ++step)
-    lon = std::nextafter(lon, 180.0);
+  for (int step = 0; step < 1000 && LocalSiderealTime(UtMjdOf(T), lon) != 0.0; ++step) lon = std::nextafter(lon, 180.0);
   ASSERT_EQ(LocalSiderealTime(UtMjdOf(T), lon), 0.0);
 
   AstroContext ctx;
@@ -68,10 +67,12 @@ struct EquinoxCase {
   double ascendant, mc;
 };
 
+// clang-format off
 constexpr EquinoxCase kEquinoxCases[] = {
     {6, 55.75, 180, 90}, {6, -33.9, 180, 90}, {6, 0, 180, 90},
     {18, 55.75, 0, 270}, {18, -33.9, 0, 270}, {18, 0, 0, 270},
 };
+// clang-format on
 
 TEST(LagnaTest, EquinoctialPointsRiseWhenTheSolsticesCulminate) {
   for (const EquinoxCase& c : kEquinoxCases) {

@@ -1,8 +1,8 @@
 // The Moon and the lunar nodes: properties the comparison with the
 // reference ephemeris does not show.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "astro/astro_context.h"
 #include "astro/bodies.h"

@@ -36,11 +36,13 @@ struct PlanetCase {
   const char* name;
   ComputeFn compute;
 };
+// clang-format off
 constexpr PlanetCase kPlanets[] = {
     {"Sun", ComputeSun},       {"Mercury", ComputeMercury}, {"Venus", ComputeVenus},
     {"Mars", ComputeMars},     {"Jupiter", ComputeJupiter}, {"Saturn", ComputeSaturn},
     {"Uranus", ComputeUranus}, {"Neptune", ComputeNeptune}, {"Pluto", ComputePluto},
 };
+// clang-format on
 
 // ---- The embedded lists hold every published line (ephemeris README:
 // the data rows of each published list; Saturn has 71).
@@ -65,6 +67,7 @@ struct RowCase {
   const Term* term;
   Term expected;
 };
+// clang-format off
 const RowCase kRows[] = {
     {"sun200", 1, &series::kSun200Terms[0], {Perturber::Venus, 1, 0, 0, -0.22, 6892.76, -16707.37, -0.54, 0.00, 0.00}},
     // The row one source misprints with i = +1; four sources have −1.
@@ -103,6 +106,7 @@ const RowCase kRows[] = {
     {"plu200", 10, &series::kPluto200Terms[9], {Perturber::Jupiter, 0, 1, 0, -0.23, 4.43, 102.8, 63.2, 3.15, 0.34}},
     {"plu200", 26, &series::kPluto200Terms[25], {Perturber::Saturn, 0, -2, 0, 4.25, 2.48, -5.9, -3.3, 0.58, 0.02}},
 };
+// clang-format on
 
 TEST(PlanetSeriesTables, SpotRowsMatchThePublishedLists) {
   for (const RowCase& c : kRows) {
@@ -171,11 +175,13 @@ TEST(PlanetSeriesMultiples, AdditionTheoremMatchesDirectTrigonometry) {
 
 // Three rows of one argument (t = 0, 1, 2) equal one row with the
 // coefficients weighted by 1, T, T².
+// clang-format off
 constexpr Term kThreeRowsOfOneArgument[] = {
     {Perturber::Venus, 2, -3, 0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0},
     {Perturber::Venus, 2, -3, 1, 10.0, 20.0, 30.0, 40.0, 50.0, 60.0},
     {Perturber::Venus, 2, -3, 2, 100.0, 200.0, 300.0, 400.0, 500.0, 600.0},
 };
+// clang-format on
 
 TEST(PlanetSeriesWalk, TimeTermsReuseTheArgumentTimesT) {
   const double mOwn = 1.234, mVenus = 4.321, T = 0.7;
@@ -194,10 +200,12 @@ TEST(PlanetSeriesWalk, TimeTermsReuseTheArgumentTimesT) {
 }
 
 TEST(PlanetSeriesWalk, ATimeTermOutOfPlaceIsRejected) {
+  // clang-format off
   constexpr Term kMisplaced[] = {
       {Perturber::Venus, 2, -3, 0, 1, 0, 0, 0, 0, 0},
       {Perturber::Venus, 2, -2, 1, 1, 0, 0, 0, 0, 0},
   };
+  // clang-format on
   static_assert(!series::TimeTermsFollowTheirRow(kMisplaced));
   static_assert(series::MaxOwnMultiple(kMisplaced) == 2);
   static_assert(series::MaxPerturberMultiple(kMisplaced, Perturber::Venus) == 3);

@@ -1,14 +1,14 @@
 // Golden values: every time argument, the sun events and every body's
 // apparent position for the moments of reference/positions.json, computed
 // independently from the same rules.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "astro/astro_context.h"
 #include "astro/ayanamsa.h"
@@ -92,8 +92,8 @@ TEST(ReferencePositionsTest, SunEvents) {
     const Entered e = ReadEntered(m);
     AstroContext ctx;
     ctx.ayanamsa = m.at("ayanamsa");
-    const SunEvents events = ComputeSunEvents(ctx, e.ayanamsaIndex, m.at("day_flag").get<int>() != 0,
-                                              e.eastLongitude, e.northLatitude, m.at("mjd_local").get<double>());
+    const SunEvents events = ComputeSunEvents(ctx, e.ayanamsaIndex, m.at("day_flag").get<int>() != 0, e.eastLongitude,
+                                              e.northLatitude, m.at("mjd_local").get<double>());
     const nlohmann::json& expected = m.at("sun_events");
     EXPECT_NEAR(events.sunrise, expected.at(0).get<double>(), kDayTolerance);
     EXPECT_NEAR(events.sunset, expected.at(1).get<double>(), kDayTolerance);
@@ -111,12 +111,14 @@ struct NamedBody {
 };
 
 // In the pipeline's order, so each planet finds the Sun of its moment.
+// clang-format off
 constexpr NamedBody kBodies[] = {
     {"Sun", ComputeSun},         {"Moon", ComputeMoon},       {"Mercury", ComputeMercury},
     {"Venus", ComputeVenus},     {"Mars", ComputeMars},       {"Jupiter", ComputeJupiter},
     {"Saturn", ComputeSaturn},   {"Rahu", ComputeRahu},       {"Ketu", ComputeKetu},
     {"Uranus", ComputeUranus},   {"Neptune", ComputeNeptune}, {"Pluto", ComputePluto},
 };
+// clang-format on
 
 // Angles near 0°/360° compare across the wrap.
 void ExpectAngleNear(double actual, double expected, const char* what) {

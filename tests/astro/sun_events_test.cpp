@@ -1,9 +1,9 @@
 // Sunrise and sunset around a moment.
 #include "astro/sun_events.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "astro/ayanamsa.h"
 #include "astro/bodies.h"
@@ -32,6 +32,7 @@ struct DayLengthCase {
   double tolerance;
 };
 
+// clang-format off
 constexpr DayLengthCase kDayLengthCases[] = {
     // On the equator the Sun is above the mathematical horizon half of every day.
     {"equator at the March equinox", 2000, 3, 20, 0.0, 12.0, 1e-9},
@@ -48,6 +49,7 @@ constexpr DayLengthCase kDayLengthCases[] = {
     // Sun's motion in declination during the day.
     {"55.75° N at the March equinox", 2000, 3, 20, 55.75, 12.0, 4 * kMinute * 24},
 };
+// clang-format on
 
 TEST(SunEventsTest, DayLength) {
   for (const DayLengthCase& c : kDayLengthCases) {
@@ -87,12 +89,14 @@ struct MomentCase {
   int sunsetDate;        // civil day of slot 1
 };
 
+// clang-format off
 constexpr MomentCase kMomentCases[] = {
     {"a day moment", true, 12, 0, 0, 0, 0},
     {"a night moment at 02:00 belongs to the previous day", false, 2, 0, -1, 0, -1},
     {"a night moment at 22:00 belongs to its own day", false, 22, 0, 0, 1, 0},
     {"civil noon with the day flag clear counts as after noon", false, 12, 0, 0, 1, 0},
 };
+// clang-format on
 
 // At a place on the Greenwich meridian (UT = local mean time), with sunrise
 // near 05:00 and sunset near 19:00 on 10 May 2000.

@@ -50,6 +50,7 @@ struct BodyCase {
 // About 10″ of every latitude difference is the engine's rule
 // that turns the nutated equatorial vector back to the ecliptic with the
 // mean obliquity, where the Swiss Ephemeris refers to the true ecliptic.
+// clang-format off
 const BodyCase kBodies[] = {
     {"Sun", ComputeSun, SE_SUN, {4, 4, 4.5}, {15, 15, 15}},
     {"Moon", ComputeMoon, SE_MOON, {13.5, 7, 9.5}, {15, 15, 15}},
@@ -62,6 +63,7 @@ const BodyCase kBodies[] = {
     {"Neptune", ComputeNeptune, SE_NEPTUNE, {25, 25, 42}, {15, 15, 15}},
     {"Pluto", ComputePluto, SE_PLUTO, {2300, 20, 2300}, {550, 15, 730}},
 };
+// clang-format on
 constexpr int kBodyCount = sizeof kBodies / sizeof kBodies[0];
 
 // Instants per span, drawn with a fixed seed from the raw 64-bit output of

@@ -15,6 +15,7 @@ struct SignCase {
   double zone;
 };
 
+// clang-format off
 constexpr SignCase kSignCases[] = {
     {"a western magnitude is west of UT", 5, false, true, -5},
     {"a western zone typed with + stays ahead of UT (Madrid)", 1, true, true, 1},
@@ -26,6 +27,7 @@ constexpr SignCase kSignCases[] = {
     {"zone -0 in the west is Greenwich time", -0.0, true, true, 0},
     {"zone -0 in the east is Greenwich time", -0.0, true, false, 0},
 };
+// clang-format on
 
 TEST(TimeZoneTest, SignEnteredZone) {
   for (const SignCase& c : kSignCases) {
@@ -45,6 +47,7 @@ struct ResolveCase {
   double zone;
 };
 
+// clang-format off
 constexpr ResolveCase kResolveCases[] = {
     {"eastern zone", 3, false, false, 37.6, 3},
     {"eastern zone with summer time", 3, true, false, 37.6, 4},
@@ -56,6 +59,7 @@ constexpr ResolveCase kResolveCases[] = {
     {"local mean time in the west", -5, false, true, -74, -4.9333},
     {"local mean time on the date line", 12, false, true, 180, 12},
 };
+// clang-format on
 
 TEST(TimeZoneTest, ResolveZoneHours) {
   for (const ResolveCase& c : kResolveCases) {

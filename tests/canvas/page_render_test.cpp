@@ -1,5 +1,7 @@
 // A page drawn offscreen into PNG, SVG and PDF files: each holds the page at
 // 198 x 297 mm at scale 1 and in proportion at other scales.
+#include "ui/canvas/page_render.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,7 +11,6 @@
 #include "chart/chart_pipeline.h"
 #include "support/offscreen_gui.h"
 #include "support/reference_charts.h"
-#include "ui/canvas/page_render.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // QPainterCanvas on an image: page units with y upwards, texts upright and
 // unmirrored in the page font, the four box layouts, arcs counterclockwise,
 // dotted pens and filled polygons.
+#include "ui/canvas/qpainter_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -10,7 +12,6 @@
 #include <functional>
 
 #include "support/offscreen_gui.h"
-#include "ui/canvas/qpainter_canvas.h"
 
 namespace {
 
@@ -110,11 +111,13 @@ TEST(QPainterCanvas, OneLineLayoutsPlaceTheTextInTheBox) {
     Box box;
     int expectLeft, expectRight;  // device columns the ink must lie within
   };
+  // clang-format off
   const Case cases[] = {
       {TextLayout::Left, Box{100, -100, 700, -160}, 100, 140},
       {TextLayout::Right, Box{700, -160, 100, -100}, 660, 700},
       {TextLayout::Centred, Box{100, -160, 700, -100}, 380, 420},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const QImage image = Draw(800, 300, 1, [&](Canvas& canvas) { canvas.TextInBox(c.box, "Г", c.layout); });
     const Extent ink = ExtentOf(image, IsInk);
@@ -211,8 +214,10 @@ TEST(QPainterCanvas, DottedPensAndFilledPolygons) {
     });
     int gaps = 0;
     for (int x = 40; x < 360; ++x) gaps += !IsInk(image.pixel(x, 40));
-    if (dotted) EXPECT_GT(gaps, 40);
-    else EXPECT_EQ(gaps, 0);
+    if (dotted)
+      EXPECT_GT(gaps, 40);
+    else
+      EXPECT_EQ(gaps, 0);
   }
   const QImage triangle = Draw(300, 300, 1, [](Canvas& c) {
     c.SelectPen(SolidPen(3, kBlack));

@@ -58,6 +58,7 @@ void PlaceLords(Fixture& f) {
 // The arudha of the house in each sign, with the lords above: as far from
 // the lord as the lord is from the house, moved on to the 10th from there
 // when that is the house itself or its 7th.
+// clang-format off
 constexpr int kArudhaOfSign[12] = {
     Cap,  // Aries, lord Mars in the house itself: the 10th from the house
     Vir,  // Taurus, Venus in the 3rd
@@ -72,6 +73,7 @@ constexpr int kArudhaOfSign[12] = {
     Tau,  // Aquarius, Saturn in the 4th: the 7th from the house, so its 10th
     Gem,  // Pisces, Jupiter in the 4th
 };
+// clang-format on
 
 TEST(ComputeArudhaPadas, CountsFromTheHouseToItsLordAndAsFarAgain) {
   for (int lagna : {Ari, Leo, Pis}) {
@@ -128,6 +130,7 @@ ArudhaCoLords RunCoLordCase(const CoLordCase& c, int first, int second) {
 constexpr ArudhaCoLords kStartMa{kMa, kSa};
 constexpr ArudhaCoLords kStartKe{kKe, kSa};
 
+// clang-format off
 const CoLordCase kScorpioCases[] = {
     {"nothing decides: Mars stays", Tau, 10, Leo, 20, 1, 1, kNoGifts, kStartMa, kMa},
     {"nothing decides: Ketu stays", Tau, 10, Leo, 20, 1, 1, kNoGifts, kStartKe, kKe},
@@ -151,6 +154,7 @@ const CoLordCase kScorpioCases[] = {
     {"Mars 10° on against Ketu 5° from the end", Tau, 10, Leo, 25, 1, 1, kNoGifts, kStartKe, kMa},
     {"Ketu 15° from the end against Mars 10° on", Tau, 10, Leo, 15, 1, 1, kNoGifts, kStartMa, kKe},
 };
+// clang-format on
 
 TEST(ComputeArudhaPadas, ChoosesTheLordOfScorpioByTheFirstRuleThatDecides) {
   for (const CoLordCase& c : kScorpioCases) {
@@ -162,6 +166,7 @@ TEST(ComputeArudhaPadas, ChoosesTheLordOfScorpioByTheFirstRuleThatDecides) {
 constexpr ArudhaCoLords kStartSa{kMa, kSa};
 constexpr ArudhaCoLords kStartRa{kMa, kRa};
 
+// clang-format off
 const CoLordCase kAquariusCases[] = {
     {"nothing decides: Saturn stays", Tau, 10, Leo, 20, 1, 1, kNoGifts, kStartSa, kSa},
     {"nothing decides: Rahu stays", Tau, 10, Leo, 20, 1, 1, kNoGifts, kStartRa, kRa},
@@ -180,6 +185,7 @@ const CoLordCase kAquariusCases[] = {
     {"Mars rules Scorpio, so Ketu's aspect is not asked", Sco, 10, Leo, 20, 1, 1, {{{kSa, kKe, 3}, kNone}},
      {kMa, kRa}, kRa},
 };
+// clang-format on
 
 TEST(ComputeArudhaPadas, ChoosesTheLordOfAquariusByTheSameRules) {
   for (const CoLordCase& c : kAquariusCases) {

@@ -16,11 +16,13 @@ TEST(Atlas, RegionsInListOrderWithTheirRowCounts) {
     const char* name;
     int rows;
   };
+  // clang-format off
   const Case kCases[] = {
       {0, "Россия", 252}, {1, "СНГ", 57},     {2, "Европа", 30}, {3, "Индия", 24},
       {4, "Китай", 9},    {5, "Азия", 9},     {6, "США", 10},    {7, "Америка", 9},
       {8, "Африка", 9},   {9, "Остальной мир", 9},
   };
+  // clang-format on
   EXPECT_EQ(RegionCount(), 10);
   EXPECT_STREQ(RegionName(kRestOfTheWorldRegion), "Остальной мир");
   for (const Case& c : kCases) {
@@ -46,6 +48,7 @@ TEST(Atlas, TellingRowsHoldTheirPlacesValues) {
     int west, south;
     float zone;
   };
+  // clang-format off
   const Case kCases[] = {
       {0, 0, "Москва", 55, 45, 37, 35, 0, 0, 3},
       {0, 1, "Санкт-Петербург", 59, 55, 30, 15, 0, 0, 3},
@@ -88,6 +91,7 @@ TEST(Atlas, TellingRowsHoldTheirPlacesValues) {
       {7, 0, "Рио-де-Жанейро", 22, 54, 43, 12, 1, 1, -3},
       {8, 0, "Кейптаун", 33, 55, 18, 25, 0, 1, 2},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const PlaceRecord place = RegionRow(c.region, c.row);
@@ -161,8 +165,7 @@ TEST(Atlas, IndicesOutsideTheAtlasGiveAnEmptyRecord) {
     int region;
     int row;
   };
-  const Case kCases[] = {{-1, 0}, {10, 0}, {INT_MIN, 0}, {0, -1}, {0, 252},
-                         {1, 57}, {6, 10}, {9, 9},       {9, INT_MAX}};
+  const Case kCases[] = {{-1, 0}, {10, 0}, {INT_MIN, 0}, {0, -1}, {0, 252}, {1, 57}, {6, 10}, {9, 9}, {9, INT_MAX}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.region << "/" << c.row);
     const PlaceRecord place = RegionRow(c.region, c.row);

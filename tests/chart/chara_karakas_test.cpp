@@ -15,6 +15,7 @@ struct Case {
   std::array<int32_t, 8> karakas;    // AK, AmK, BK, MK, PiK, PK, GK, DK
 };
 
+// clang-format off
 const Case kCases[] = {
     {"equal degrees of the Sun and the Moon put the Sun first",
      {25, 55, 80, 105, 130, 155, 182, 297},  // 25 25 20 15 10 5 2, Rahu at 27° counts 3
@@ -29,6 +30,7 @@ const Case kCases[] = {
      {15, 45, 75, 105, 135, 165, 195, 225},
      {kSu, kMo, kMa, kMe, kJu, kVe, kSa, kRa}},
 };
+// clang-format on
 
 TEST(ComputeCharaKarakas, RanksTheEightGrahasByDegreesLargestFirst) {
   for (const Case& c : kCases) {

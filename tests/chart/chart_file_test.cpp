@@ -15,8 +15,8 @@
 #include "chart/chart_document.h"
 #include "chart/chart_json.h"
 #include "chart/chart_pipeline.h"
-#include "support/reference_charts.h"
 #include "support/fixed_clock.h"
+#include "support/reference_charts.h"
 
 namespace tarkon {
 namespace {
@@ -45,9 +45,8 @@ std::string ReadFileBytes(const fs::path& path) {
 class ScratchDir {
  public:
   ScratchDir() {
-    path_ = fs::temp_directory_path() /
-            ("chart_file_test." + std::to_string(::getpid()) + "." +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    path_ = fs::temp_directory_path() / ("chart_file_test." + std::to_string(::getpid()) + "." +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -94,20 +93,20 @@ CTKDoc HandChart() {
   return doc;
 }
 
-const std::string kHandChartBytes = Hex(
-    "02 41 62  00  01 58 "                                   // surname, givenName, placeName
-    "C1 07 00 00 03 00 00 00 07 00 00 00 0E 00 00 00 05 00 00 00 09 00 00 00 "  // 1985-03-07 14:05:09
-    "00 00 00 00 01 00 00 00 00 00 00 00 "                   // dst, lmt, bc
-    "07 00 00 00 02 00 00 00 10 00 00 00 "                   // number, sex, socionic type
-    "37 2D 25 25 37 00 00  00 00 40 40  01 00 00 00 "        // 55°45' 37°37', 55 again, E N, +3.0, region 1
-    "00 00 "                                                 // transitTitle, transitPlaceName
-    "D0 07 00 00 01 00 00 00 01 00 00 00 0C 00 00 00 00 00 00 00 00 00 00 00 "  // 2000-01-01 12:00:00
-    "01 00 00 00 00 00 00 00 01 00 00 00 "                   // dst, lmt, bc
-    "28 2A 4A 00 28 01 00  00 00 A0 C0  09 00 00 00 "        // 40°42' 74°00', 40 again, W N, -5.0, region 9
-    "00 00 00 00 00 00 3E 40 "                               // interval 30.0
-    "01 00 00 00 01 00 00 00 "                               // ayanamsa, year
-    "0A 00 00 80  00 F1 53 65 00 00 00 00 "                  // marker, created 1700000000
-    "02 48 69");                                             // notes
+const std::string kHandChartBytes =
+    Hex("02 41 62  00  01 58 "                                                      // surname, givenName, placeName
+        "C1 07 00 00 03 00 00 00 07 00 00 00 0E 00 00 00 05 00 00 00 09 00 00 00 "  // 1985-03-07 14:05:09
+        "00 00 00 00 01 00 00 00 00 00 00 00 "                                      // dst, lmt, bc
+        "07 00 00 00 02 00 00 00 10 00 00 00 "                                      // number, sex, socionic type
+        "37 2D 25 25 37 00 00  00 00 40 40  01 00 00 00 "  // 55°45' 37°37', 55 again, E N, +3.0, region 1
+        "00 00 "                                           // transitTitle, transitPlaceName
+        "D0 07 00 00 01 00 00 00 01 00 00 00 0C 00 00 00 00 00 00 00 00 00 00 00 "  // 2000-01-01 12:00:00
+        "01 00 00 00 00 00 00 00 01 00 00 00 "                                      // dst, lmt, bc
+        "28 2A 4A 00 28 01 00  00 00 A0 C0  09 00 00 00 "  // 40°42' 74°00', 40 again, W N, -5.0, region 9
+        "00 00 00 00 00 00 3E 40 "                         // interval 30.0
+        "01 00 00 00 01 00 00 00 "                         // ayanamsa, year
+        "0A 00 00 80  00 F1 53 65 00 00 00 00 "            // marker, created 1700000000
+        "02 48 69");                                       // notes
 
 // A valid chart with all six strings empty: item offsets are those of the
 // 148-byte file.
@@ -166,8 +165,12 @@ TEST(ChartFile, StringCountForms) {
     std::size_t length;
     std::string prefix;
   } cases[] = {
-      {0, Hex("00")},          {254, Hex("FE")},          {255, Hex("FF FF 00")},
-      {300, Hex("FF 2C 01")},  {65533, Hex("FF FD FF")},  {65534, Hex("FF FF FF FE FF 00 00")},
+      {0, Hex("00")},
+      {254, Hex("FE")},
+      {255, Hex("FF FF 00")},
+      {300, Hex("FF 2C 01")},
+      {65533, Hex("FF FD FF")},
+      {65534, Hex("FF FF FF FE FF 00 00")},
       {70000, Hex("FF FF FF 70 11 01 00")},
   };
   for (const auto& c : cases) {
@@ -253,16 +256,20 @@ TEST(ChartFile, WideStringsAreReadAsWindows1251) {
     std::string surnameItem;
     std::string expected;
   } cases[] = {
-      {"short count", Hex("FF FE FF 02 16 04 61 00"), "\xC6" "a"},  // "Жa"
+      {"short count", Hex("FF FE FF 02 16 04 61 00"),
+       "\xC6"
+       "a"},  // "Жa"
       {"unmapped characters", Hex("FF FE FF 06 AC 20 2D 4E 3D D8 00 DE 29 04 98 00"),
        "\x88??\xD9?"},  // euro sign, a CJK ideograph, a surrogate pair, "Щ", U+0098
       {"lone surrogate", Hex("FF FE FF 02 00 D8 41 00"), "?A"},
       {"empty", Hex("FF FE FF 00"), ""},
-      {"uint16 count", Hex("FF FE FF FF 2C 01") + [] {
-         std::string s;
-         for (int k = 0; k < 300; ++k) s += Hex("30 04");  // "а"
-         return s;
-       }(),
+      {"uint16 count",
+       Hex("FF FE FF FF 2C 01") +
+           [] {
+             std::string s;
+             for (int k = 0; k < 300; ++k) s += Hex("30 04");  // "а"
+             return s;
+           }(),
        std::string(300, '\xE0')},
       {"uint32 count", Hex("FF FE FF FF FF FF 01 00 00 00 1F 04"), "\xCF"},  // "П"
   };
@@ -295,10 +302,12 @@ TEST(ChartFile, EveryShorterPrefixIsRejected) {
   CTKDoc full = HandChart();
   full.givenName = std::string(300, 'g');
   full.notes = std::string(70000, 'n');
+  // clang-format off
   const std::string files[] = {
       SaveChartBytes(full),
       Hex("FF FE FF 02 16 04 61 00") + SaveChartBytes(EmptyStringsChart()).substr(1),
   };
+  // clang-format on
   for (const std::string& file : files) {
     for (std::size_t length = 0; length < file.size(); ++length) {
       CTKDoc doc = Sentinel();
@@ -370,8 +379,8 @@ TEST(ChartFile, TolerableValuesAreNormalised) {
       {"region INT32_MIN", WithBytes(good, kNatalRegion, Le32(0x80000000u)), 9, 55, 0, 0},
       {"region 5", WithBytes(good, kNatalRegion, Le32(5)), 5, 55, 0, 0},
       {"west and south bytes 7 and 255", WithBytes(good, kNatalWest, Hex("07 FF")), 1, 55, 1, 1},
-      {"items 16 and 20 differ", WithBytes(WithBytes(good, kNatalLatDeg, Hex("0A")), kNatalLatDegAgain, Hex("32")),
-       1, 50, 0, 0},
+      {"items 16 and 20 differ", WithBytes(WithBytes(good, kNatalLatDeg, Hex("0A")), kNatalLatDegAgain, Hex("32")), 1,
+       50, 0, 0},
       {"bytes after item 49", good + "trailing", 1, 55, 0, 0},
   };
   for (const auto& c : cases) {
@@ -491,7 +500,7 @@ TEST(ChartDocument, NewChartTakesTheMainPlaceAndOptionsFromTheSettings) {
   settings.WriteInt("MiLon", 42);
   settings.WriteInt("EW", 1);
   settings.WriteInt("NS", 0);
-  settings.WriteInt("2xZone", 4);   // Madrid: west of Greenwich, +1
+  settings.WriteInt("2xZone", 4);  // Madrid: west of Greenwich, +1
   settings.WriteInt("Country", 4);
   settings.WriteText("Main Place", "Мадрид");
   settings.WriteInt("DST", 1);

@@ -10,8 +10,8 @@
 #include "astro/ayanamsa.h"
 #include "astro/calendar.h"
 #include "chart/chart_json.h"
-#include "text/cp1251.h"
 #include "support/reference_charts.h"
+#include "text/cp1251.h"
 
 namespace tarkon {
 namespace {
@@ -20,12 +20,14 @@ using nlohmann::json;
 
 // A strength component by its name in the JSON form.
 double StrengthField(const StrengthComponents& s, const std::string& key) {
+  // clang-format off
   const std::pair<const char*, double> fields[] = {
       {"uchcha", s.uchcha}, {"saptavargaja", s.saptavargaja}, {"ojaYugma", s.ojaYugma}, {"kendradi", s.kendradi},
       {"drekkana", s.drekkana}, {"sthana", s.sthana}, {"dig", s.dig}, {"nathonnatha", s.nathonnatha},
       {"paksha", s.paksha}, {"tribhaga", s.tribhaga}, {"abda", s.abda}, {"masa", s.masa}, {"vara", s.vara},
       {"hora", s.hora}, {"ayana", s.ayana}, {"yuddha", s.yuddha}, {"kala", s.kala}, {"cheshta", s.cheshta},
       {"naisargika", s.naisargika}, {"drik", s.drik}, {"total", s.total}};
+  // clang-format on
   for (const auto& [name, value] : fields) {
     if (key == name) return value;
   }
@@ -132,8 +134,8 @@ TEST(ComputeChart, MatchesReferenceCharts) {
         // charts; the reference orders them by last-digit rounding there, the
         // rule by body order (Rahu first).
         const auto& other = doc.bodies[b == kRa ? kKe : kRa].placements[pl];
-        const bool nodeTie = (b == kRa || b == kKe) && other.house == v.house &&
-                             std::fabs(other.longitude - v.longitude) < 1e-9;
+        const bool nodeTie =
+            (b == kRa || b == kKe) && other.house == v.house && std::fabs(other.longitude - v.longitude) < 1e-9;
         if (nodeTie && b == kRa) {
           EXPECT_LT(v.order, other.order) << where;
         }
@@ -307,8 +309,10 @@ TEST(ComputeChart, ThreadsGiveIdenticalResults) {
         CTKDoc doc = ReferenceEnteredChart(charts[k]);
         ComputeChart(doc);
         std::string out = ChartToJson(doc);
-        if (repeat == 0) parallel[k] = out;
-        else if (out != parallel[k]) parallel[k] = "differs between runs";
+        if (repeat == 0)
+          parallel[k] = out;
+        else if (out != parallel[k])
+          parallel[k] = "differs between runs";
       }
     });
   }

@@ -17,6 +17,7 @@ TEST(ChartTables, NamesFallBackForIndicesOutOfRange) {
     int index;
     const char* expected;
   };
+  // clang-format off
   const Case kCases[] = {
       {AyanamsaName, 0, "Тропическая"},
       {AyanamsaName, 10, "Шилл Понд"},
@@ -39,6 +40,7 @@ TEST(ChartTables, NamesFallBackForIndicesOutOfRange) {
       {WeekdayName, 7, "Воскресенье"},
       {WeekdayName, -1, "Суббота"},
   };
+  // clang-format on
   for (const auto& c : kCases) EXPECT_EQ(std::string(c.name(c.index)), c.expected) << c.index;
 }
 

@@ -13,6 +13,7 @@ TEST(Combustion, WithinTheOrbOfEachPlanet) {
     double body_longitude, sun;
     bool combust;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {kMe, 101.9, 100.0, true},   // Mercury's orb is 2°: 1.9° is inside
       {kMe, 102.0, 100.0, false},  // exactly on the orb is not
@@ -28,6 +29,7 @@ TEST(Combustion, WithinTheOrbOfEachPlanet) {
       {kSu, 0.0, 0.0, false},      // the Sun itself and the nodes are never combust
       {kRa, 0.0, 0.0, false},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     EXPECT_EQ(IsCombust(c.body, c.body_longitude, c.sun), c.combust)
         << BodyAbbreviation(c.body) << " at " << c.body_longitude << ", Sun at " << c.sun;

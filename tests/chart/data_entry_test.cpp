@@ -8,8 +8,8 @@
 #include "chart/chart_entry.h"
 #include "chart/transit_entry.h"
 #include "jyotish/position_text.h"
-#include "text/format.h"
 #include "support/fixed_clock.h"
+#include "text/format.h"
 
 namespace tarkon {
 namespace {
@@ -50,6 +50,7 @@ TEST(CopyInChart, ShowsTheChartAsTheDialogOpensOnIt) {
   };
   auto zone = [](const ChartEntryForm& f) { return f.place.zone; };
   auto number = [](int v) { return std::to_string(v); };
+  // clang-format off
   const Case cases[] = {
       {"an eastern zone shows as stored", [](CTKDoc&) {}, zone, "3"},
       {"a half-hour zone", [](CTKDoc& d) { d.natalPlace.zone = 5.5f; }, zone, "5.5"},
@@ -85,6 +86,7 @@ TEST(CopyInChart, ShowsTheChartAsTheDialogOpensOnIt) {
        },
        "11-1"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto doc = MoscowChart();
     c.setup(*doc);
@@ -131,11 +133,13 @@ TEST(ChoosePlace, CopiesTheRowAndKeepsEverythingElseAsTyped) {
     int row;
     PlaceEntry place;
   };
+  // clang-format off
   const Case cases[] = {
       {"a western city west of UT", 6, 3, {6, 3, "Нью-Йорк", "40", "43", 0, "74", "0", 1, "5"}},
       {"a western city east of UT shows the plus", 2, 17, {2, 17, "Мадрид", "40", "24", 0, "3", "41", 1, "+1"}},
       {"zone 13", 0, 10, {0, 10, "Анадырь", "64", "45", 0, "177", "29", 0, "13"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto doc = MoscowChart();
     ChartEntryForm form = CopyInChart(*doc);
@@ -175,6 +179,7 @@ struct Rejected {
   const char* message;
 };
 
+// clang-format off
 const Rejected kChartOrder[] = {
     {EntryField::kSurname, [](ChartEntryForm& f) { f.surname = std::string(31, 'a'); },
      [](ChartEntryForm& f) { f.surname = std::string(30, 'a'); }, "Фамилия: допустимо не более 30 символов"},
@@ -207,6 +212,7 @@ const Rejected kChartOrder[] = {
     {EntryField::kChartNumber, [](ChartEntryForm& f) { f.chartNumber = "1000000001"; },
      [](ChartEntryForm& f) { f.chartNumber = "1000000000"; }, "Номер Карты: допустимо от 0 до 1000000000"},
 };
+// clang-format on
 
 TEST(CheckChart, ReportsTheFirstFailingFieldInTheDialogsOrder) {
   auto doc = MoscowChart();
@@ -240,6 +246,7 @@ TEST(CheckChart, NumbersAndZonesAsTyped) {
     std::string zone;
     std::optional<EntryField> rejected;
   };
+  // clang-format off
   const Case cases[] = {
       {" 7 ", "3", std::nullopt},            // blanks around a number
       {"+7", "3", std::nullopt},
@@ -264,6 +271,7 @@ TEST(CheckChart, NumbersAndZonesAsTyped) {
       {"7", "inf", EntryField::kZone},
       {"7", "", EntryField::kZone},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto doc = MoscowChart();
     ChartEntryForm form = CopyInChart(*doc);
@@ -280,6 +288,7 @@ TEST(CheckTransit, ReportsTheFirstFailingFieldInTheDialogsOrder) {
     std::function<void(TransitEntryForm&)> breakIt;
     std::function<void(TransitEntryForm&)> fixIt;
   };
+  // clang-format off
   const Step steps[] = {
       {EntryField::kDay, [](TransitEntryForm& f) { f.moment.day = "0"; }, [](TransitEntryForm& f) { f.moment.day = "1"; }},
       {EntryField::kMonth, [](TransitEntryForm& f) { f.moment.month = "0"; }, [](TransitEntryForm& f) { f.moment.month = "1"; }},
@@ -296,6 +305,7 @@ TEST(CheckTransit, ReportsTheFirstFailingFieldInTheDialogsOrder) {
       {EntryField::kPeriod, [](TransitEntryForm& f) { f.periodDays = "10000001"; },
        [](TransitEntryForm& f) { f.periodDays = "10000000"; }},
   };
+  // clang-format on
   auto doc = MoscowChart();
   TransitEntryForm form = CopyInTransit(*doc);
   ASSERT_FALSE(Check(form));
@@ -345,7 +355,8 @@ TEST(CopyBackChart, WritesEveryValueAsTypedAndStampsTheNotes) {
   EXPECT_EQ(doc->ayanamsaKind, 2);
   EXPECT_EQ(doc->yearKind, 2);
   EXPECT_EQ(doc->chartNumber, 1000000000);
-  EXPECT_EQ(doc->notes, "Правка\r\n\r\n20.12.2026 08:05 Карта изменена: 31.02.0500 BC 23:59:58  12s34 123w45 Zone:-7+DST");
+  EXPECT_EQ(doc->notes,
+            "Правка\r\n\r\n20.12.2026 08:05 Карта изменена: 31.02.0500 BC 23:59:58  12s34 123w45 Zone:-7+DST");
   EXPECT_EQ(doc->transitPlaceName, "Вашингтон") << "the transit is not the chart dialog's";
 }
 
@@ -355,10 +366,12 @@ TEST(CopyBackChart, SignsTheZoneAtEntry) {
     const char* typed;
     float stored;
   };
+  // clang-format off
   const Case cases[] = {
       {1, "5", -5}, {1, "+1", 1}, {1, "-5", -5}, {1, "0", 0}, {1, "13", -13},  {1, "3,5", -3.5f},
       {0, "3", 3},  {0, "-3", -3}, {0, "+14", 14}, {0, "5.5", 5.5f}, {0, "13", 13},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto doc = MoscowChart();
     ChartEntryForm form = CopyInChart(*doc);
@@ -372,6 +385,7 @@ TEST(CopyBackChart, SignsTheZoneAtEntry) {
 TEST(CopyBackChart, OpeningAndPressingOkKeepsTheChart) {
   // Whatever the stored zone, hemisphere and lists, showing them and reading
   // them back gives the chart again; only the notes gain the stamp.
+  // clang-format off
   const std::function<void(CTKDoc&)> setups[] = {
       [](CTKDoc&) {},
       [](CTKDoc& d) { d.natalPlace.west = 1, d.natalPlace.zone = -5; },
@@ -380,6 +394,7 @@ TEST(CopyBackChart, OpeningAndPressingOkKeepsTheChart) {
       [](CTKDoc& d) { d.natalPlace.zone = 5.75f, d.natalPlace.south = 1; },
       [](CTKDoc& d) { d.ayanamsaKind = 10, d.natalMoment.bc = 1, d.natalMoment.lmt = 1; },
   };
+  // clang-format on
   for (const auto& setup : setups) {
     auto doc = MoscowChart();
     setup(*doc);
@@ -403,6 +418,7 @@ TEST(CopyBackChart, AListWithNoSelectionKeepsAValidIndex) {
     std::function<int(const CTKDoc&)> read;
     int stored;
   };
+  // clang-format off
   const Case cases[] = {
       {"an ayanamsa kind the list does not offer is kept", [](CTKDoc& d) { d.ayanamsaKind = 5; },
        [](const CTKDoc& d) { return d.ayanamsaKind; }, 5},
@@ -418,6 +434,7 @@ TEST(CopyBackChart, AListWithNoSelectionKeepsAValidIndex) {
       {"region -1 is stored as the region shown", [](CTKDoc& d) { d.natalPlace.region = -1; },
        [](const CTKDoc& d) { return d.natalPlace.region; }, 9},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto doc = MoscowChart();
     c.setup(*doc);

@@ -9,9 +9,9 @@ namespace {
 
 enum Sign : int { Ari, Tau, Gem, Can, Leo, Vir, Lib, Sco, Sag, Cap, Aqu, Pis };
 
-constexpr int kD2 = 2, kD3 = 3, kD4 = 4, kD5 = 5, kD6 = 6, kD7 = 7, kD8 = 8, kD9 = 9, kD10 = 10, kD11 = 11,
-              kD12 = 12, kD16 = 13, kD20 = 14, kD24 = 15, kD27 = 16, kD30 = 17, kD40 = 18, kD45 = 19, kD60 = 20,
-              kD81 = 21, kD108 = 22, kD144 = 23, kD150 = 24;
+constexpr int kD2 = 2, kD3 = 3, kD4 = 4, kD5 = 5, kD6 = 6, kD7 = 7, kD8 = 8, kD9 = 9, kD10 = 10, kD11 = 11, kD12 = 12,
+              kD16 = 13, kD20 = 14, kD24 = 15, kD27 = 16, kD30 = 17, kD40 = 18, kD45 = 19, kD60 = 20, kD81 = 21,
+              kD108 = 22, kD144 = 23, kD150 = 24;
 
 struct Case {
   int placement;
@@ -21,6 +21,7 @@ struct Case {
   int part;  // before the record's modulo 256
 };
 
+// clang-format off
 constexpr Case kCases[] = {
     // Aries 0°: every division starts in Aries, except the horas (Leo first)
     // and the D-24 (from Leo in an even-index sign).
@@ -90,6 +91,7 @@ constexpr Case kCases[] = {
     // Pisces 29°: the D-150 wraps to Aries; its part number exceeds 255.
     {kD150, 359, Ari, 0, 1795},
 };
+// clang-format on
 
 TEST(DivisionalPlacement, FollowsTheRuleOfEachDivision) {
   for (const Case& c : kCases) {
@@ -125,7 +127,7 @@ TEST(ComputePositionFields, CountsHousesFromTheLagnaInTheSameChart) {
   const VargaPlacement& d2 = f.body.placements[kD2];  // lagna in Leo, body in Cancer
   EXPECT_EQ(d2.sign, Can);
   EXPECT_EQ(d2.house, 11);
-  EXPECT_EQ(f.body.placements[kD7].house, 7);  // Aries to Scorpio
+  EXPECT_EQ(f.body.placements[kD7].house, 7);    // Aries to Scorpio
   EXPECT_EQ(f.body.placements[kD24].house, 11);  // Leo to Cancer
   EXPECT_NEAR(f.body.navamsaLongitude, 270, 1e-12);
   EXPECT_EQ(f.body.navamsaSign, Cap);
@@ -145,6 +147,7 @@ TEST(ComputePositionFields, FillsDegreeMinuteSecondsNakshatraAndPada) {
     double seconds;
     int nakshatra, pada;
   };
+  // clang-format off
   constexpr FieldCase kFieldCases[] = {
       {60.0, 0, 0, 0.0, 4, 2},            // exactly Gemini 0°: Mrigashira, third pada
       {0.0, 0, 0, 0.0, 0, 0},             // Aries 0°: Ashvini, first pada
@@ -152,6 +155,7 @@ TEST(ComputePositionFields, FillsDegreeMinuteSecondsNakshatraAndPada) {
       {123.5125, 3, 30, 45.0, 9, 1},      // Leo 3°30'45": Magha, second pada
       {359.99, 29, 59, 24.0, 26, 3},      // the last pada of Revati
   };
+  // clang-format on
   for (const FieldCase& c : kFieldCases) {
     PositionFixture f(c.L, static_cast<int>(c.L / 30), static_cast<int>(c.L / 30));
     const std::string what = "L " + std::to_string(c.L);

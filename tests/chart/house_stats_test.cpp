@@ -46,7 +46,7 @@ int ExpectedOrder(const testing::json& chart, int body, int placement) {
 
 Fixture TwoCrowdedHouses() {
   Fixture f;
-  f.Place(kLa, 5);   // Aries: La 5°, Ma 12°, Su and Mo both at 20°
+  f.Place(kLa, 5);  // Aries: La 5°, Ma 12°, Su and Mo both at 20°
   f.Place(kMa, 12);
   f.Place(kSu, 20);
   f.Place(kMo, 20);
@@ -86,6 +86,7 @@ TEST(ComputeHouseStats, CountsOccupantsPlanetsGrahasMaleficsAndBenefics) {
     int house;
     int occupants, planets, grahas, malefics, benefics;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {0, 4, 3, 3, 2, 1},  // La Su Mo Ma: the lagna is an occupant only
       {1, 1, 1, 1, 0, 1},  // Me
@@ -96,6 +97,7 @@ TEST(ComputeHouseStats, CountsOccupantsPlanetsGrahasMaleficsAndBenefics) {
       {8, 1, 0, 1, 1, 0},  // Ra
       {11, 0, 0, 0, 0, 0},
   };
+  // clang-format on
   const Fixture f = TwoCrowdedHouses();
   for (const Case& c : kCases) {
     const HouseVargaStats& s = f.Stats(c.house);
@@ -118,12 +120,14 @@ TEST(ComputeHouseStats, RoundingDoesNotSeparateBodiesStandingTogether) {
     double rahu, ketu;
     int rahuOrder, ketuOrder;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {236.00082268228905, 236.00082268228866, 0, 1},  // Ketu lower in the last bits
       {236.00082268228866, 236.00082268228905, 0, 1},
       {236.0008, 236.0008, 0, 1},
       {236.0008, 236.0007999, 1, 0},  // a ten-millionth of a degree is a real difference
   };
+  // clang-format on
   for (const Case& c : kCases) {
     Fixture f;
     f.Place(kLa, 200);
@@ -149,8 +153,8 @@ TEST(ComputeHouseStats, MatchesTheReferenceChartsInAllPlacements) {
       for (int h = 0; h < kHouseCount; ++h) {
         const json& ref = charts[c]["houses"][h]["stats"][p];
         const HouseVargaStats& s = doc->houses[h].stats[p];
-        const std::string what = "chart " + std::to_string(c) + " placement " + std::to_string(p) + " house " +
-                                 std::to_string(h);
+        const std::string what =
+            "chart " + std::to_string(c) + " placement " + std::to_string(p) + " house " + std::to_string(h);
         EXPECT_EQ(s.occupants, ref["occupants"].get<int>()) << what;
         EXPECT_EQ(s.planets, ref["planets"].get<int>()) << what;
         EXPECT_EQ(s.grahas, ref["grahas"].get<int>()) << what;

@@ -21,6 +21,7 @@ TEST(RelationCode, AddsFullAspectAndSignAspect) {
     int signOfI, signOfJ, bodyJ;
     int code;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {"conjunction with Jupiter", Leo, Leo, kJu, 2},
       {"conjunction in a dual sign adds no sign aspect", Gem, Gem, kSa, 2},
@@ -64,6 +65,7 @@ TEST(RelationCode, AddsFullAspectAndSignAspect) {
       {"Aries and Gemini", Gem, Ari, kSu, 0},
       {"Gemini and Leo", Leo, Gem, kSu, 0},
   };
+  // clang-format on
   for (const Case& c : kCases) EXPECT_EQ(RelationCode(c.signOfI, c.signOfJ, c.bodyJ), c.code) << c.what;
 }
 

@@ -65,12 +65,14 @@ TEST(SolarReturn, AcrossZeroAriesLandsHalfADayFromTheStart) {
   struct Case {
     double startFromIngress;  // days from the ingress to X
     double natalSun;
-    double low, high;         // days from X to the return
+    double low, high;  // days from X to the return
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {-0.2, 0.3, 0.4, 0.6},
       {0.2, 359.7, -0.6, -0.4},
   };
+  // clang-format on
   const double ingress = AriesIngress2020();
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.natalSun);
@@ -128,6 +130,7 @@ TEST(SolarReturn, FromTheTransitDialogInTheYearEntered) {
     int transitYear, transitBc;
     int transitDst;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {"later year", 1990, 0, 5, 15, 2026, 0, 0},
       {"later year, summer time in the west", 1990, 0, 5, 15, 2026, 0, 1},
@@ -138,6 +141,7 @@ TEST(SolarReturn, FromTheTransitDialogInTheYearEntered) {
       {"return in 1 BC", 12, 0, 6, 30, 1, 1, 0},
       {"same year", 1990, 0, 5, 15, 1990, 0, 0},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     CTKDoc doc;

@@ -294,6 +294,7 @@ TEST(TransitDialog, MainPlaceThenOkWritesTheSettings) {
     int quarterHours;  // "2xZone"
     float signedZone;  // as the settings hold it afterwards
   };
+  // clang-format off
   const Case kCases[] = {
       {"3.5", 1, -14, -3.5f},   // Newfoundland, half an hour behind
       {"5", 1, -20, -5.0f},     // New York
@@ -301,6 +302,7 @@ TEST(TransitDialog, MainPlaceThenOkWritesTheSettings) {
       {"5.75", 0, 23, 5.75f},   // Kathmandu
       {"3.3", 1, -13, -3.25f},  // not a quarter hour: truncated toward zero
   };
+  // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.zone);
     AstroContext ctx;
@@ -367,6 +369,7 @@ TEST(TransitDialog, RejectedFieldChangesNothing) {
   // of a year falls in the year after it, which no chart can hold.
   MomentRecord lateBc = Moment(1, 1, 10, 12, 0, 0);
   lateBc.bc = 1;
+  // clang-format off
   const Case kCases[] = {
       {[](TransitEntryForm& f) { f.moment.day = "32"; }, EntryField::kDay},
       {[](TransitEntryForm& f) { f.place.zone = "15"; }, EntryField::kZone},
@@ -374,6 +377,7 @@ TEST(TransitDialog, RejectedFieldChangesNothing) {
       {[](TransitEntryForm& f) { SolarReturnOf9999(f, 0); }, EntryField::kYear, Moment(2000, 12, 31, 12, 0, 0)},
       {[](TransitEntryForm& f) { SolarReturnOf9999(f, 1); }, EntryField::kYear, lateBc},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(static_cast<int>(c.field));
     AstroContext ctx;

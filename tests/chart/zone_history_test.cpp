@@ -52,6 +52,7 @@ struct Case {
 };
 
 // Each row is a fact of the database's history of the place's region.
+// clang-format off
 const Case kCases[] = {
     // Europe/Moscow
     {0, "Москва", 1, 1, 1850, 12, 0, "LMT", kHms(2, 30, 17), 0, false, true, "before Moscow mean time (1880)"},
@@ -148,6 +149,7 @@ const Case kCases[] = {
     {2, "Дублин", 1, 1, 2000, 12, 0, "GMT", 0, 0, false, false, "Irish winter"},
     {2, "Дублин", 1, 7, 2000, 12, 0, "IST", 1, 1, false, false, "Irish standard time"},
 };
+// clang-format on
 
 TEST(ZoneHistory, AtlasPlacesFollowTheDatabasesHistory) {
   for (const Case& c : kCases) {
@@ -184,15 +186,18 @@ TEST(ZoneHistory, SummerTimeIsCountedFromTheStandardOffset) {
     int day, month, year;
     double standard, saving;
   };
+  // clang-format off
   const Saving kSavings[] = {
       {0, "Москва", 1, 7, 1985, 3, 1},  {0, "Москва", 1, 7, 1991, 2, 1},    {0, "Москва", 15, 6, 1918, kHms(2, 31, 19), 2},
       {0, "Москва", 1, 7, 1919, 3, 1},  {0, "Самара", 1, 7, 1991, 2, 1},    {0, "Самара", 1, 7, 2010, 3, 1},
       {2, "Лондон", 1, 7, 1944, 0, 2},  {2, "Лондон", 1, 1, 1944, 0, 1},    {3, "Дели", 1, 7, 1943, 5.5, 1},
       {1, "Киев", 1, 1, 1991, 2, 1},    {6, "Нью-Йорк", 1, 1, 1944, -5, 1}, {2, "Дублин", 1, 1, 2000, 0, 0},
   };
+  // clang-format on
   for (const Saving& s : kSavings) {
     SCOPED_TRACE(testing::Message() << s.place << " " << s.day << "." << s.month << "." << s.year);
-    const ZoneHistory h = LookUpAtlasZoneHistory(s.region, RowOf(s.region, s.place), Civil(s.day, s.month, s.year, 12, 0));
+    const ZoneHistory h =
+        LookUpAtlasZoneHistory(s.region, RowOf(s.region, s.place), Civil(s.day, s.month, s.year, 12, 0));
     EXPECT_NEAR(h.rule.standardHours, s.standard, 1e-9);
     EXPECT_NEAR(h.rule.savingHours, s.saving, 1e-9);
   }
@@ -211,6 +216,7 @@ TEST(ZoneHistory, SkippedAndRepeatedClockTimesNameBothOffsets) {
     bool dst, afterDst;
     const char* line;
   };
+  // clang-format off
   const Change kChanges[] = {
       {6, "Нью-Йорк", 14, 3, 2021, 2, 30, ClockReading::kSkipped, -5, -4, -5, -5, false, true,
        "America/New_York: 02:30:00 не было: часы переведены с UT-5 (EST) на UT-4 (EDT); взято EST, UT-5"},
@@ -224,6 +230,7 @@ TEST(ZoneHistory, SkippedAndRepeatedClockTimesNameBothOffsets) {
       {0, "Владивосток", 26, 10, 2014, 1, 30, ClockReading::kRepeated, 11, 10, 11, 10, false, false,
        "Asia/Vladivostok: 01:30:00 было дважды: UT+11 (+11), затем UT+10 (+10); взято первое, +11, UT+11"},
   };
+  // clang-format on
   for (const Change& c : kChanges) {
     const MomentRecord civil = Civil(c.day, c.month, c.year, c.hour, c.minute);
     SCOPED_TRACE(testing::Message() << c.place << " " << c.day << "." << c.month << "." << c.year);
@@ -252,6 +259,7 @@ TEST(ZoneHistory, RuleLinesSayWhatWasApplied) {
     int day, month, year;
     const char* line;
   };
+  // clang-format off
   const Line kLines[] = {
       {0, "Москва", 1, 7, 1985, "Europe/Moscow: MSD, UT+4, летнее время"},
       {0, "Москва", 1, 7, 2012, "Europe/Moscow: MSK, UT+4"},
@@ -261,6 +269,7 @@ TEST(ZoneHistory, RuleLinesSayWhatWasApplied) {
       {2, "Лондон", 1, 7, 1944, "Europe/London: BDST, UT+2, летнее время +2 ч к UT+0 (зона +1 и DST)"},
       {6, "Нью-Йорк", 1, 7, 1985, "America/New_York: EDT, UT-4, летнее время"},
   };
+  // clang-format on
   for (const Line& l : kLines) {
     const MomentRecord civil = Civil(l.day, l.month, l.year, 12, 0);
     const ZoneHistory h = LookUpAtlasZoneHistory(l.region, RowOf(l.region, l.place), civil);
@@ -272,7 +281,8 @@ TEST(ZoneHistory, RuleLinesSayWhatWasApplied) {
 // standard time; the Julian day is the chart's own day.
 TEST(ZoneHistory, EarlyAndBcDatesAreLocalMeanTime) {
   const int moscow = RowOf(0, "Москва");
-  for (const MomentRecord& civil : {Civil(4, 10, 1582, 12, 0), Civil(1, 1, 500, 12, 0, 0, 1), Civil(31, 12, 9999, 23, 59, 59, 1)}) {
+  for (const MomentRecord& civil :
+       {Civil(4, 10, 1582, 12, 0), Civil(1, 1, 500, 12, 0, 0, 1), Civil(31, 12, 9999, 23, 59, 59, 1)}) {
     const ZoneHistory h = LookUpAtlasZoneHistory(0, moscow, civil);
     ASSERT_EQ(h.error, ZoneLookupError::kNone);
     EXPECT_TRUE(h.choices.lmt);
@@ -287,6 +297,7 @@ TEST(ZoneHistory, EarlyAndBcDatesAreLocalMeanTime) {
     double utOffset;
     ClockReading reading;
   };
+  // clang-format off
   const Future kFuture[] = {
       {Civil(1, 7, 2038, 12, 0), -4, ClockReading::kUnique},
       {Civil(1, 1, 2099, 12, 0), -5, ClockReading::kUnique},
@@ -295,6 +306,7 @@ TEST(ZoneHistory, EarlyAndBcDatesAreLocalMeanTime) {
       {Civil(7, 3, 2100, 2, 30), -5, ClockReading::kUnique},     // a week earlier
       {Civil(7, 11, 2100, 1, 30), -4, ClockReading::kRepeated},  // first Sunday of November 2100
   };
+  // clang-format on
   for (const Future& f : kFuture) {
     SCOPED_TRACE(testing::Message() << f.civil.day << "." << f.civil.month << "." << f.civil.year);
     const ZoneHistory h = LookUpAtlasZoneHistory(6, ny, f.civil);

@@ -17,9 +17,9 @@
 
 #include "chart/chart_tables.h"
 #include "jyotish/vimshottari.h"
+#include "support/cli_run.h"
 #include "text/cp1251.h"
 #include "text/csv.h"
-#include "support/cli_run.h"
 
 namespace {
 
@@ -28,8 +28,6 @@ using nlohmann::json;
 using tarkon::CliRun;
 using tarkon::ReadFile;
 using tarkon::RunTarkonCli;
-
-
 
 void WriteFile(const fs::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary);
@@ -43,9 +41,8 @@ std::string Fixture(const char* name) { return std::string(TARKON_TEST_DATA_DIR)
 class BatchCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tarkon-batch-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("tarkon-batch-test-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -71,7 +68,8 @@ Table ParseTable(const std::string& csv) {
   t.header = records[0].fields;
   for (size_t r = 1; r < records.size(); ++r) {
     std::map<std::string, std::string> row;
-    for (size_t c = 0; c < records[r].fields.size() && c < t.header.size(); ++c) row[t.header[c]] = records[r].fields[c];
+    for (size_t c = 0; c < records[r].fields.size() && c < t.header.size(); ++c)
+      row[t.header[c]] = records[r].fields[c];
     t.rows.push_back(row);
   }
   return t;
@@ -87,7 +85,8 @@ std::vector<std::string> LinesOf(const Table& t) {
 // names: every line gives its chart, numbered by the line it starts on, and
 // the names reach the chart as Windows-1251 (seen in its report).
 TEST_F(BatchCommand, CsvQuotingReachesEveryField) {
-  const CliRun r = Run("batch '" + Fixture("batch_quoting.csv") + "' --report basic --out-dir '" + Path("reports") + "'");
+  const CliRun r =
+      Run("batch '" + Fixture("batch_quoting.csv") + "' --report basic --out-dir '" + Path("reports") + "'");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const Table t = ParseTable(r.out);
@@ -136,6 +135,7 @@ TEST_F(BatchCommand, WholeRunErrorsWriteNothing) {
     std::string args;
     const char* mentions;
   };
+  // clang-format off
   const Case kCases[] = {
       {"batch '" + Path("unknown.csv") + "' --out '" + Path("o.csv") + "'", "unknown column \"colour\""},
       {"batch '" + Path("twice.csv") + "'", "\"date\" is named twice"},
@@ -147,6 +147,7 @@ TEST_F(BatchCommand, WholeRunErrorsWriteNothing) {
       {"batch '" + Path("good.csv") + "' --report nothing --out-dir '" + Path("r") + "'", "unknown report"},
       {"batch '" + Path("good.csv") + "' --json", "--json"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     const CliRun r = Run(c.args);
     EXPECT_EQ(r.status, 2) << c.args;
@@ -257,10 +258,14 @@ TEST_F(BatchCommand, RowsMatchTheReferenceCharts) {
 // --report each chart's report is the report command's own bytes.
 TEST_F(BatchCommand, ListOfChartFilesWithReports) {
   fs::create_directories(Path("charts"));
-  const CliRun a = Run("new --date 27.11.1986 --time 06:42:10 --zone 3 --lat 55n45 --lon 37e35 --ayanamsa 1 "
-                       "--year-kind 1 --save '" + Path("charts/a.ast") + "'");
-  const CliRun b = Run("new --date 12.04.1961 --time 09:07:00 --zone 5 --lat 40n43 --lon 74w00 --ayanamsa 1 "
-                       "--year-kind 0 --dst --save '" + Path("charts/b.ast") + "'");
+  const CliRun a =
+      Run("new --date 27.11.1986 --time 06:42:10 --zone 3 --lat 55n45 --lon 37e35 --ayanamsa 1 "
+          "--year-kind 1 --save '" +
+          Path("charts/a.ast") + "'");
+  const CliRun b =
+      Run("new --date 12.04.1961 --time 09:07:00 --zone 5 --lat 40n43 --lon 74w00 --ayanamsa 1 "
+          "--year-kind 0 --dst --save '" +
+          Path("charts/b.ast") + "'");
   ASSERT_EQ(a.status, 0) << a.err;
   ASSERT_EQ(b.status, 0) << b.err;
   WriteFile(Path("list.txt"), "charts/a.ast\r\n\r\ncharts/missing.ast\r\n   \n" + Path("charts/b.ast") + "\n");

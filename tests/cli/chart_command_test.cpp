@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "text/cp1251.h"
 #include "support/cli_run.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -19,8 +19,6 @@ using nlohmann::json;
 using tarkon::CliRun;
 using tarkon::ReadFile;
 using tarkon::RunTarkonCli;
-
-
 
 // Expected texts are written here in the source; the core's literals are
 // Windows-1251, the command's output UTF-8.
@@ -40,6 +38,7 @@ TEST(ChartCommand, BadInputIsRefusedWithOneLineNamingTheOption) {
     const char* args;
     const char* mentions;
   };
+  // clang-format off
   const Case kCases[] = {
       {"chart --date 01.13.2000 --time 12:00:00", "--date (month)"},
       {"chart --date 31.12.20x0", "--date"},
@@ -62,6 +61,7 @@ TEST(ChartCommand, BadInputIsRefusedWithOneLineNamingTheOption) {
       {"explode", "explode"},
 
   };
+  // clang-format on
   std::vector<Case> cases(std::begin(kCases), std::end(kCases));
   // Arguments reach the program as UTF-8.
   const std::string nowhere = "chart --atlas " + Utf8("Нигде");
@@ -109,8 +109,8 @@ TEST(ChartCommand, JsonOfReferenceOptionsMatchesReferenceCharts) {
     EXPECT_EQ(got["specialPoints"].size(), 51u);
     EXPECT_NEAR(got["specialPoints"][20]["longitude"].get<double>(),
                 ref["specialPoints"][20]["longitude"].get<double>(), 1e-7);
-    EXPECT_NEAR(got["bodies"][5]["strength"]["total"].get<double>(), ref["bodies"][5]["strength"]["total"].get<double>(),
-                1e-7);
+    EXPECT_NEAR(got["bodies"][5]["strength"]["total"].get<double>(),
+                ref["bodies"][5]["strength"]["total"].get<double>(), 1e-7);
     EXPECT_TRUE(got["bodies"][0]["strength"].is_null());
     EXPECT_TRUE(got["bodies"][13]["rightAscension"].is_null());
     EXPECT_TRUE(got["bodies"][19]["sidereal"].is_null());
@@ -140,10 +140,12 @@ TEST(ChartCommand, OutputDoesNotDependOnTheLocale) {
 TEST(ChartCommand, SignedZeroZoneIsGreenwichTime) {
   for (const char* zone : {"0", "+0", "-0", "-0.0"}) {
     SCOPED_TRACE(zone);
-    const CliRun r = RunCli(std::string("chart --date 01.01.2000 --time 12:00:00 --lat 51n30 --lon 0w07 --zone ") + zone);
+    const CliRun r =
+        RunCli(std::string("chart --date 01.01.2000 --time 12:00:00 --lat 51n30 --lon 0w07 --zone ") + zone);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("0w07 Zone:0\n"), std::string::npos) << r.out.substr(0, 120);
-    const CliRun j = RunCli(std::string("chart --date 01.01.2000 --time 12:00:00 --lat 51n30 --lon 0w07 --json --zone ") + zone);
+    const CliRun j =
+        RunCli(std::string("chart --date 01.01.2000 --time 12:00:00 --lat 51n30 --lon 0w07 --json --zone ") + zone);
     EXPECT_NE(j.out.find("\"zone\":0}"), std::string::npos);
     EXPECT_EQ(j.out.find("\"zone\":-0"), std::string::npos);
   }

@@ -20,6 +20,7 @@ TEST(DocumentReports, EveryNameWritesItsReport) {
     const char* name;
     const char* start;  // the first bytes of the report
   };
+  // clang-format off
   const Case cases[] = {
       {"lagna-moon-sun", ""},  // the library's own texts
       {"planets", ""},
@@ -32,6 +33,7 @@ TEST(DocumentReports, EveryNameWritesItsReport) {
       {"latex", "\r\n\r\n\\documentclass[11pt,a4paper]{article}"},
       {"latex-short", "\\documentclass[11pt,a4paper]{article}\r\n\r\n\\usepackage[T2A]{fontenc}"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const tarkon::CliRun r = tarkon::RunTarkonCli(std::string("report ") + c.name + chart, dir);
     EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
@@ -50,10 +52,10 @@ TEST(DocumentReports, HelpNamesEveryReport) {
   const tarkon::CliRun help = tarkon::RunTarkonCli("--help", dir);
   fs::remove_all(dir);
   ASSERT_EQ(help.status, 0) << help.err;
-  for (const char* name : {"periods", "ashtakavarga", "strength", "special-points", "yogas", "basic", "transit",
-                           "compatibility", "socionics", "astro-socionics", "lagna-moon-sun", "planets", "houses",
-                           "upagrahas", "period-texts", "slow-transits", "html", "html-chart", "latex",
-                           "latex-short"}) {
+  for (const char* name : {"periods",        "ashtakavarga", "strength",      "special-points", "yogas",
+                           "basic",          "transit",      "compatibility", "socionics",      "astro-socionics",
+                           "lagna-moon-sun", "planets",      "houses",        "upagrahas",      "period-texts",
+                           "slow-transits",  "html",         "html-chart",    "latex",          "latex-short"}) {
     const std::string listed = std::string(" ") + name;
     EXPECT_TRUE(help.out.find(listed + ",") != std::string::npos || help.out.find(listed + ".") != std::string::npos)
         << name;

@@ -23,9 +23,8 @@ const std::string kMoscow = tarkon::Cp1251ToUtf8(
 class DrawCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tarkon-draw-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("tarkon-draw-test-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -53,6 +52,7 @@ TEST_F(DrawCommand, WritesEachFormatAndTakesTheFormatFromTheFileName) {
   struct Case {
     std::string args, file, magic;
   };
+  // clang-format off
   const Case cases[] = {
       {"--page 0 --format png", "page.png", "\x89PNG\r\n\x1a\n"},
       {"--page 1 --format svg", "page.svg", "<?xml"},
@@ -60,6 +60,7 @@ TEST_F(DrawCommand, WritesEachFormatAndTakesTheFormatFromTheFileName) {
       {"--page 14", "divisional.PDF", "%PDF-"},
       {"--page 7 --format png", "no-extension", "\x89PNG\r\n\x1a\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const CliRun r = Run("draw " + c.args + " " + kMoscow + " --out '" + Path(c.file) + "'");
     ASSERT_EQ(r.status, 0) << c.args << ": " << r.err;
@@ -83,6 +84,7 @@ TEST_F(DrawCommand, RefusesBadOptionsWithOneLineAndWritesNothing) {
     std::string args;
     std::string mentions;  // the option and its allowed range
   };
+  // clang-format off
   const Case cases[] = {
       {"--page 15 --format png", "--page: expected a page from 0 to 14"},
       {"--page x --format png", "--page: expected a page from 0 to 14"},
@@ -92,6 +94,7 @@ TEST_F(DrawCommand, RefusesBadOptionsWithOneLineAndWritesNothing) {
       {"--page 0 --scale 5", "--scale: expected a scale from 0.1 to 4"},
       {"--page 0 --colour red", "--colour: unknown option of the draw command"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const CliRun r = Run("draw " + c.args + " " + kMoscow + " --out '" + Path("page.png") + "'");
     EXPECT_EQ(r.status, 2) << c.args;

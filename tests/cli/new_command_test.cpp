@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "text/cp1251.h"
 #include "support/cli_run.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -20,8 +20,6 @@ using nlohmann::json;
 using tarkon::CliRun;
 using tarkon::ReadFile;
 using tarkon::RunTarkonCli;
-
-
 
 class NewCommand : public ::testing::Test {
  protected:
@@ -66,6 +64,7 @@ TEST_F(NewCommand, BadChartFilesAreRefused) {
     int status;
     const char* mentions;
   };
+  // clang-format off
   const Case kCases[] = {
       {"chart --file cut.ast", 2, "cut.ast"},
       {"chart --file missing.ast", 2, "missing.ast"},
@@ -75,6 +74,7 @@ TEST_F(NewCommand, BadChartFilesAreRefused) {
       {"chart --solar-return 0", 2, "--solar-return"},
       {"chart --solar-return 2027 --transit-now", 2, "exclude"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     const CliRun r = Run(c.args);
     EXPECT_EQ(r.status, c.status) << c.args;

@@ -5,9 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "support/cli_run.h"
 
@@ -52,8 +51,8 @@ TEST_F(OutputTarget, LinksAreFollowedAndDevicesWrittenInPlace) {
   ASSERT_FALSE(savedChart.empty());
 
   const struct {
-    const char* command;    // writes to "out.<ext>"
-    const char* linkedTo;   // what out.<ext> is a link to
+    const char* command;   // writes to "out.<ext>"
+    const char* linkedTo;  // what out.<ext> is a link to
     int status;
     const std::string* expected;  // bytes of the linked file afterwards, when it is a file
   } cases[] = {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "text/cp1251.h"
 #include "support/cli_run.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 using tarkon::CliRun;
 using tarkon::ReadFile;
 using tarkon::RunTarkonCli;
-
-
 
 class ReportCommand : public ::testing::Test {
  protected:
@@ -83,6 +81,7 @@ TEST_F(ReportCommand, RefusesBadInputAndReportsAnOutputThatCannotBeWritten) {
     int status;
     const char* mentions;
   };
+  // clang-format off
   const Case kCases[] = {
       {"report", 2, "report"},
       {"report bogus", 2, "periods, ashtakavarga"},
@@ -91,6 +90,7 @@ TEST_F(ReportCommand, RefusesBadInputAndReportsAnOutputThatCannotBeWritten) {
       {"report periods --date 32.01.2000", 2, "--date (day)"},
       {"report periods --out '" + (dir_ / "no" / "such" / "dir" / "x.txt").string() + "'", 1, "cannot"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     const CliRun r = Run(c.args);
     EXPECT_EQ(r.status, c.status) << c.args;

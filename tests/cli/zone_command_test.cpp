@@ -47,6 +47,7 @@ TEST(ZoneCommand, PrintsTheRuleAndTheOptionsForTheChart) {
     const char* args;
     std::string out;
   };
+  // clang-format off
   const Case kCases[] = {
       {"zone --atlas Москва --date 01.07.1985 --time 12:00",
        "Место: Москва (Россия)\n"
@@ -87,6 +88,7 @@ TEST(ZoneCommand, PrintsTheRuleAndTheOptionsForTheChart) {
        "До перевода часов: EST, UT-5; для карты: --zone -5\n"
        "После перевода часов: EDT, UT-4, летнее время; для карты: --zone -5 --dst\n"},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     const CliRun r = RunCli(Utf8(c.args));
     EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
@@ -100,6 +102,7 @@ TEST(ZoneCommand, BadInputIsRefusedWithOneLineNamingTheOption) {
     const char* args;
     const char* mentions;
   };
+  // clang-format off
   const Case kCases[] = {
       {"zone --date 01.07.1985", "--atlas NAME"},
       {"zone --atlas Москва --tz Europe/Moscow", "--tz"},
@@ -113,6 +116,7 @@ TEST(ZoneCommand, BadInputIsRefusedWithOneLineNamingTheOption) {
       {"zone --atlas Москва --zone 3", "--zone"},
       {"zone --atlas", "--atlas"},
   };
+  // clang-format on
   for (const Case& c : kCases) ExpectRefused(Utf8(c.args), Utf8(c.mentions));
 }
 
@@ -128,6 +132,7 @@ TEST(AutoZone, TheChartComputesAtTheDatabasesOffset) {
     int transitDst;
     double transitZoneHours;
   };
+  // clang-format off
   const Case kCases[] = {
       // Decree time with summer time; the transit at the natal place and moment.
       {"--atlas Москва --date 01.07.1985 --time 12:00 --auto-zone", 3, 1, 0, 4, 3, 1, 4},
@@ -146,6 +151,7 @@ TEST(AutoZone, TheChartComputesAtTheDatabasesOffset) {
        "--transit-time 12:00 --transit-auto-zone",
        1, 1, 0, 2, 2, 1, 3},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     const CliRun r = RunCli("chart " + Utf8(c.args) + " --json");
     ASSERT_EQ(r.status, 0) << c.args << ": " << r.err;
@@ -199,6 +205,7 @@ TEST(AutoZone, RefusesWhatItCannotDecide) {
     const char* args;
     const char* mentions;
   };
+  // clang-format off
   const Case kCases[] = {
       {"chart --place Дача --auto-zone", "--auto-zone: needs a place of the atlas"},
       {"chart --atlas Москва --auto-zone --zone 3", "cannot be combined with --zone"},
@@ -213,6 +220,7 @@ TEST(AutoZone, RefusesWhatItCannotDecide) {
        "02:30:00 on 14.03.2021 did not exist in America/New_York, the clocks went from UT-5 (EST) to UT-4 (EDT); "
        "give the zone yourself: --zone -5 (before the change) or --zone -5 --dst (after it)"},
   };
+  // clang-format on
   for (const Case& c : kCases) ExpectRefused(Utf8(c.args), c.mentions);
 }
 

@@ -1,5 +1,7 @@
 // The pages of the chart view: the F5 and F12 steps, and where each main and
 // divisional page puts its charts, tables and texts.
+#include "draw/pages.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "chart/chart_pipeline.h"
 #include "chart/chart_tables.h"
-#include "draw/pages.h"
 #include "draw/palette.h"
 #include "support/recording_canvas.h"
 #include "support/reference_charts.h"
@@ -178,9 +179,9 @@ TEST(Pages, NorthIndianMainPageCountsTheFirstHouseFromLagnaMoonAndSun) {
     int referenceBody;
     int placement;
   };
-  for (const NorthChart& chart : {NorthChart{{50, -50}, kLa, 1}, NorthChart{{1020, -50}, kLa, 9},
-                                  NorthChart{{50, -1020}, kMo, 1}, NorthChart{{1020, -1020}, kSu, 1},
-                                  NorthChart{{50, -1990}, kLa, 0}}) {
+  for (const NorthChart& chart :
+       {NorthChart{{50, -50}, kLa, 1}, NorthChart{{1020, -50}, kLa, 9}, NorthChart{{50, -1020}, kMo, 1},
+        NorthChart{{1020, -1020}, kSu, 1}, NorthChart{{50, -1990}, kLa, 0}}) {
     const int sign = Chart().bodies[chart.referenceBody].placements[chart.placement].sign;
     const Box top{chart.topLeft.x + 432, chart.topLeft.y, chart.topLeft.x + 528, chart.topLeft.y - 96};
     bool found = false;
@@ -198,6 +199,7 @@ TEST(Pages, DivisionalPagesShowTheirSixChartsWithCaptions) {
     int mode;
     std::vector<std::string> captions;  // wrapped captions of the square styles, in drawing order
   };
+  // clang-format off
   const Case cases[] = {
       {4,
        {"\nD - 1\n\nРАШИ\n\nФизический уровень существования",
@@ -218,6 +220,7 @@ TEST(Pages, DivisionalPagesShowTheirSixChartsWithCaptions) {
        {"\nD - 8\n\nАШТАМША", "\nD - 11\n\nРУДРАМША", "\nD - 81\n\nНАВА-НАВАМША", "\nD - 108\n\nАШТОТТАРАМША",
         "\nD - 144\n\nДВАДАША-\nДВАДАШАМША", "\nD - 150\n\nНАДИ АМША"}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(WrappedTexts(Drawn(c.mode)), c.captions) << "mode " << c.mode;
 
   // Circular style: small wheels named РАСИ, НАВАМША and "D - n".

@@ -161,14 +161,15 @@ TEST(UpagrahaTable, NineRowsFromDhuma) {
 // already passed, and every period lasts its years of the chart's year length.
 TEST(PeriodTable, FirstRowStartsBeforeBirth) {
   struct Case {
-    double moon;       // the natal Moon's sidereal longitude
+    double moon;  // the natal Moon's sidereal longitude
     double yearLength;
-    int year, bc;      // birth on 1 January AD (1 July BC) at 0h
+    int year, bc;  // birth on 1 January AD (1 July BC) at 0h
     const char* firstLord;
     const char* start;
     const char* end;
     const char* secondLord;
   };
+  // clang-format off
   const Case cases[] = {
       // 6°30' Aries, 0.4875 of Ashvini passed: 1228.5 days of Ketu's 2520 before 1.1.2000.
       {6.5, 360, 2000, 0, "Ke", "20.08.1996", " - 15.07.2003", "Ve"},
@@ -180,6 +181,7 @@ TEST(PeriodTable, FirstRowStartsBeforeBirth) {
       // the dates in the astronomical year 0.
       {0, 360, 1, 1, "Ke", "01.07.0000", " - 26.05.0007", "Ve"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     CTKDoc doc;
     doc.bodies[kMo].sidereal = c.moon;
@@ -187,8 +189,9 @@ TEST(PeriodTable, FirstRowStartsBeforeBirth) {
     doc.natalMoment.mjd = c.bc ? CivilToMjd(c.year, 7, 1, 0, 0, 0, 1) : CivilToMjd(c.year, 1, 1, 0, 0, 0, 0);
     RecordingCanvas canvas;
     DrawPeriodTable(canvas, doc);
-    ExpectTextsAt(canvas, {{{1500, -410}, c.firstLord}, {{1565, -410}, c.start}, {{1750, -410}, c.end},
-                           {{1500, -460}, c.secondLord}});
+    ExpectTextsAt(
+        canvas,
+        {{{1500, -410}, c.firstLord}, {{1565, -410}, c.start}, {{1750, -410}, c.end}, {{1500, -460}, c.secondLord}});
     // The second period begins where the first ends.
     EXPECT_EQ(" - " + RowAt(canvas, -460)[1], c.end);
     EXPECT_EQ(RowAt(canvas, -810).size(), 3u);
@@ -208,7 +211,7 @@ TEST(AshtakavargaPanel, OwnPlaceCountIsRed) {
   doc.bodies[kLa].sign = 11;  // the sarvashtakavarga has no own place
   doc.bodies[kSu].sign = 11;  // Pisces: the top-left cell
   doc.bodies[kMo].sign = 0;
-  doc.bodies[kRa].sign = 5;   // Virgo: the bottom-right cell
+  doc.bodies[kRa].sign = 5;  // Virgo: the bottom-right cell
 
   RecordingCanvas canvas;
   DrawAshtakavargaPanel(canvas, doc);
@@ -217,6 +220,7 @@ TEST(AshtakavargaPanel, OwnPlaceCountIsRed) {
     Box box;
     Rgb colour;
   };
+  // clang-format off
   const Case cases[] = {
       {"11", {1210, -1085, 1272, -1147}, kNavy},     // SAV, Pisces
       {"23", {1470, -1085, 1532, -1147}, kRed},      // Sun, Pisces
@@ -226,6 +230,7 @@ TEST(AshtakavargaPanel, OwnPlaceCountIsRed) {
       {"101", {1918, -1793, 1980, -1855}, kRed},     // Rahu, Virgo
       {"104", {1730, -1793, 1792, -1855}, kNavy},    // Rahu, Sagittarius
   };
+  // clang-format on
   for (const Case& c : cases) {
     const DrawCall* call = canvas.FindText(c.text);
     ASSERT_NE(call, nullptr) << c.text;
@@ -268,22 +273,23 @@ TEST(TransitPanel, RowsAndMoonOfTheTransit) {
   EXPECT_EQ(RowAt(canvas, -2250),
             (std::vector<std::string>{"Mo", "Can 11°00.0' ", "Z08(Sa)", "P3(Ve)", "H06", "T06 "}));
   ExpectTextsAt(canvas, {
-      {{1340, -2650}, "01.01.2000 09:00:00"},
-      {{1340, -2700}, "01.01.2000 18:00:00"},
-      {{1340, -2750}, "Пушья - Z08(Sa) (57.5%)"},
-      // Pada 3 of the nakshatra, absolute pada 31 (30 counted from 0), whose syllable is "ХО".
-      {{1340, -2800}, "P3 - N031 (30.0%) Слог: \"ХО\""},
-      {{1340, -2850}, "D08 - Q2 (четверть) (50.0%)"},
-      {{1340, -2900}, "T08 - Шукла Аштами"},
-  });
+                            {{1340, -2650}, "01.01.2000 09:00:00"},
+                            {{1340, -2700}, "01.01.2000 18:00:00"},
+                            {{1340, -2750}, "Пушья - Z08(Sa) (57.5%)"},
+                            // Pada 3 of the nakshatra, absolute pada 31 (30 counted from 0), whose syllable is "ХО".
+                            {{1340, -2800}, "P3 - N031 (30.0%) Слог: \"ХО\""},
+                            {{1340, -2850}, "D08 - Q2 (четверть) (50.0%)"},
+                            {{1340, -2900}, "T08 - Шукла Аштами"},
+                        });
   // Rows end with Ketu's, above the rule: the outer planets would fall on the moment's lines.
   EXPECT_EQ(RowAt(canvas, -2600).size(), 6u);
   EXPECT_EQ(RowAt(canvas, -2650), (std::vector<std::string>{"Восход", "01.01.2000 09:00:00"}));
   EXPECT_EQ(canvas.FindText("Ur"), nullptr);
   ExpectTextsAt(canvas, {{{1340, -2040}, "Суббота"}}, kBlack, kWhite);
-  ExpectTextsAt(canvas, {{{1120, -2040}, "День недели:"}, {{1120, -2100}, "Pl"}, {{1820, -2100}, "Tran"},
-                         {{1120, -2900}, "Титхи"}},
-                kDarkRed, kWhite);
+  ExpectTextsAt(
+      canvas,
+      {{{1120, -2040}, "День недели:"}, {{1120, -2100}, "Pl"}, {{1820, -2100}, "Tran"}, {{1120, -2900}, "Титхи"}},
+      kDarkRed, kWhite);
   EXPECT_EQ(canvas.OfKind(DrawOp::Rectangle)[0]->box, (Box{1110, -2090, 1910, -2950}));
   const auto rules = canvas.OfKind(DrawOp::Line);
   ASSERT_EQ(rules.size(), 4u);

@@ -54,9 +54,16 @@ CTKDoc ChartWith(int k, std::initializer_list<Placed> bodies, std::initializer_l
 // Sagittarius.
 CTKDoc SampleChart(int k) {
   return ChartWith(k,
-                   {{kMa, kAri}, {kSu, kAri}, {kMe, kAri}, {kVe, kAri},
-                    {kSa, kCan}, {kMo, kCan}, {kJu, kCan},
-                    {kLa, kLeo}, {kRa, kVir}, {kKe, kPis}},
+                   {{kMa, kAri},
+                    {kSu, kAri},
+                    {kMe, kAri},
+                    {kVe, kAri},
+                    {kSa, kCan},
+                    {kMo, kCan},
+                    {kJu, kCan},
+                    {kLa, kLeo},
+                    {kRa, kVir},
+                    {kKe, kPis}},
                    {{kBL, kAri}, {kHL, kTau}, {kGL, kCan}, {kSL, kTau}, {kMd, kCan}, {kGk, kTau}},
                    {kGem, kSag, kSag, kSag, kSag, kSag, kGem, kSag, kSag, kSag, kSag, kGem});
 }
@@ -95,48 +102,55 @@ TEST(SouthChart, CellsShowBodiesByCountAndLabels) {
   DrawSouthChart(canvas, doc, 1, "", {50, -50}, 240);
 
   ExpectTexts(canvas, {
-      // Aries (290, -50), four bodies: abbreviations three to a line by longitude.
-      {{290, -122, 530, -170}, "Ma Su Me", TextLayout::Centred, kNavy},
-      {{290, -170, 530, -218}, "Ve", TextLayout::Centred, kNavy},
-      // Cancer (770, -290), three bodies: one Russian name a line.
-      {{770, -338, 1010, -386}, "Сатурн", TextLayout::Centred, kNavy},
-      {{770, -386, 1010, -434}, "Луна", TextLayout::Centred, kNavy},
-      {{770, -434, 1010, -482}, "Юпитер", TextLayout::Centred, kNavy},
-      // Leo (770, -530), one body, in the middle row.
-      {{770, -626, 1010, -674}, "Лагна", TextLayout::Centred, kNavy},
-      // Virgo (770, -770) and Pisces (50, -50), one each.
-      {{770, -866, 1010, -914}, "Раху", TextLayout::Centred, kNavy},
-      {{50, -146, 290, -194}, "Кету", TextLayout::Centred, kNavy},
-      // A special point beside four bodies: the top row only, right-aligned.
-      {{300, -53, 520, -101}, "BL", TextLayout::Right, kDarkRed},
-      {{780, -293, 1000, -341}, "GL Md", TextLayout::Right, kDarkRed},
-      {{540, -53, 760, -101}, "HL SL Gk", TextLayout::Right, kDarkRed},
-      // Arudhas of several houses joined in the bottom row of their sign, left-aligned.
-      {{780, -242, 1000, -290}, "AL A7 UL", TextLayout::Left, kArudhaGreen},
-      {{60, -962, 280, -1010}, "A2 A3 A4 A5 A6 A8 A9 A10 A11", TextLayout::Left, kArudhaGreen},
-  });
+                          // Aries (290, -50), four bodies: abbreviations three to a line by longitude.
+                          {{290, -122, 530, -170}, "Ma Su Me", TextLayout::Centred, kNavy},
+                          {{290, -170, 530, -218}, "Ve", TextLayout::Centred, kNavy},
+                          // Cancer (770, -290), three bodies: one Russian name a line.
+                          {{770, -338, 1010, -386}, "Сатурн", TextLayout::Centred, kNavy},
+                          {{770, -386, 1010, -434}, "Луна", TextLayout::Centred, kNavy},
+                          {{770, -434, 1010, -482}, "Юпитер", TextLayout::Centred, kNavy},
+                          // Leo (770, -530), one body, in the middle row.
+                          {{770, -626, 1010, -674}, "Лагна", TextLayout::Centred, kNavy},
+                          // Virgo (770, -770) and Pisces (50, -50), one each.
+                          {{770, -866, 1010, -914}, "Раху", TextLayout::Centred, kNavy},
+                          {{50, -146, 290, -194}, "Кету", TextLayout::Centred, kNavy},
+                          // A special point beside four bodies: the top row only, right-aligned.
+                          {{300, -53, 520, -101}, "BL", TextLayout::Right, kDarkRed},
+                          {{780, -293, 1000, -341}, "GL Md", TextLayout::Right, kDarkRed},
+                          {{540, -53, 760, -101}, "HL SL Gk", TextLayout::Right, kDarkRed},
+                          // Arudhas of several houses joined in the bottom row of their sign, left-aligned.
+                          {{780, -242, 1000, -290}, "AL A7 UL", TextLayout::Left, kArudhaGreen},
+                          {{60, -962, 280, -1010}, "A2 A3 A4 A5 A6 A8 A9 A10 A11", TextLayout::Left, kArudhaGreen},
+                      });
   EXPECT_EQ(TextsInColour(canvas, kNavy).size(), 8u);
 }
 
 TEST(SouthChart, TenBodiesInOneSignShowOnlyTheLabels) {
   const CTKDoc doc = ChartWith(2,
-                               {{kLa, kTau}, {kSu, kTau}, {kMo, kTau}, {kMa, kTau}, {kMe, kTau},
-                                {kJu, kTau}, {kVe, kTau}, {kSa, kTau}, {kRa, kTau}, {kKe, kTau}},
+                               {{kLa, kTau},
+                                {kSu, kTau},
+                                {kMo, kTau},
+                                {kMa, kTau},
+                                {kMe, kTau},
+                                {kJu, kTau},
+                                {kVe, kTau},
+                                {kSa, kTau},
+                                {kRa, kTau},
+                                {kKe, kTau}},
                                {{kBL, kTau}, {kHL, kTau}, {kGL, kGem}, {kSL, kGem}, {kMd, kGem}, {kGk, kGem}},
                                {kTau, kGem, kGem, kGem, kGem, kGem, kGem, kGem, kGem, kGem, kGem, kGem});
   RecordingCanvas canvas;
   DrawSouthChart(canvas, doc, 2, "", {50, -50}, 240);
   EXPECT_TRUE(TextsInColour(canvas, kNavy).empty());
   ExpectTexts(canvas, {
-      {{540, -53, 760, -101}, "BL HL", TextLayout::Right, kDarkRed},
-      {{540, -242, 760, -290}, "AL", TextLayout::Left, kArudhaGreen},
-  });
+                          {{540, -53, 760, -101}, "BL HL", TextLayout::Right, kDarkRed},
+                          {{540, -242, 760, -290}, "AL", TextLayout::Left, kArudhaGreen},
+                      });
 }
 
 // The strokes across the top-left corner of a cell of size d, row r = d / 5.
 std::vector<std::array<Point, 2>> MarkStrokes(Point cell, double r) {
-  return {{{{cell.x, cell.y - r}, {cell.x + r, cell.y}}},
-          {{{cell.x, cell.y - r + 10}, {cell.x + r - 10, cell.y}}}};
+  return {{{{cell.x, cell.y - r}, {cell.x + r, cell.y}}}, {{{cell.x, cell.y - r + 10}, {cell.x + r - 10, cell.y}}}};
 }
 
 std::vector<std::array<Point, 2>> Lines(const RecordingCanvas& canvas) {
@@ -183,11 +197,13 @@ TEST(NorthChart, FirstHouseFollowsTheReferenceBody) {
     const char* house1;
     const char* house4;
   };
+  // clang-format off
   const Case cases[] = {
       {FirstHouseFrom::Lagna, "5\nLeo", "8\nSco"},
       {FirstHouseFrom::Sun, "1\nAri", "4\nCan"},
       {FirstHouseFrom::Moon, "4\nCan", "7\nLib"},
   };
+  // clang-format on
   const CTKDoc doc = SampleChart(1);
   for (const Case& c : cases) {
     RecordingCanvas canvas;
@@ -208,11 +224,11 @@ TEST(NorthChart, FirstHouseFollowsTheReferenceBody) {
   RecordingCanvas canvas;
   DrawNorthChart(canvas, doc, 1, "\n\nЧАНДРА КУНДАЛИ", {50, -50}, FirstHouseFrom::Moon);
   ExpectTexts(canvas, {
-      {{434, -184, 626, -222}, "Сатурн", TextLayout::Centred, kNavy},
-      {{434, -222, 626, -260}, "Луна", TextLayout::Centred, kNavy},
-      {{434, -260, 626, -298}, "Юпитер", TextLayout::Centred, kNavy},
-      {{444, -149, 616, -187}, "GL Md", TextLayout::Right, kDarkRed},
-  });
+                          {{434, -184, 626, -222}, "Сатурн", TextLayout::Centred, kNavy},
+                          {{434, -222, 626, -260}, "Луна", TextLayout::Centred, kNavy},
+                          {{434, -260, 626, -298}, "Юпитер", TextLayout::Centred, kNavy},
+                          {{444, -149, 616, -187}, "GL Md", TextLayout::Right, kDarkRed},
+                      });
   const DrawCall* caption = canvas.FindText("\n\nЧАНДРА КУНДАЛИ");
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ(caption->box, (Box{348, -424, 712, -626}));

@@ -56,6 +56,7 @@ TEST(PlanetaryAspect, TypeByMutualityAndNature) {
     int aspected, aspecting, codeTowardsAspected, codeBack;
     std::optional<AspectType> type;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {kJu, kSu, 1, 1, AspectType::Mutual},    // malefic and benefic aspect each other
       {kSu, kJu, 4, 1, AspectType::Mutual},
@@ -71,6 +72,7 @@ TEST(PlanetaryAspect, TypeByMutualityAndNature) {
       {kJu, kSu, 2, 2, std::nullopt},          // same sign
       {kJu, kSu, 0, 1, std::nullopt},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     CTKDoc doc;
     SetCode(doc, c.aspecting, c.aspected, c.codeTowardsAspected);
@@ -142,8 +144,8 @@ TEST(ChartAspects, OppositeBodiesAreJoinedByADiameter) {
 
 TEST(ChartAspects, SignAspectsOnlyAreDottedWithoutArrowheads) {
   CTKDoc doc = ChartAt({{kLa, 5}, {kMe, 95}, {kVe, 125}});
-  SetCode(doc, kMe, kLa, 3);   // lagna and Mercury: a sign aspect only
-  SetCode(doc, kVe, kLa, 4);   // lagna and Venus: both kinds, drawn as the planetary one
+  SetCode(doc, kMe, kLa, 3);  // lagna and Mercury: a sign aspect only
+  SetCode(doc, kVe, kLa, 4);  // lagna and Venus: both kinds, drawn as the planetary one
   RecordingCanvas canvas;
   DrawChartAspects(canvas, doc, kCentre);
   int dotted = 0;

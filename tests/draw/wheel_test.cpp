@@ -88,9 +88,9 @@ TEST(CircularChart, BodiesFromPlutoToTheLagnaSoTheLagnaIsOnTop) {
 
 TEST(CircularChart, BodiesStandOnTheSignRimAtTheirLongitudes) {
   CTKDoc doc;
-  doc.bodies[kMo].sidereal = 0.0;     // screen 150°
-  doc.bodies[kSa].sidereal = 210.0;   // screen 0°: label at (750 + 666, −750)
-  doc.bodies[kJu].sidereal = 300.0;   // screen 90°: label straight above the centre
+  doc.bodies[kMo].sidereal = 0.0;    // screen 150°
+  doc.bodies[kSa].sidereal = 210.0;  // screen 0°: label at (750 + 666, −750)
+  doc.bodies[kJu].sidereal = 300.0;  // screen 90°: label straight above the centre
   RecordingCanvas canvas;
   DrawCircularChart(canvas, doc, kCentre);
   struct Case {
@@ -137,12 +137,14 @@ TEST(CircularChart, NakshatraCodesInTheMiddleOfTheirSpanColouredByGana) {
     Point at;  // radius 674 at screen angle 150 + 13°20' k + 6°40'
     Rgb colour;
   };
+  // clang-format off
   const Case kCases[] = {
       {"ASV", {131, -483}, {250, 150, 150}},    // Ashvini, Deva: 156°40'
       {"BHA", {86, -633}, {150, 200, 150}},     // Bharani, Manushya: 170°
       {"KRI", {77, -789}, {150, 150, 250}},     // Krittika, Rakshasa: 183°20'
       {"REV", {209, -348}, {250, 150, 150}},    // Revati, Deva: 143°20'
   };
+  // clang-format on
   for (const Case& c : kCases) {
     const DrawCall* text = canvas.FindText(c.code);
     ASSERT_NE(text, nullptr) << c.code;
@@ -160,13 +162,13 @@ TEST(CircularChart, ElementGlyphsInTheMiddleOfTheirSigns) {
   // Aries (middle 15°, screen 165°) carries a square, Cancer (105°, screen
   // 255°) a triangle, Leo (135°, screen 285°) the step, all at radius 550.
   const auto rectangles = canvas.OfKind(DrawOp::Rectangle);
-  ASSERT_EQ(rectangles.size(), 3u);  // Aries, Gemini, Aquarius
+  ASSERT_EQ(rectangles.size(), 3u);                            // Aries, Gemini, Aquarius
   EXPECT_EQ(rectangles[0]->box, (Box{199, -588, 239, -628}));  // around (219, −608)
   EXPECT_EQ(rectangles[0]->pen, SolidPen(3, kBlack));
   EXPECT_EQ(rectangles[0]->brush, SolidBrush(kWhite));
 
   const auto polygons = canvas.OfKind(DrawOp::Polygon);
-  ASSERT_EQ(polygons.size(), 6u);  // three triangles of water, three steps
+  ASSERT_EQ(polygons.size(), 6u);                                          // three triangles of water, three steps
   std::vector<Point> cancer = {{588, -1301}, {628, -1301}, {608, -1261}};  // around (608, −1281)
   std::vector<Point> leo = {{872, -1301}, {912, -1301}, {912, -1281}, {892, -1281}, {892, -1261}, {872, -1261}};
   bool sawCancer = false, sawLeo = false;
@@ -196,6 +198,7 @@ TEST(CircularChart, RingStrokesAndElementHatching) {
     int count;
   };
   const Pen gray = SolidPen(1, {150, 150, 150});
+  // clang-format off
   const Case kCases[] = {
       {"pada ticks", gray, 600, 624, 108},
       {"nakshatra boundaries", gray, 624, 724, 27},
@@ -205,6 +208,7 @@ TEST(CircularChart, RingStrokesAndElementHatching) {
       {"earth hatching", SolidPen(1, {127, 127, 127}), 503, 597, 3 * 29},
       {"air hatching", SolidPen(1, {63, 191, 63}), 503, 597, 3 * 29},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     int n = 0;
     for (const DrawCall* l : canvas.OfKind(DrawOp::Line))
@@ -243,12 +247,14 @@ TEST(CircularChart, RulershipArcsTouchTheRaysAndPassNearestTheCentre) {
     double centreY;        // the arc's centre on the vertical diameter
     double radius;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {210, 330, -750 - 980.0, 848.705},   // below, e = 30°
       {240, 300, -750 - 565.803, 282.902}, // below, e = 60°
       {30, 150, -750 + 980.0, 848.705},    // above, e = 30°
       {60, 120, -750 + 565.803, 282.902},  // above, e = 60°
   };
+  // clang-format on
   const auto arcs = canvas.OfKind(DrawOp::Arc);
   ASSERT_EQ(arcs.size(), 4u);
   const auto onCircle = [](Point centre, double radius, double angle) {
@@ -294,6 +300,7 @@ TEST(HouseNumbers, CountedFromTheFirstHouseSignAndColouredByHouseClass) {
     Point at;  // radius 450 in the middle of the house's sign
     Rgb colour;
   };
+  // clang-format off
   const Case kCases[] = {
       {"1", {634, -1185}, {255, 0, 0}},    // Cancer, 105°: screen 255°
       {"2", {866, -1185}, {0, 210, 0}},    // Leo, 135°: screen 285°
@@ -302,6 +309,7 @@ TEST(HouseNumbers, CountedFromTheFirstHouseSignAndColouredByHouseClass) {
       {"10", {315, -634}, {255, 0, 0}},    // Aries, 15°: screen 165°
       {"12", {432, -1068}, {0, 0, 255}},   // Gemini, 75°: screen 225°
   };
+  // clang-format on
   ASSERT_EQ(canvas.Texts().size(), 12u);
   for (const Case& c : kCases) {
     const DrawCall* text = canvas.FindText(c.house);

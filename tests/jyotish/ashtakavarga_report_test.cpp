@@ -9,7 +9,7 @@ namespace {
 
 struct Planet {
   int body;
-  double longitude;          // rasi; the lagna stands in Aries
+  double longitude;  // rasi; the lagna stands in Aries
   int drekkanaSign;
   double navamsaLongitude;
   int retrograde;
@@ -19,10 +19,12 @@ struct Planet {
 // exalted in Capricorn (10th), Mercury debilitated in Pisces (12th, own sign
 // in the drekkana), Jupiter retrograde in Sagittarius (9th), Venus
 // vargottama in Gemini, Saturn in its own Aquarius (11th).
+// clang-format off
 constexpr Planet kPlanets[] = {
     {kSu, 15, 0, 30, 0},  {kMo, 45, 0, 90, 0},   {kMa, 285, 0, 150, 0}, {kMe, 350, 5, 45, 0},
     {kJu, 250, 0, 120, 1}, {kVe, 80, 0, 75, 0},  {kSa, 300, 0, 210, 0},
 };
+// clang-format on
 
 // Rasi-chart arrays: before-values base + sign mod 3 (the SAV their sum over
 // Sun .. Saturn), after-values mostly empty.
@@ -32,10 +34,12 @@ struct Reduced {
   int body, sign, value;
 };
 
+// clang-format off
 constexpr Reduced kReduced[] = {
     {kLa, 0, 10}, {kLa, 6, 3}, {kLa, 9, 12}, {kSu, 0, 2}, {kSu, 4, 1}, {kMo, 1, 3}, {kMe, 3, 1},
     {kMe, 11, 2}, {kJu, 8, 6}, {kVe, 7, 1},  {kVe, 2, 2}, {kSa, 10, 3}, {kRa, 5, 1},
 };
+// clang-format on
 
 CTKDoc Chart() {
   CTKDoc doc;
@@ -61,7 +65,8 @@ CTKDoc Chart() {
     }
     doc.bodies[kLa].placements[1].bindus[s] = static_cast<uint8_t>(sav);
   }
-  for (const Reduced& r : kReduced) doc.bodies[r.body].placements[1].reducedBindus[r.sign] = static_cast<uint8_t>(r.value);
+  for (const Reduced& r : kReduced)
+    doc.bodies[r.body].placements[1].reducedBindus[r.sign] = static_cast<uint8_t>(r.value);
   return doc;
 }
 
@@ -81,6 +86,7 @@ CTKDoc Chart() {
 // Nakshatrayu: 297·7/27 = 77 · 324/365 = 68.3507.
 TEST(AshtakavargaReport, PrintsTablePindasAndLongevity) {
   const std::string rule = std::string(64, '-') + "\r\n";
+  // clang-format off
   const std::string expected =
       "АШТАКАВАРГА ТЕКУЩЕЙ КАРТЫ\r\n" + rule +
       "           Su    Mo    Ma    Me    Ju    Ve    Sa    Ra    SAV  \r\n"
@@ -108,6 +114,7 @@ TEST(AshtakavargaReport, PrintsTablePindasAndLongevity) {
       "Метод Аштакаваргаю: 35.35 лет\r\n"
       "Метод Накшатраю:    68.35 лет\r\n" +
       rule;
+  // clang-format on
   EXPECT_EQ(AshtakavargaReport(Chart()), expected);
 }
 

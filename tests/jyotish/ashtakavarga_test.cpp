@@ -18,11 +18,12 @@ using nlohmann::json;
 // --- Reductions ---------------------------------------------------------------
 
 struct TrikonaCase {
-  int firstSign;              // the triplicity firstSign, +4, +8
+  int firstSign;  // the triplicity firstSign, +4, +8
   std::array<int, 3> before;
   std::array<int, 3> after;
 };
 
+// clang-format off
 constexpr TrikonaCase kTrikonaCases[] = {
     {0, {0, 0, 5}, {0, 0, 0}},  // two empty signs empty the third
     {1, {0, 3, 5}, {0, 3, 5}},  // exactly one empty sign: unchanged
@@ -33,6 +34,7 @@ constexpr TrikonaCase kTrikonaCases[] = {
     {2, {5, 5, 8}, {0, 0, 3}},
     {3, {7, 0, 0}, {0, 0, 0}},
 };
+// clang-format on
 
 TEST(ReduceTrikona, ReducesEachTriplicity) {
   for (const TrikonaCase& c : kTrikonaCases) {
@@ -51,12 +53,13 @@ TEST(ReduceTrikona, ReducesEachTriplicity) {
 }
 
 struct EkadhipatyaCase {
-  int first, second;        // signs of the pair, in the rule's order
-  int p, q;                 // values of the first and the second sign
+  int first, second;  // signs of the pair, in the rule's order
+  int p, q;           // values of the first and the second sign
   bool firstOccupied, secondOccupied;
   int pAfter, qAfter;
 };
 
+// clang-format off
 constexpr EkadhipatyaCase kEkadhipatyaCases[] = {
     {10, 9, 3, 5, false, false, 3, 3},  // neither occupied: the larger lowered
     {10, 9, 5, 3, false, false, 3, 3},
@@ -70,6 +73,7 @@ constexpr EkadhipatyaCase kEkadhipatyaCases[] = {
     {11, 8, 3, 5, true, false, 3, 3},   // only the first occupied, second larger
     {0, 7, 5, 2, true, false, 5, 0},    // only the first occupied, second smaller
 };
+// clang-format on
 
 TEST(ReduceEkadhipatya, ReducesEachPairOfOneLord) {
   for (const EkadhipatyaCase& c : kEkadhipatyaCases) {
@@ -115,7 +119,7 @@ struct AmsayuCase {
   const char* what;
   int body;
   int lagnaSign;
-  double longitude;         // rasi
+  double longitude;  // rasi
   int drekkanaSign;
   double navamsaLongitude;
   bool retrograde;
@@ -123,6 +127,7 @@ struct AmsayuCase {
   double term;
 };
 
+// clang-format off
 constexpr AmsayuCase kAmsayuCases[] = {
     {"lagna: navamsas from Aries", kLa, 0, 10, 0, 345, false, 100, 11.5},
     {"malefic in the 12th gives nothing", kSa, 0, 345, 0, 45, false, 100, 0.0},
@@ -142,6 +147,7 @@ constexpr AmsayuCase kAmsayuCases[] = {
     {"Venus is never halved", kVe, 0, 10, 0, 90, false, 15, 3.0},
     {"Saturn is never halved", kSa, 0, 10, 0, 90, false, 18, 3.0},
 };
+// clang-format on
 
 TEST(ComputeLongevity, AmsayuTermsFollowTheIncreaseAndReductions) {
   for (const AmsayuCase& c : kAmsayuCases) {
@@ -170,6 +176,7 @@ struct ReductionCase {
   double fraction;
 };
 
+// clang-format off
 const ReductionCase kReductionCases[] = {
     {"Saturn 8 degrees from the Sun is not combust", kSa, {{kSa, 59}, {kSu, 67}}, 0, 0.0},
     {"Saturn 4 degrees from the Sun is", kSa, {{kSa, 59}, {kSu, 63}}, 0, 0.5},
@@ -187,6 +194,7 @@ const ReductionCase kReductionCases[] = {
     {"the Moon opposite the Sun", kMo, {{kMo, 0.3}, {kSu, 180.8}}, 0.2, 1.0 / 3.0},
     {"the Moon opposite the Sun far from the ecliptic", kMo, {{kMo, 0.3}, {kSu, 180.8}}, 2.0, 0.0},
 };
+// clang-format on
 
 // Signs no case uses, one for each planet the case does not place.
 constexpr int kFreeSigns[] = {3, 4, 5, 7, 9, 10};

@@ -1,9 +1,9 @@
-#include "jyotish/astro_socionics_report.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+
+#include "jyotish/astro_socionics_report.h"
 
 namespace tarkon {
 namespace {
@@ -24,6 +24,7 @@ TEST(AstroSocionicsReport, WholeReport) {
     std::array<int, 8> signs;  // La Su Mo Ma Me Ju Ve Sa
     std::string expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"Moon in Cancer, lagna in Aries",
        {0, 4, 3, 0, 1, 8, 11, 10},
@@ -54,6 +55,7 @@ TEST(AstroSocionicsReport, WholeReport) {
        "\r\n Venus   - Сенсорика"
        "\r\n Saturn  - Интуиция"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(AstroSocionicsReport(ChartWithSigns(c.signs)), c.expected) << c.what;
   }
@@ -62,6 +64,7 @@ TEST(AstroSocionicsReport, WholeReport) {
 // Rules 1 and 3 for the Moon and the lagna in each sign: the varna table and
 // the second-aspect table (Aries .. Pisces: 2, 0, 1, 3, 2, 0, 2, 0, 1, 3, 1, 3).
 TEST(AstroSocionicsReport, RulesOfTheMoonAndTheLagnaInEverySign) {
+  // clang-format off
   const char* const rule1[12] = {
       "(3) Вайшья. Ведущай Функция: (1) Логика.",    "(4) Шудра. Ведущай Функция: (0) Сенсорика.",
       "(3) Вайшья. Ведущай Функция: (1) Логика.",    "(1) Брахман. Ведущай Функция: (3) Интуиция.",
@@ -70,10 +73,13 @@ TEST(AstroSocionicsReport, RulesOfTheMoonAndTheLagnaInEverySign) {
       "(2) Кшатрий. Ведущай Функция: (2) Этика.",    "(4) Шудра. Ведущай Функция: (0) Сенсорика.",
       "(3) Вайшья. Ведущай Функция: (1) Логика.",    "(1) Брахман. Ведущай Функция: (3) Интуиция.",
   };
+  // clang-format on
+  // clang-format off
   const char* const rule3[12] = {
       "(2) Этика.", "(0) Сенсорика.", "(1) Логика.",    "(3) Интуиция.", "(2) Этика.",  "(0) Сенсорика.",
       "(2) Этика.", "(0) Сенсорика.", "(1) Логика.",    "(3) Интуиция.", "(1) Логика.", "(3) Интуиция.",
   };
+  // clang-format on
   for (int s = 0; s < 12; ++s) {
     const std::string report = AstroSocionicsReport(ChartWithSigns({s, 0, s, 0, 0, 0, 0, 0}));
     EXPECT_NE(report.find(std::string("\r\n\r\n1. Правило Рамана. Варна: ") + rule1[s] + "\r\n\r\n2."),
@@ -82,8 +88,7 @@ TEST(AstroSocionicsReport, RulesOfTheMoonAndTheLagnaInEverySign) {
     const char* basic =
         s % 2 == 0 ? "(1) Экстратимность. Базовый Аспект: Черная " : "(2) Интратимность. Базовый Аспект: Белая ";
     EXPECT_NE(report.find(std::string("\r\n\r\n2. Правило Аушры: ") + basic), std::string::npos) << "sign " << s;
-    EXPECT_NE(report.find(std::string("\r\n\r\n3. Правило Лагны. Вероятный Второй Аспект: ") + rule3[s] +
-                          "\r\n\r\n4."),
+    EXPECT_NE(report.find(std::string("\r\n\r\n3. Правило Лагны. Вероятный Второй Аспект: ") + rule3[s] + "\r\n\r\n4."),
               std::string::npos)
         << "sign " << s;
   }
@@ -99,12 +104,14 @@ TEST(SocionicsReport, EntriesOfTheStoredType) {
     int sex;
     std::string expected;
   };
+  // clang-format off
   const Case cases[] = {
       {5, 2, "ТИП 5\r\n\r\nТекст тип 5.\r\n\r\nЖЕНЩИНА 5\r\n\r\nТекст женщина 5.\r\n\r\n"},
       {16, 1, "ТИП 16\r\n\r\nТекст тип 16.\r\n\r\nМУЖЧИНА 16\r\n\r\nТекст мужчина 16.\r\n\r\n"},
       {3, 0, "ТИП 3\r\n\r\nТекст тип 3.\r\n\r\nМУЖЧИНА 3\r\n\r\nТекст мужчина 3.\r\n\r\n"},
       {0, 2, "ТИП 0\r\n\r\nТекст тип 0.\r\n\r\nЖЕНЩИНА 0\r\n\r\nТекст женщина 0.\r\n\r\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     CTKDoc doc;
     doc.socionicType = c.type;

@@ -15,6 +15,7 @@ struct NatalFields {
 
 // The natal fields of Lagna .. Pluto; they need not agree with each other,
 // since the report prints each as stored.
+// clang-format off
 constexpr NatalFields kNatal[13] = {
     {0, 5, 7, 3.25, 0, 0, 2, 1, 2},      // La
     {4, 15, 30, 45.5, 0, 4, 7, 9, 0},    // Su
@@ -30,6 +31,7 @@ constexpr NatalFields kNatal[13] = {
     {2, 1, 2, 3.0, 1, 2, 2, 6, 2},       // Ne
     {7, 9, 9, 9.0, 0, 7, 3, 17, 3},      // Pl
 };
+// clang-format on
 
 // A chart born 01.01.2000 12:00 at 55n45 37e37 (zone 3): sunrise 06:00 UT and
 // sunset 12:00 UT, the Moon and the Sun at 0° Aries in the rasi chart, and
@@ -69,6 +71,7 @@ const std::string k62(62, '-');
 const std::string k64(64, '-');
 
 TEST(BasicInformationReport, WholeReport) {
+  // clang-format off
   const std::string expected =
       "ОСНОВНАЯ ИНФОРМАЦИЯ КАРТЫ\r\n\r\n" + k62 +
       "\r\nИмя               | Иванов Иван"
@@ -134,6 +137,7 @@ TEST(BasicInformationReport, WholeReport) {
       "Двадаша-Двадашамша D-144 Pis Ari Tau Gem Can Leo Vir Lib Sco Sag\r\n"
       "Нади амша          D-150 Ari Tau Gem Can Leo Vir Lib Sco Sag Cap\r\n" +
       k64 + "\r\n";
+  // clang-format on
   EXPECT_EQ(BasicInformationReport(BasicChart()), expected);
 }
 

@@ -22,8 +22,9 @@ CTKDoc MoscowChart() {
   doc.natalPlace.lonDeg = 37;
   doc.natalPlace.lonMin = 37;
   doc.natalPlace.zone = 3;
-  doc.natalMoment = {1985, 3, 7, 14, 5, 9, /*weekday*/ 4, /*zoneHours*/ 3.0, /*mjd*/ 46131.586909722224,
-                     /*dst*/ 0, /*lmt*/ 0, /*bc*/ 0};
+  doc.natalMoment = {
+      1985,      3,         7,       14, 5, 9, /*weekday*/ 4, /*zoneHours*/ 3.0, /*mjd*/ 46131.586909722224,
+      /*dst*/ 0, /*lmt*/ 0, /*bc*/ 0};
   doc.chartNumber = 17;
   doc.socionicType = 3;
   doc.ayanamsaKind = 1;
@@ -47,11 +48,14 @@ TEST(ChartPassport, TextForm) {
                                "\r\nВремя рождения    | 07.03.1985 14:05:09"
                                "\r\nМесто рождения    | Москва"
                                "\r\nКоординаты        | 55n45 37e37 Zone:3"
-                               "\r\n" + kRule +
+                               "\r\n" +
+                               kRule +
                                "\r\nНомер гороскопа   | 17"
                                "\r\nСоционический тип | Робеспьер"
-                               "\r\nАянамса           | 23\xB0" "52'30.0\" - Лахири (Читрапакша)"
-                               "\r\n" + kRule +
+                               "\r\nАянамса           | 23\xB0"
+                               "52'30.0\" - Лахири (Читрапакша)"
+                               "\r\n" +
+                               kRule +
                                "\r\nЮлианский день    | 46131.5869"
                                "\r\nДень J2000.0      | -5412.9131"
                                "\r\nВосход            | 07.03.1985 06:22:30"
@@ -67,6 +71,7 @@ TEST(ChartPassport, TextForm) {
 }
 
 TEST(ChartPassport, HtmlForm) {
+  // clang-format off
   const std::string expected =
       "<table align=center>"
       "\r\n<tr><td colspan=2>Данные гороскопа</td></tr>"
@@ -87,10 +92,12 @@ TEST(ChartPassport, HtmlForm) {
       "</td></tr>\r\n<tr><td>Лунный день</td><td>D08 - Q2 (четверть) (50.0%)"
       "</td></tr>\r\n<tr><td>Титхи</td><td>T08 - Шукла Аштами"
       "</td></tr>\r\n</table>\r\n\r\n";
+  // clang-format on
   EXPECT_EQ(FormatChartPassport(MoscowChart(), OutputStyle::HtmlH3), expected);
 }
 
 TEST(ChartPassport, LatexForm) {
+  // clang-format off
   const std::string expected =
       "\r\n{\\large\r\n\\begin{center}"
       "\r\n\\begin{tabular}{|l|l|}\r\n\\hline"
@@ -113,14 +120,15 @@ TEST(ChartPassport, LatexForm) {
       "\\\\ \r\nЛунный день & D08 - Q2 (четверть) (50.0\\%)"
       "\\\\ \r\nТитхи & T08 - Шукла Аштами"
       "\\\\ \r\n\\hline\r\n\\end{tabular}\r\n\\end{center}\r\n}\r\n\r\n";
+  // clang-format on
   EXPECT_EQ(FormatChartPassport(MoscowChart(), OutputStyle::LatexSubsection), expected);
 }
 
 TEST(ChartPassport, OtherStylesGiveNothing) {
   const CTKDoc doc = MoscowChart();
-  for (OutputStyle style : {OutputStyle::LatexSubsubsection, OutputStyle::LatexBold, OutputStyle::HtmlBold,
-                            OutputStyle::LatexDashaSummary, static_cast<OutputStyle>(2),
-                            static_cast<OutputStyle>(-1)}) {
+  for (OutputStyle style :
+       {OutputStyle::LatexSubsubsection, OutputStyle::LatexBold, OutputStyle::HtmlBold, OutputStyle::LatexDashaSummary,
+        static_cast<OutputStyle>(2), static_cast<OutputStyle>(-1)}) {
     EXPECT_EQ(FormatChartPassport(doc, style), "") << static_cast<int>(style);
   }
 }
@@ -134,8 +142,7 @@ TEST(ChartPassport, ChartDataIsEscapedForMarkup) {
   doc.placeName = "$~^</td>";
 
   const std::string html = FormatChartPassport(doc, OutputStyle::HtmlH3);
-  EXPECT_NE(html.find("\r\n<tr><td>Имя</td><td>&lt;b&gt;&amp;&quot;x&quot; \\input{x}_#%</td></tr>"),
-            std::string::npos)
+  EXPECT_NE(html.find("\r\n<tr><td>Имя</td><td>&lt;b&gt;&amp;&quot;x&quot; \\input{x}_#%</td></tr>"), std::string::npos)
       << html;
   EXPECT_NE(html.find("<tr><td>Место рождения</td><td>$~^&lt;/td&gt;</td></tr>"), std::string::npos) << html;
 
@@ -173,6 +180,7 @@ TEST(ChartPassport, SunriseAndSunsetInLocalTime) {
     const char* sunrise;
     const char* sunset;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {3.0, 46131.140625, 46131.671875, 1985, 0, "07.03.1985 14:05:09", "07.03.1985 06:22:30",
        "07.03.1985 19:07:30"},
@@ -185,6 +193,7 @@ TEST(ChartPassport, SunriseAndSunsetInLocalTime) {
       {3.0, -694575.0 + 0.125, -694575.0 + 0.625, 44, 1, "07.03.0044 BC 14:05:09", "15.03.-043 06:00:00",
        "15.03.-043 18:00:00"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     CTKDoc doc = MoscowChart();
     doc.natalMoment.zoneHours = c.zoneHours;

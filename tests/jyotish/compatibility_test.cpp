@@ -32,6 +32,7 @@ TEST(PartnerMoon, QuantitiesFromTheLongitude) {
     double longitude;
     int sign, nakshatra, padaCount, padaInNakshatra, navamsaSign;
   };
+  // clang-format off
   const Case cases[] = {
       {0.0, 0, 0, 0, 1, 0},
       {45.125, 1, 3, 13, 2, 1},       // Rohini: 3.384 stars, 13.54 padas
@@ -39,6 +40,7 @@ TEST(PartnerMoon, QuantitiesFromTheLongitude) {
       {359.99, 11, 26, 107, 4, 11},   // the last pada of Revati
       {365.0, 0, 0, 1, 2, 1},         // a longitude past 360 is brought back
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.longitude);
     const PartnerMoon m = PartnerMoonAt(c.longitude, c.sign);
@@ -79,6 +81,7 @@ TEST(Kutas, TextsAndPoints) {
     const char* text;
     int points;
   };
+  // clang-format off
   const Case cases[] = {
       // Dina: the woman's star counted to the man's, mod 9.
       {"dina count 3", 27, 5, DinaKuta, "0 - Нет, 3 накшатра (0,2,4,6,8)", 0},
@@ -141,6 +144,7 @@ TEST(Kutas, TextsAndPoints) {
       {"nadi kapha, padas differ", 42, 45, NadiKuta, "8 - Хорошо, Ж: Питта, М: Вата. в Капха.", 8},
       {"nadi kapha, padas agree", 27, 27.5, NadiKuta, "0 - Плохо, оба: Капха. в Капха.", 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const KutaResult r = c.kuta(Pair(c.man, c.woman));
@@ -165,12 +169,14 @@ TEST(Kutas, TotalsAndVerdicts) {
     int total;
     const char* verdict;
   };
+  // clang-format off
   const Case cases[] = {
       {45.125, 200.25, 18, "Плохой союз."},    // 0 + 0 + 2 + 7 + 0 + 1 + 0 + 8
       {5, 185, 19, "Возможный союз."},         // 3 + 0 + 1 + 7 + 0 + 0 + 0 + 8
       {100.5, 125.75, 25, "Возможный союз."},  // 3 + 0 + 1 + 7 + 5 + 0 + 1 + 8
       {42, 45, 26, "Прекрасный союз."},        // 0 + 6 + 4 + 7 + 0 + 0 + 1 + 8
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
     const int total = KutaTotal(EvaluateKutas(Pair(c.man, c.woman)));

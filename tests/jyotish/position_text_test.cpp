@@ -13,7 +13,9 @@ namespace {
 
 TEST(PositionText, PrintsWindows1251Bytes) {
   // The degree sign is byte 0xB0; "Ашвини" and "Слог" are single bytes per letter.
-  EXPECT_EQ(FormatNatalPosition(0, 0, 0, 0.0), "Ari  0\xB0" "00'00.00\" ");
+  EXPECT_EQ(FormatNatalPosition(0, 0, 0, 0.0),
+            "Ari  0\xB0"
+            "00'00.00\" ");
   EXPECT_EQ(FormatNakshatraCode(0), "Z01(Ke)");
   CTKDoc doc;
   EXPECT_EQ(FormatNakshatraLine(1, doc, false), "\xC0\xF8\xE2\xE8\xED\xE8 - Z01(Ke) (0.0%)");
@@ -30,6 +32,7 @@ TEST(PositionText, NatalPositionForms) {
     double seconds;
     const char* expected;
   };
+  // clang-format off
   const Case kCases[] = {
       {FormatNatalPosition, 0, 5, 7, 3.25, "Ari  5°07'03.25\" "},
       {FormatNatalPosition, 11, 29, 59, 59.994, "Pis 29°59'59.99\" "},
@@ -48,6 +51,7 @@ TEST(PositionText, NatalPositionForms) {
       {FormatNatalPosition, 13, 1, 2, 3.0, "Tau  1°02'03.00\" "},
       {FormatNatalPosition, -1, 1, 2, 3.0, "Pis  1°02'03.00\" "},
   };
+  // clang-format on
   for (const auto& c : kCases) EXPECT_EQ(c.fn(c.sign, c.degree, c.minute, c.seconds), c.expected) << c.expected;
 }
 
@@ -59,6 +63,7 @@ TEST(PositionText, PlacementPosition) {
     uint8_t sign;
     const char* expected;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {45.5, 1, "Tau 15°30.0' "},
       {7.05, 0, "Ari  7°03.0' "},
@@ -67,6 +72,7 @@ TEST(PositionText, PlacementPosition) {
       {359.9995, 11, "Pis 29°59.9' "},
       {210.0, 7, "Sco  0°00.0' "},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     VargaPlacement p;
     p.longitude = c.longitude;
@@ -86,10 +92,12 @@ TEST(PositionText, ColumnsAndCodes) {
     int nakshatra;
     const char* expected;
   };
+  // clang-format off
   constexpr NakCase kNak[] = {
       {0, "Z01(Ke)"}, {1, "Z02(Ve)"}, {3, "Z04(Mo)"}, {8, "Z09(Me)"},
       {9, "Z10(Ke)"}, {17, "Z18(Me)"}, {26, "Z27(Me)"}, {27, "Z01(Ke)"},
   };
+  // clang-format on
   for (const auto& c : kNak) EXPECT_EQ(FormatNakshatraCode(c.nakshatra), c.expected) << c.nakshatra;
 
   // Pada number 1..4 and the lord of the navamsa sign (absolute pada mod 12).
@@ -108,10 +116,12 @@ TEST(PositionText, SyllableAndCalendarTables) {
     int absolutePada;
     const char* syllable;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {0, "ЧУ"},     {3, "ЛА"},    {12, "О"},      {21, "КХАМ"},  {49, "ШАВ"},  {71, "Ю"},
       {73, "Ё"},     {77, "ТХХА"}, {101, "СЙАМ"},  {107, "ЧИ"},   {108, "ЧУ"},  {-1, "ЧИ"},
   };
+  // clang-format on
   for (const auto& c : kCases) EXPECT_STREQ(PadaSyllable(c.absolutePada), c.syllable) << c.absolutePada;
 
   EXPECT_STREQ(PakshaName(0), "");
@@ -133,6 +143,7 @@ TEST(PositionText, MoonLines) {
     const char* lunarDay;
     const char* tithi;
   };
+  // clang-format off
   const Case kCases[] = {
       {0, 0, "Ашвини - Z01(Ke) (0.0%)", "P1(Ma) - N001 (0.0%) Слог: \"ЧУ\"", "D01 - Q1 (четверть) (0.0%)",
        "T01 - Шукла Пратипат"},
@@ -157,6 +168,7 @@ TEST(PositionText, MoonLines) {
       {50, 320, "Рохини - Z04(Mo) (75.0%)", "P4(Mo) - N016 (0.0%) Слог: \"ВИ\"", "D08 - Q2 (четверть) (50.0%)",
        "T08 - Шукла Аштами"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     CTKDoc doc;
     doc.bodies[kMo].placements[1].longitude = c.moon;
@@ -194,6 +206,7 @@ TEST(PositionText, Coordinates) {
     int dst, lmt;
     const char* expected;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {55, 45, 0, 37, 37, 0, 3, 1, 0, "55n45 37e37 Zone:3+DST"},
       {55, 45, 0, 37, 37, 0, 3, 0, 0, "55n45 37e37 Zone:3"},
@@ -206,6 +219,7 @@ TEST(PositionText, Coordinates) {
       // Local mean time: neither the zone nor "+DST".
       {55, 45, 0, 37, 37, 0, 3, 1, 1, "55n45 37e37 LMT"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     PlaceRecord place;
     place.latDeg = c.latDeg;
@@ -248,6 +262,7 @@ TEST(PositionText, SunEventTime) {
     double localMjd;
     const char* expected;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {51544.5, "01.01.2000 12:00:00"},
       {0.0, "17.11.1858 00:00:00"},
@@ -260,6 +275,7 @@ TEST(PositionText, SunEventTime) {
       {-678943.0, "01.01.0000 00:00:00"},
       {-694574.25, "15.03.-043 18:00:00"},
   };
+  // clang-format on
   for (const auto& c : kCases) EXPECT_EQ(FormatSunEventTime(c.localMjd), c.expected) << c.localMjd;
 }
 
@@ -269,6 +285,7 @@ TEST(PositionText, Ayanamsa) {
     int kind;
     const char* expected;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {23.875, 1, "23°52'30.0\" - Лахири (Читрапакша)"},
       {5.5625, 2, "05°33'45.0\" - Раман"},
@@ -283,6 +300,7 @@ TEST(PositionText, Ayanamsa) {
       // An unknown system is computed as Lahiri and named so.
       {23.875, 42, "23°52'30.0\" - Лахири (Читрапакша)"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     CTKDoc doc;
     doc.ayanamsaValue = c.degrees;

@@ -19,6 +19,7 @@ namespace {
 std::unique_ptr<CTKDoc> HandFilledChart() {
   auto doc = std::make_unique<CTKDoc>();
   //                                      -  Su Mo Ma Me Ju Ve Sa
+  // clang-format off
   const std::array<std::array<int32_t, 8>, 8> combined = {{
       {},
       {0, 5, 0, 0, 1, 0, 3, 3},  // Su
@@ -29,9 +30,11 @@ std::unique_ptr<CTKDoc> HandFilledChart() {
       {0, 3, 3, 1, 0, 1, 5, 0},  // Ve
       {0, 3, 3, 3, 0, 1, 0, 5},  // Sa
   }};
+  // clang-format on
   struct Strength {
     double uchcha, saptavargaja, ojaYugma, kendradi, drekkana, sthana, dig, naisargika, total;
   };
+  // clang-format off
   const Strength strength[8] = {
       {},
       {60, 225, 30, 60, 15, 390, 10, 60, 460},
@@ -42,6 +45,7 @@ std::unique_ptr<CTKDoc> HandFilledChart() {
       {59.75, 13.5, 0, 60, 0, 133.25, 43.9, 42.85, 220},
       {1.5, 13.5, 15, 60, 0, 90, 41.43, 8.57, 140},
   };
+  // clang-format on
   const double points[8] = {0, 30, 7.5, 7.5, 7.5, 7.5, 1.875, 1.875};
   for (int k = kSu; k <= kSa; ++k) {
     CPlanet& p = doc->bodies[k];

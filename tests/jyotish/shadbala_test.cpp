@@ -22,8 +22,8 @@ using nlohmann::json;
 // The house of the other planet counted from a planet decides the temporary
 // relation: the same sign (house 1) makes it an enemy.
 TEST(TemporaryRelation, ByHouseFromThePlanet) {
-  constexpr int kExpected[12] = {kRelEnemy,  kRelFriend, kRelFriend, kRelFriend, kRelEnemy,  kRelEnemy,
-                                 kRelEnemy,  kRelEnemy,  kRelEnemy,  kRelFriend, kRelFriend, kRelFriend};
+  constexpr int kExpected[12] = {kRelEnemy, kRelFriend, kRelFriend, kRelFriend, kRelEnemy,  kRelEnemy,
+                                 kRelEnemy, kRelEnemy,  kRelEnemy,  kRelFriend, kRelFriend, kRelFriend};
   for (int signOfK = 0; signOfK < 12; ++signOfK) {
     for (int house = 1; house <= 12; ++house) {
       const int signOfI = (signOfK + house - 1) % 12;
@@ -37,12 +37,14 @@ TEST(CombineRelations, CombinationTable) {
   struct Case {
     int natural, temporary, combined;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {kRelFriend, kRelFriend, kRelGreatFriend}, {kRelNeutral, kRelFriend, kRelFriend},
       {kRelEnemy, kRelFriend, kRelNeutral},      {kRelFriend, kRelEnemy, kRelNeutral},
       {kRelNeutral, kRelEnemy, kRelEnemy},       {kRelEnemy, kRelEnemy, kRelGreatEnemy},
       {kRelSelf, kRelSelf, kRelSelf},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     EXPECT_EQ(CombineRelations(c.natural, c.temporary), c.combined) << c.natural << " + " << c.temporary;
   }
@@ -115,8 +117,8 @@ TEST(ComputeVargaPoints, PointsOfEveryCode) {
     int code;
     double points;
   };
-  constexpr Case kCases[] = {{kRelSelf, 30}, {kRelGreatFriend, 22.5}, {kRelFriend, 15},
-                             {kRelNeutral, 7.5}, {kRelEnemy, 3.75}, {kRelGreatEnemy, 1.875}};
+  constexpr Case kCases[] = {{kRelSelf, 30},     {kRelGreatFriend, 22.5}, {kRelFriend, 15},
+                             {kRelNeutral, 7.5}, {kRelEnemy, 3.75},       {kRelGreatEnemy, 1.875}};
   for (const Case& c : kCases) EXPECT_EQ(VargaPointsOf(c.code), c.points) << c.code;
 
   constexpr int kMooltrikona[8] = {0, 4, 1, 0, 5, 8, 6, 10};
@@ -148,6 +150,7 @@ TEST(UchchaBala, DistanceFromDebilitation) {
     int planet;
     double longitude, uchcha;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {kSu, 10, 60},  {kSu, 190, 0},  {kMo, 33, 60}, {kMo, 213, 0},  {kMa, 298, 60},
       {kJu, 95, 60},  {kVe, 357, 60}, {kVe, 177, 0}, {kSa, 200, 60}, {kSa, 20, 0},
@@ -155,9 +158,10 @@ TEST(UchchaBala, DistanceFromDebilitation) {
       {kMe, 165, 60},  // the strength table's exaltation point
       {kMe, 160, 175.0 / 3},
   };
+  // clang-format on
   for (const Case& c : kCases) {
-    EXPECT_NEAR(UchchaBala(c.planet, c.longitude), c.uchcha, 1e-12) << BodyAbbreviation(c.planet) << " at "
-                                                                     << c.longitude;
+    EXPECT_NEAR(UchchaBala(c.planet, c.longitude), c.uchcha, 1e-12)
+        << BodyAbbreviation(c.planet) << " at " << c.longitude;
   }
 }
 
@@ -176,14 +180,15 @@ TEST(SthanaParts, OjaYugmaKendradiDrekkana) {
     int planet;
     double longitude, drekkana;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {kSu, 30.0, 15}, {kSu, 39.99, 15}, {kSu, 40.0, 0},  {kMa, 305, 15}, {kJu, 135, 0},
       {kMe, 10.0, 15}, {kMe, 19.9, 15},  {kSa, 20.0, 0},  {kSa, 5, 0},    {kMo, 50, 15},
       {kVe, 359, 15},  {kVe, 345, 0},
   };
+  // clang-format on
   for (const Case& c : kCases) {
-    EXPECT_EQ(DrekkanaBala(c.planet, c.longitude), c.drekkana) << BodyAbbreviation(c.planet) << " at "
-                                                               << c.longitude;
+    EXPECT_EQ(DrekkanaBala(c.planet, c.longitude), c.drekkana) << BodyAbbreviation(c.planet) << " at " << c.longitude;
   }
 }
 
@@ -197,10 +202,12 @@ TEST(DigBala, DistanceFromTheWeakestAngle) {
     int planet;
     double longitude, dig;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {kSu, 190, 0}, {kSu, 10, 60}, {kMa, 100, 30}, {kMe, 280, 0},  {kJu, 100, 60},
       {kMo, 10, 0},  {kVe, 355, 5}, {kSa, 100, 0},  {kSa, 280, 60},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     EXPECT_NEAR(DigBala(c.planet, c.longitude, doc), c.dig, 1e-12) << BodyAbbreviation(c.planet);
   }
@@ -218,8 +225,8 @@ TEST(ComputeShadbala, HeldComponentsAreZeroAndTotalsAddUp) {
   ComputeShadbala(doc);
   for (int k = kSu; k <= kSa; ++k) {
     const StrengthComponents& s = doc.bodies[k].strength;
-    for (double v : {s.nathonnatha, s.paksha, s.tribhaga, s.abda, s.masa, s.vara, s.hora, s.ayana, s.yuddha,
-                     s.kala, s.cheshta, s.drik}) {
+    for (double v : {s.nathonnatha, s.paksha, s.tribhaga, s.abda, s.masa, s.vara, s.hora, s.ayana, s.yuddha, s.kala,
+                     s.cheshta, s.drik}) {
       EXPECT_EQ(v, 0.0) << BodyAbbreviation(k);
     }
     EXPECT_EQ(s.naisargika, kNaisargikaBala[k]);
@@ -233,10 +240,10 @@ TEST(ComputeShadbala, HeldComponentsAreZeroAndTotalsAddUp) {
 TEST(ComputeShadbala, MatchesReferenceCharts) {
   const json charts = LoadReferenceCharts();
   ASSERT_EQ(charts.size(), 3u);
-  constexpr const char* kFields[] = {"uchcha", "saptavargaja", "ojaYugma", "kendradi", "drekkana",
-                                     "sthana", "dig", "nathonnatha", "paksha", "tribhaga",
-                                     "abda", "masa", "vara", "hora", "ayana",
-                                     "yuddha", "kala", "cheshta", "naisargika", "drik", "total"};
+  constexpr const char* kFields[] = {"uchcha",     "saptavargaja", "ojaYugma", "kendradi", "drekkana", "sthana",
+                                     "dig",        "nathonnatha",  "paksha",   "tribhaga", "abda",     "masa",
+                                     "vara",       "hora",         "ayana",    "yuddha",   "kala",     "cheshta",
+                                     "naisargika", "drik",         "total"};
   for (const json& ref : charts) {
     SCOPED_TRACE(ref["_options"].get<std::string>());
     auto doc = std::make_unique<CTKDoc>(ReferenceEnteredChart(ref));
@@ -252,10 +259,9 @@ TEST(ComputeShadbala, MatchesReferenceCharts) {
         EXPECT_EQ(p.combinedRelations[i], rb["combinedRelations"][i]) << body << " towards " << i;
       }
       const StrengthComponents& s = p.strength;
-      const double values[] = {s.uchcha, s.saptavargaja, s.ojaYugma, s.kendradi, s.drekkana, s.sthana,
-                               s.dig, s.nathonnatha, s.paksha, s.tribhaga, s.abda, s.masa,
-                               s.vara, s.hora, s.ayana, s.yuddha, s.kala, s.cheshta,
-                               s.naisargika, s.drik, s.total};
+      const double values[] = {s.uchcha,      s.saptavargaja, s.ojaYugma, s.kendradi, s.drekkana,   s.sthana, s.dig,
+                               s.nathonnatha, s.paksha,       s.tribhaga, s.abda,     s.masa,       s.vara,   s.hora,
+                               s.ayana,       s.yuddha,       s.kala,     s.cheshta,  s.naisargika, s.drik,   s.total};
       for (size_t f = 0; f < std::size(kFields); ++f) {
         EXPECT_NEAR(values[f], rb["strength"][kFields[f]].get<double>(), 1e-9) << body << " " << kFields[f];
       }

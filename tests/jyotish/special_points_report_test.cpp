@@ -9,6 +9,7 @@ namespace tarkon {
 namespace {
 
 // The Russian names and abbreviations of the 51 points, in record order.
+// clang-format off
 constexpr const char* kNames[51][2] = {
     {"Бхава Л", "BL"},     {"Хора Л", "HL"},       {"Гхати Л", "GL"},     {"Шри Л", "SL"},
     {"Манди", "Md"},       {"Гулика", "Gk"},       {"Дхума", "Dh"},       {"Вьятипата", "Vp"},
@@ -24,6 +25,7 @@ constexpr const char* kNames[51][2] = {
     {"Бандху", "Bh"},      {"Мритью", "Mu"},       {"Парадеша", "Ps"},    {"Артха", "Ah"},
     {"Карьясиддхи", "Ks"}, {"Сантапа", "Sp"},      {"Прити", "Pr"},
 };
+// clang-format on
 
 // The name column: the name left-aligned in twelve characters (one byte a
 // character in Windows-1251), a blank, the abbreviation and two blanks.
@@ -50,9 +52,8 @@ CTKDoc Fixture() {
 
 TEST(SpecialPointsReport, WholeReportOfAChartFilledByHand) {
   const std::string dash = std::string(62, '-') + "\r\n";
-  std::string expected =
-      "ВИШЕША ЛАГНЫ (СПЕЦИАЛЬНЫЕ ЛАГНЫ), УПАГРАХИ (ТЕНЕВЫЕ ПЛАНЕТЫ) И САХАМЫ (ПАРСЫ) КАРТЫ\r\n\r\n" + dash +
-      "Планета      Pl  Долгота         Hm   D-9  Накшатра     Пада\r\n" + dash;
+  std::string expected = "ВИШЕША ЛАГНЫ (СПЕЦИАЛЬНЫЕ ЛАГНЫ), УПАГРАХИ (ТЕНЕВЫЕ ПЛАНЕТЫ) И САХАМЫ (ПАРСЫ) КАРТЫ\r\n\r\n" +
+                         dash + "Планета      Pl  Долгота         Hm   D-9  Накшатра     Пада\r\n" + dash;
   for (int r = 0; r < 51; ++r) {
     if (r == 4 || r == 15) expected += dash;
     expected += NameColumns(r);
@@ -65,11 +66,8 @@ TEST(SpecialPointsReport, WholeReportOfAChartFilledByHand) {
         // 59.96" prints as 59.9, never as 60.0 of the next minute.
         expected += "Can  5°07'59.9\" H12  Pis  REV Z27(Me)  P4(Ju)\r\n";
         break;
-      case 50:
-        expected += "Pis 29°59'05.3\" H10  Leo  MAK Z10(Ke)  P1(Su)\r\n";
-        break;
-      default:
-        expected += "Ari  0°00'00.0\" H01  Ari  ASV Z01(Ke)  P1(Ma)\r\n";
+      case 50: expected += "Pis 29°59'05.3\" H10  Leo  MAK Z10(Ke)  P1(Su)\r\n"; break;
+      default: expected += "Ari  0°00'00.0\" H01  Ari  ASV Z01(Ke)  P1(Ma)\r\n";
     }
   }
   expected += dash;

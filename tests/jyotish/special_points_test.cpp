@@ -37,6 +37,7 @@ TEST(SahamaLongitude, FollowsTheNightReversalAndTheAddedSign) {
     int dayFlag;
     double A, B, R, expected;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       // R = 10 is not on the arc from B = 40 forward to A = 100 (60 < 90).
       {"day, R off the arc: one sign added", 1, 100, 40, 10, 100},
@@ -49,6 +50,7 @@ TEST(SahamaLongitude, FollowsTheNightReversalAndTheAddedSign) {
       {"R at the near end of the arc", 1, 100, 40, 40, 100},
       {"operands above 360 reduce", 1, 460, 40, 370, 100},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     EXPECT_NEAR(SahamaLongitude(c.dayFlag, c.A, c.B, c.R), c.expected, 1e-9) << c.what;
   }
@@ -70,9 +72,22 @@ CTKDoc NatalFixture(double lagna, int dayFlag, double sun = 40) {
 }
 
 enum Record {
-  kDhuma = 6, kVyatipata, kParivesha, kIndrachapa, kUpaketu,
-  kPunya = 15, kRajya = 17, kSastra = 19, kKali = 26, kVyapara = 29, kSatru = 30, kLabha = 33, kSamartha = 38,
-  kPitri = 40, kKaryasiddhi = 48, kPreeti = 50,
+  kDhuma = 6,
+  kVyatipata,
+  kParivesha,
+  kIndrachapa,
+  kUpaketu,
+  kPunya = 15,
+  kRajya = 17,
+  kSastra = 19,
+  kKali = 26,
+  kVyapara = 29,
+  kSatru = 30,
+  kLabha = 33,
+  kSamartha = 38,
+  kPitri = 40,
+  kKaryasiddhi = 48,
+  kPreeti = 50,
 };
 
 // Each expected value is worked out by hand from the formulas: La, Su 40, Mo
@@ -85,6 +100,7 @@ TEST(ComputeSpecialPoints, SahamasOfAChartFilledByHand) {
     int record;
     double expected;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {"Punya by day, lagna off the arc", 10, 1, kPunya, 100},
       {"Punya by day, lagna on the arc", 70, 1, kPunya, 130},
@@ -106,6 +122,7 @@ TEST(ComputeSpecialPoints, SahamasOfAChartFilledByHand) {
       {"Sastra: Ju - Sa + Me", 10, 1, kSastra, 0},
       {"Preeti: Sastra - Punya + La", 10, 1, kPreeti, 300},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     CTKDoc doc = NatalFixture(c.lagna, c.dayFlag);
     ComputeSpecialPoints(doc);
@@ -120,6 +137,7 @@ TEST(ComputeSpecialPoints, UpagrahasOfTheSun) {
     int record;
     double expected;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {10, kUpaketu, 340},
       {300, kDhuma, 73.333333333},
@@ -127,6 +145,7 @@ TEST(ComputeSpecialPoints, UpagrahasOfTheSun) {
       {300, kParivesha, 106.666666667},
       {300, kIndrachapa, 253.333333333},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     CTKDoc doc = NatalFixture(10, 1, c.sun);
     ComputeSpecialPoints(doc);
@@ -166,6 +185,7 @@ TEST(SpecialLagnas, VedicWeekdayAndPartOrder) {
     int vedicWeekday, firstRuler;
     int partOfSun, partOfMars, partOfMercury, partOfJupiter, partOfSaturn;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       // A Wednesday night at 02:00 is still Tuesday's night, whose first part
       // belongs to the fifth weekday from Tuesday, Saturday.
@@ -177,6 +197,7 @@ TEST(SpecialLagnas, VedicWeekdayAndPartOrder) {
       {"Sunday by day", 0, 1, 60000 + 9.0 / 24, 0, 0, 0, 2, 3, 4, 6},
       {"Monday 03:00, back to Sunday", 1, 0, 60000 + 3.0 / 24, 0, 4, 4, 6, 7, 0, 2},
   };
+  // clang-format on
   const SunEvents events{60000.2, 60000.7, 60000.2, 0};
   for (const Case& c : kCases) {
     const int t = VedicWeekday(c.weekday, c.dayFlag, c.localMjd);
@@ -208,9 +229,9 @@ TEST(SpecialLagnas, NightBirthAfterMidnight) {
   const double localMjd = 60000 + 2.0 / 24;
   const double ut = localMjd - zone / 24;
   SunEvents events;
-  events.sunset = 60000 - 1 + 0.62;   // the evening before, UT
-  events.sunrise = 60000 + 0.18;      // the morning after
-  events.vedicDaySunrise = ut - 0.25; // a quarter of a day before the moment
+  events.sunset = 60000 - 1 + 0.62;    // the evening before, UT
+  events.sunrise = 60000 + 0.18;       // the morning after
+  events.vedicDaySunrise = ut - 0.25;  // a quarter of a day before the moment
   events.sunLongitudeAtVedicSunrise = 100;
   const double D = events.sunrise - events.sunset;
 
@@ -252,7 +273,7 @@ TEST(SpecialLagnas, TransitCallKeepsTheNatalPartUpagrahas) {
   // Saturday by day: Saturn's part is the first, so Mandi rises at sunrise.
   EXPECT_LT(AngleDifference(doc.bodies[kMd].placements[0].longitude, AscendantAt(events.sunrise, 10, 20)), kAngle);
   EXPECT_LT(AngleDifference(doc.bodies[kBL].placements[0].longitude, 33 + 0.2 * 360), 1e-6);
-}// The steps of the chart computation that place bodies 13..18 and fill the
+}  // The steps of the chart computation that place bodies 13..18 and fill the
 // special-point table, in the order the pipeline runs them.
 void PlaceSpecialPoints(CTKDoc& doc, AstroContext& ctx) {
   const MomentRecord& tm = doc.transitMoment;

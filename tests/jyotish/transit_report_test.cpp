@@ -13,11 +13,13 @@ struct TransitBody {
   int sign, nakshatra;
 };
 
+// clang-format off
 constexpr TransitBody kTransitBodies[13] = {
     {15.5, 0, 1},     {277.5, 9, 20},   {100.0, 3, 7},   {200.75, 6, 15}, {46.25, 1, 3},
     {330.5, 11, 24},  {93.5, 3, 7},     {340.25, 11, 25}, {5.75, 0, 0},   {185.75, 6, 13},
     {60.5, 2, 4},     {359.75, 11, 26}, {240.25, 8, 18},
 };
+// clang-format on
 
 // Bindus before and after the reductions of Sun .. Rahu in their own natal
 // ashtakavarga at their transit sign; every other sign holds 9, which no
@@ -71,6 +73,7 @@ const std::string k66(66, '-');
 
 TEST(CurrentTransitReport, WholeReport) {
   const std::string missingVenus = "Can't open file INT/ve-t.txt, error = 2!!!\r\n";
+  // clang-format off
   const std::string expected =
       "ТЕКУЩИЕ ТРАНЗИТЫ\r\n\r\n" + k66 +
       "\r\nТип транзита      | Текущий Транзит"
@@ -128,6 +131,7 @@ TEST(CurrentTransitReport, WholeReport) {
       "ВЕНЕРА - В ЗНАКЕ РАК, ПРОШЛО 11.7% ЗНАКА\r\n" + missingVenus + missingVenus + k66 + "\r\n" +
       // Rahu has the house entry only.
       "РАХУ - В ЗНАКЕ ОВЕН, ПРОШЛО 19.2% ЗНАКА\r\n" + Entry("РАХУ", "раху", 10) + k66 + "\r\n";
+  // clang-format on
   EXPECT_EQ(CurrentTransitReport(TransitChart(), FixtureLibrary()), expected);
 }
 

@@ -40,6 +40,7 @@ const std::string kHeader =
     "ПЛАНЕТНЫЕ ПЕРИОДЫ (ВИМСОТТАРИ ДАША)\r\n"
     "\r\nНачальная точка: 01.01.2000 12\r\n";
 
+// clang-format off
 const std::string kKetuPeriod =
     "\r\nПЕРИОД - КЕТУ: 01.10.1994 - 01.10.2001 (7 лет)"
     "\r\n   Подпериод - Кету: 01.10.1994 - 28.02.1995 (149 дней)"
@@ -159,6 +160,7 @@ const std::string kKetuPeriod =
     "\r\n        Юпитер: 18.06.2001 - 05.08.2001 (48.3)"
     "\r\n        Сатурн: 05.08.2001 - 01.10.2001 (57.3)"
     "\r\n      -----------------------------------------";
+// clang-format on
 
 // The other eight periods, Venus to Mercury, as a table of the end moments and
 // lengths (every start is the end before it, and the first sub-period of a
@@ -175,6 +177,7 @@ struct PeriodRow {
   std::array<SubPeriodRow, 9> subs;
 };
 
+// clang-format off
 const PeriodRow kLaterPeriods[8] = {
     {"01.10.2021", {{
         {"31.01.2005", "1217",
@@ -409,11 +412,12 @@ const PeriodRow kLaterPeriods[8] = {
          {"155.7", "139.3", "57.3", "163.9", "49.2", "81.9", "57.3", "147.5", "131.1"}},
     }}},
 };
+// clang-format on
 
 // Lords by cycle index, as the report names them.
-const std::array<const char*, 9> kLordNames = {"Кету", "Венера", "Солнце", "Луна", "Марс",
+const std::array<const char*, 9> kLordNames = {"Кету", "Венера", "Солнце", "Луна",    "Марс",
                                                "Раху", "Юпитер", "Сатурн", "Меркурий"};
-const std::array<const char*, 9> kLordNamesUpper = {"КЕТУ", "ВЕНЕРА", "СОЛНЦЕ", "ЛУНА", "МАРС",
+const std::array<const char*, 9> kLordNamesUpper = {"КЕТУ", "ВЕНЕРА", "СОЛНЦЕ", "ЛУНА",    "МАРС",
                                                     "РАХУ", "ЮПИТЕР", "САТУРН", "МЕРКУРИЙ"};
 const std::array<const char*, 9> kLordNamesRightAligned = {"    Кету", "  Венера", "  Солнце", "    Луна", "    Марс",
                                                            "    Раху", "  Юпитер", "  Сатурн", "Меркурий"};

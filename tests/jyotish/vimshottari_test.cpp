@@ -22,6 +22,7 @@ TEST(VimshottariBirthPeriod, LordAndStartFromTheMoonsNakshatra) {
     double start;    // expected start of the birth period
     double balance;  // days left at birth
   };
+  // clang-format off
   const Case cases[] = {
       {"0° Aries: Ketu from birth, full length", 0.0, 360.0, 0, kBirth, 2520.0},
       {"13°20': Venus from birth", kBharaniStart, 360.0, 1, kBirth, 7200.0},
@@ -34,6 +35,7 @@ TEST(VimshottariBirthPeriod, LordAndStartFromTheMoonsNakshatra) {
       {"370° reads as 10°", 370.0, 365.2425, 0, kBirth - 0.75 * 7 * 365.2425, 0.25 * 7 * 365.2425},
       {"-350° reads as 10°", -350.0, 365.2425, 0, kBirth - 0.75 * 7 * 365.2425, 0.25 * 7 * 365.2425},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const BirthPeriod p = VimshottariBirthPeriod(c.moon, kBirth, c.year);
     EXPECT_EQ(p.cycleIndex, c.cycleIndex) << c.what;
@@ -74,6 +76,7 @@ TEST(SubPeriodEnd, SumsTheYearsOfTheSubLordsModNine) {
     int first;
     double end;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, 7},     // Ketu–Ketu
       {1, 0, 27},    // + Venus
@@ -86,6 +89,7 @@ TEST(SubPeriodEnd, SumsTheYearsOfTheSubLordsModNine) {
       {8, 5, 120},   // the whole parent
       {-1, 3, 0},    // before the first: the parent's start
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(SubPeriodEnd(c.k, 0.0, 120.0, c.first), c.end) << "k " << c.k << " first " << c.first;
     EXPECT_DOUBLE_EQ(SubPeriodEnd(c.k, 1000.0, 1240.0, c.first), 1000.0 + 2 * c.end)
@@ -97,7 +101,9 @@ TEST(SubPeriodEnd, SumsTheYearsOfTheSubLordsModNine) {
 
 TEST(SubPeriodEnd, LastSubPeriodEndsExactlyAtTheParentsEnd) {
   // Parents whose start + 120 × length / 120 rounds off the end.
-  const double parents[][2] = {{0.2, 0.9}, {3.3, 48651.70990972222}, {kBirth - 1917.523125, kBirth + 639.174375},
+  const double parents[][2] = {{0.2, 0.9},
+                               {3.3, 48651.70990972222},
+                               {kBirth - 1917.523125, kBirth + 639.174375},
                                {-680494.023125, -677937.325625}};
   for (const auto& p : parents) {
     for (int first = 0; first < 9; ++first) {

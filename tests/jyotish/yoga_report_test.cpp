@@ -1,11 +1,10 @@
 #include "jyotish/yoga_report.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace tarkon {
 namespace {
@@ -34,8 +33,8 @@ CTKDoc ChartWithYogas() {
   doc.yogaResults.count = 6;
   doc.yogaResults.records = {
       Record(3, "Малавья", "(Ve:Ken,Own,Ex)", {1, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 1.0f / 12),
-      Record(44, "Бхратрусапа Сутакшая", "(Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05)",
-             {1, 1, 0, 1, 0, 0, 0, 0, 1, 0}, 1.0f / 248832),
+      Record(44, "Бхратрусапа Сутакшая", "(Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05)", {1, 1, 0, 1, 0, 0, 0, 0, 1, 0},
+             1.0f / 248832),
       Record(50, "Бхарати 1", "(Lod9Lo02:Ex,Cj/Lo09)", {1, 0, 0, 0, 0, 1, 0, 1, 0, 0}, 0.0f),
       Record(50, "Бхарати 3", "(Lod9Lo11:Ex,Cj/Lo09)", {1, 0, 1, 0, 0, 1, 0, 0, 0, 0}, 0.0f),
       Record(17, "Сунапха", "(Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo)", {1, 0, 1, 0, 0, 0, 0, 0, 0, 0},
@@ -45,6 +44,7 @@ CTKDoc ChartWithYogas() {
   return doc;
 }
 
+// clang-format off
 const std::string kPlainReport =
     "ЙОГИ (КОМБИНАЦИИ ПЛАНЕТ) ДЛЯ ТЕКУЩЕЙ КАРТЫ\r\n\r\n"
     "МАЛАВЬЯ ЙОГА\r\n"
@@ -66,7 +66,9 @@ const std::string kPlainReport =
     "Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000%. Планеты:.\r\n" +
     kChatussagaraText +
     "\r\nВсего найдено йог: 6 (ограничение - 100)";
+// clang-format on
 
+// clang-format off
 const std::string kHtmlReport =
     "\r\n<h3>Малавья йога</h3>\r\n\r\n"
     "<p>Формула: (Ve:Ken,Own,Ex). Редкость: 8.333%. Планеты: Ve.\r\n" +
@@ -86,7 +88,9 @@ const std::string kHtmlReport =
     "\r\n<h3>Чатуссагара йога</h3>\r\n\r\n"
     "<p>Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000%. Планеты:.\r\n" +
     kChatussagaraText;
+// clang-format on
 
+// clang-format off
 const std::string kLatexReport =
     "\r\n\\subsection{Малавья йога}\r\n\r\n"
     "Формула: (Ve:Ken,Own,Ex). Редкость: 8.333\\%. Планеты: Ve.\r\n" +
@@ -106,7 +110,9 @@ const std::string kLatexReport =
     "\r\n\\subsection{Чатуссагара йога}\r\n\r\n"
     "Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000\\%. Планеты:.\r\n" +
     kChatussagaraText;
+// clang-format on
 
+// clang-format off
 const std::string kShortLatexReport =
     "\r\n\\subsubsection{Малавья йога}\r\n\r\n" + kMalavyaText +
     "\r\n\\subsubsection{Бхратрусапа Сутакшая йога}\r\n\r\n" + kBhratrusapaText +
@@ -114,6 +120,7 @@ const std::string kShortLatexReport =
     "\r\n\\subsubsection{Бхарати 3 йога}\r\n\r\n" + kBharathiText +
     "\r\n\\subsubsection{Сунапха йога}\r\n\r\n" + kSunaphaText +
     "\r\n\\subsubsection{Чатуссагара йога}\r\n\r\n" + kChatussagaraText;
+// clang-format on
 
 TEST(YogaReport, WholeReportInEveryStyle) {
   const CTKDoc doc = ChartWithYogas();
@@ -122,6 +129,7 @@ TEST(YogaReport, WholeReportInEveryStyle) {
     const std::string& expected;
   };
   const std::string empty;
+  // clang-format off
   const Case cases[] = {
       {OutputStyle::Plain, kPlainReport},
       {OutputStyle::PlainCaps, kPlainReport},
@@ -132,6 +140,7 @@ TEST(YogaReport, WholeReportInEveryStyle) {
       {OutputStyle::HtmlBold, empty},
       {OutputStyle::LatexDashaSummary, empty},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(YogaReport(doc, c.style, FixtureLibrary()), c.expected) << "style " << static_cast<int>(c.style);
   }
@@ -199,6 +208,7 @@ TEST(YogaReport, MissingInterpretationFile) {
   doc.yogaResults.records.resize(2);
   doc.yogaResults.count = 2;
   const std::string failure = "Can't open file INT/yog-a.txt, error = 2!!!\r\n";
+  // clang-format off
   const std::string expected =
       "ЙОГИ (КОМБИНАЦИИ ПЛАНЕТ) ДЛЯ ТЕКУЩЕЙ КАРТЫ\r\n\r\n"
       "МАЛАВЬЯ ЙОГА\r\n"
@@ -207,6 +217,7 @@ TEST(YogaReport, MissingInterpretationFile) {
       "БХРАТРУСАПА СУТАКШАЯ ЙОГА\r\n"
       "Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000%. Планеты: Su Ma Ra.\r\n" +
       failure + "\r\nВсего найдено йог: 2 (ограничение - 100)";
+  // clang-format on
   EXPECT_EQ(YogaReport(doc, OutputStyle::PlainCaps, InterpretationLibrary{dir.string()}), expected);
   std::filesystem::remove_all(dir);
 }

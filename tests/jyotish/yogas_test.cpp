@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "chart/chart_pipeline.h"
-#include "text/cp1251.h"
 #include "support/reference_charts.h"
+#include "text/cp1251.h"
 
 namespace tarkon {
 namespace {
@@ -78,6 +78,7 @@ struct Case {
 };
 
 // Each row is a fact of the rules; only the yogas named are checked.
+// clang-format off
 const Case kCases[] = {
     {"Mercury in Virgo in house 1 is own and exalted at once",
      {Vir, {0, Ari, Tau, Gem, Vir, Can, Cap, Aqu, Sco, Tau}}, {"Bhadra"}, {}},
@@ -116,6 +117,7 @@ const Case kCases[] = {
     {"Vishnu: the dispositor of Lo09 in house 10, as the formula text reads",
      {Ari, {0, Gem, Can, Leo, Gem, Tau, Cap, Tau, Vir, Pis}}, {}, {"Vishnu"}},
 };
+// clang-format on
 
 TEST(ComputeYogas, RulesOnHandBuiltCharts) {
   for (const Case& c : kCases) {
@@ -162,10 +164,12 @@ TEST(ComputeYogas, NishturabhashiByTheAspectOnTheMoon) {
     int jupiterCode, marsCode;
     bool second, third;
   };
+  // clang-format off
   const AspectCase cases[] = {
       {1, 0, true, false}, {4, 0, true, false}, {0, 1, false, true}, {0, 4, false, true},
       {3, 3, false, false}, {2, 2, false, false}, {4, 1, true, true},
   };
+  // clang-format on
   for (const AspectCase& c : cases) {
     SCOPED_TRACE("codes Ju " + std::to_string(c.jupiterCode) + ", Ma " + std::to_string(c.marsCode));
     CTKDoc doc = BuildChart({Ari, {0, Tau, Leo, Gem, Tau, Cap, Can, Leo, Vir, Pis}});

@@ -85,7 +85,8 @@ inline const std::vector<std::string>& NumberedLibraryFiles() {
                                       "zz-f.txt", "ho-g.txt", "ho-h.txt", "gk-h.txt", "dh-h.txt", "vp-h.txt",
                                       "pv-h.txt", "ic-h.txt", "uk-h.txt", "ra-n.txt", "ke-n.txt"};
     for (const char* p : {"su", "mo", "ma", "me", "ju", "ve", "sa"})
-      for (const char* suffix : {"-s.txt", "-h.txt", "-n.txt", "-za.txt", "-t.txt"}) names.push_back(p + std::string(suffix));
+      for (const char* suffix : {"-s.txt", "-h.txt", "-n.txt", "-za.txt", "-t.txt"})
+        names.push_back(p + std::string(suffix));
     for (const char* p : {"su", "mo", "ma", "me", "ju", "ve", "sa", "ra", "ke"})
       for (const char* suffix : {"-dsh.txt", "-b.txt"}) names.push_back(p + std::string(suffix));
     return names;

@@ -103,6 +103,7 @@ TEST(HtmlChartCell, NamesOrAbbreviationsInTheOrderOfLongitude) {
     int placement, sign;
     const char* expected;
   };
+  // clang-format off
   const Case cases[] = {
       {1, 11, ""},
       {1, 0, "Лагна<br>"},
@@ -115,6 +116,7 @@ TEST(HtmlChartCell, NamesOrAbbreviationsInTheOrderOfLongitude) {
       {10, 5, "Su Ma Me Ju Ve Sa Ra Ke"},
       {10, 0, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(BuildHtmlChartCell(doc, c.placement, c.sign), c.expected) << c.placement << " " << c.sign;
   }
@@ -123,6 +125,7 @@ TEST(HtmlChartCell, NamesOrAbbreviationsInTheOrderOfLongitude) {
 // Placement 9 with nothing placed: every cell empty, the centre naming the navamsa.
 TEST(HtmlChartTable, ReportLookOfAnEmptyNavamsa) {
   const std::string empty = "<td class=c></td>";
+  // clang-format off
   const std::string expected =
       "\r\n<table align=center class=c>"
       "\r\n<tr>\r\n" + empty + "\r\n" + empty + "\r\n" + empty + "\r\n" + empty + "\r\n</tr>"
@@ -133,6 +136,7 @@ TEST(HtmlChartTable, ReportLookOfAnEmptyNavamsa) {
       "\r\n<tr>\r\n" + empty + "\r\n" + empty + "\r\n</tr>"
       "\r\n<tr>\r\n" + empty + "\r\n" + empty + "\r\n" + empty + "\r\n" + empty + "\r\n</tr>"
       "\r\n</table>";
+  // clang-format on
   EXPECT_EQ(BuildHtmlChartTable(CTKDoc{}, 9, HtmlChartLook::Report), expected);
 }
 
@@ -148,6 +152,7 @@ TEST(HtmlChartPage, WholePage) {
     return "\r\n" + row + "\r\n<td>" + name + "</td><td>" + sign + " " + degree + "</td><td>" + house + "</td><td>" +
            navamsa + "</td><td>" + karaka + "</td><td>" + start + "</td>\r\n</tr>";
   };
+  // clang-format off
   const std::string expected =
       "\r\n<table align=center><tr><td>"
       "\r\n<table style='border:none;background:#ff9900;width:212pt;horizontal-align:center;text-align:center;"
@@ -182,6 +187,7 @@ TEST(HtmlChartPage, WholePage) {
       "\r\n" + title + "\r\n<td colspan=6>Накшатра: Z4 (Рохини), Пада: P1, Титхи: T1 (День 16)<br>"
       "Аянамса: 23°30'0.0\" - Лахири (Читрапакша)</td>\r\n</tr>"
       "\r\n</table></td></tr>\r\n</table>";
+  // clang-format on
   EXPECT_EQ(BuildHtmlChartPage(RasiChart()), expected);
 }
 
@@ -228,7 +234,8 @@ TEST(HtmlReport, PartsInOrder) {
   doc.sex = 2;
   doc.socionicType = 5;
   doc.yogaResults.count = 1;
-  doc.yogaResults.records = {{3, "Malavya", "Малавья", "(Ve:Ken,Own,Ex)", "INT\\yog-a.txt", {1, 0, 0, 0, 0, 0, 1}, 0.1f}};
+  doc.yogaResults.records = {
+      {3, "Malavya", "Малавья", "(Ve:Ken,Own,Ex)", "INT\\yog-a.txt", {1, 0, 0, 0, 0, 0, 1}, 0.1f}};
   FixtureLibrary fixture("html-report");
   fixture.AddTemplate("ac-html.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   fixture.AddEntries("yog-a.txt", 5);
@@ -238,8 +245,8 @@ TEST(HtmlReport, PartsInOrder) {
   auto templ = [](int n) { return "\r\n\r\n[ac-html.txt " + std::to_string(n) + "]\r\n\r\n"; };
   const std::string gap = "\r\n<p><br>\r\n<p><br>";
 
-  std::string expected = templ(1) + FormatChartPassport(doc, OutputStyle::HtmlH3) + templ(3) + templ(4) +
-                         "\r\n\r\n<center>" + gap;
+  std::string expected =
+      templ(1) + FormatChartPassport(doc, OutputStyle::HtmlH3) + templ(3) + templ(4) + "\r\n\r\n<center>" + gap;
   for (int v : {1, 9, 3, 7, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20})
     expected += BuildHtmlChartTable(doc, v, HtmlChartLook::Report) + gap;
   expected += "\r\n</center>";

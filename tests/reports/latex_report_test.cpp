@@ -51,13 +51,15 @@ CTKDoc PictureChart() {
     doc.houses[h].stats[1].arudha = static_cast<uint8_t>(arudha[h]);
   }
   const int special[6] = {7, 3, 3, 8, 7, 11};  // BL HL GL SL Md Gk
-  for (int i = 0; i < 6; ++i) doc.bodies[static_cast<size_t>(kBL + i)].placements[1].sign = static_cast<uint8_t>(special[i]);
+  for (int i = 0; i < 6; ++i)
+    doc.bodies[static_cast<size_t>(kBL + i)].placements[1].sign = static_cast<uint8_t>(special[i]);
   return doc;
 }
 
 // The whole picture, every place worked out from the anchors: one body in a
 // cell 30 below its anchor, two at 15 and 45, four at 7, 22, 37 and 52.
 TEST(LatexChartPicture, WholePicture) {
+  // clang-format off
   const std::string frame =
       "\r\n\\put(0,0){\\line(1,0){300}}\r\n\\put(0,300){\\line(1,0){300}}\r\n\\put(0,0){\\line(0,1){300}}"
       "\r\n\\put(300,0){\\line(0,1){300}}\r\n\\put(-2,-2){\\line(1,0){304}}\r\n\\put(-2,302){\\line(1,0){304}}"
@@ -65,6 +67,8 @@ TEST(LatexChartPicture, WholePicture) {
       "\r\n\\put(0,225){\\line(1,0){300}}\r\n\\put(75,0){\\line(0,1){300}}\r\n\\put(225,0){\\line(0,1){300}}"
       "\r\n\\put(0,150){\\line(1,0){75}}\r\n\\put(225,150){\\line(1,0){75}}\r\n\\put(150,0){\\line(0,1){75}}"
       "\r\n\\put(150,225){\\line(0,1){75}}";
+  // clang-format on
+  // clang-format off
   const std::string body =
       "\r\n\\begin{figure}\r\n\\begin{center}\r\n\\begin{picture}(300,300)" + frame +
       "\r\n\\put(226,135){\\line(1,1){14}}\r\n\\put(226,133){\\line(1,1){16}}"
@@ -80,6 +84,7 @@ TEST(LatexChartPicture, WholePicture) {
       "\r\n\\put(84,28){\\sf Венера 19}\r\n\\put(84,13){\\sf Сатурн 29}\r\n\\put(234,260){\\sf Раху 15}"
       "\r\n\\put(9,35){\\sf Кету 15}"
       "\r\n\\end{picture}\r\n\\end{center}";
+  // clang-format on
   const CTKDoc doc = PictureChart();
   EXPECT_EQ(BuildLatexChartPicture(doc, 1, "TITLE", "CAPTION", true),
             body + "\r\n\\caption{CAPTION}\r\n\\end{figure}\r\n\r\n\r\n");
@@ -103,6 +108,7 @@ TEST(LatexTables, PlanetTable) {
   auto direct = [](const char* name) {
     return std::string("\r\n") + name + " Ari  0°00'00.00\"    & H01 & Ari & Ашвини & Z01(Ke) & P1(Ma)\\\\";
   };
+  // clang-format off
   const std::string expected =
       "\r\n\\begin{figure}[tbh]\r\n\\begin{center}\r\n\\begin{tabular}{|l|l||l|l|l|l|l|l|}\r\n\\hline"
       "\r\nПланета & Pl & Долгота & Hm & D-9 & Накшатра & ZX(Lo) & Пада \\\\\r\n\\hline" +
@@ -113,6 +119,7 @@ TEST(LatexTables, PlanetTable) {
       direct("Уран     & Ur &") + direct("Нептун   & Ne &") + direct("Плутон   & Pl &") +
       "\r\n\\hline\r\n\\end{tabular}\r\n\\end{center}"
       "\r\n\\caption{Положение планет в знаках, накшатрах и домах в раси и навамсе.}\r\n\\end{figure}\r\n\r\n";
+  // clang-format on
   EXPECT_EQ(BuildLatexPlanetTable(doc), expected);
 }
 
@@ -124,13 +131,13 @@ TEST(LatexTables, VargaTable) {
     doc.bodies[static_cast<size_t>(b)].placements[24].sign = static_cast<uint8_t>(11 - b);
   }
   const std::string table = BuildLatexVargaTable(doc);
-  EXPECT_EQ(table.rfind(
-                "\r\n\\begin{figure}\r\n\\begin{center}\r\n\\begin{tabular}{|l|l||l|l|l|l|l|l|l|l|l|l|}\r\n\\hline"
-                "\r\nВарга & D-X & La & Su & Mo & Ma & Me & Ju & Ve & Sa & Ra & Ke \\\\\r\n\\hline"
-                "\r\nРаши               & D-1   & Ari & Tau & Gem & Can & Leo & Vir & Lib & Sco & Sag & Cap \\\\"
-                "\r\nХора               & D-2   & Ari & Ari & Ari & Ari & Ari & Ari & Ari & Ari & Ari & Ari \\\\",
-                0),
-            0u);
+  EXPECT_EQ(
+      table.rfind("\r\n\\begin{figure}\r\n\\begin{center}\r\n\\begin{tabular}{|l|l||l|l|l|l|l|l|l|l|l|l|}\r\n\\hline"
+                  "\r\nВарга & D-X & La & Su & Mo & Ma & Me & Ju & Ve & Sa & Ra & Ke \\\\\r\n\\hline"
+                  "\r\nРаши               & D-1   & Ari & Tau & Gem & Can & Leo & Vir & Lib & Sco & Sag & Cap \\\\"
+                  "\r\nХора               & D-2   & Ari & Ari & Ari & Ari & Ari & Ari & Ari & Ari & Ari & Ari \\\\",
+                  0),
+      0u);
   EXPECT_NE(table.find("\r\nНади амша          & D-150 & Pis & Aqu & Cap & Sag & Sco & Lib & Vir & Leo & Can & Gem "
                        "\\\\\r\n\\hline\r\n\\end{tabular}\r\n\\end{center}"
                        "\r\n\\caption{Положение планет в знаках в различных варгах.}\r\n\\end{figure}\r\n\r\n"),
@@ -149,6 +156,7 @@ TEST(LatexTables, AshtakavargaTable) {
   doc.bodies[kLa].placements[1].reducedBindus[0] = 7;
   doc.bodies[kLa].placements[1].bindus[11] = 3;
   doc.bodies[kLa].placements[1].reducedBindus[11] = 12;
+  // clang-format off
   const std::string expected =
       "\r\n\\begin{figure}\r\n\\begin{center}\r\n\\begin{tabular}{|l||l|l|l|l|l|l|l|l|l|}\r\n\\hline"
       "\r\nЗнак & Su & Mo & Ma & Me & Ju & Ve & Sa & Ra & SAV \\\\"
@@ -168,6 +176,7 @@ TEST(LatexTables, AshtakavargaTable) {
       "\r\n\\hline\r\n\\end{tabular}\r\n\\end{center}"
       "\r\n\\caption{Аштакаварга для D-1. B -- до (before) редукции, A -- после (after) редукции. SAV -- "
       "Сарва-Аштакаварга.}\r\n\\end{figure}\r\n\r\n";
+  // clang-format on
   EXPECT_EQ(BuildLatexAshtakavargaTable(doc), expected);
 }
 
@@ -200,6 +209,7 @@ CTKDoc ReportChart() {
 TEST(LatexShortReport, FixedFrame) {
   CTKDoc doc = ReportChart();
   doc.surname = "Петров_{1}";
+  // clang-format off
   const std::string top =
       "\\documentclass[11pt,a4paper]{article}\r\n"
       "\r\n"
@@ -273,6 +283,7 @@ TEST(LatexShortReport, FixedFrame) {
       "\r\n"
       "\\section{Общая информация по гороскопу}\r\n"
       "\r\n";
+  // clang-format on
   FixtureLibrary fixture("latex-frame");
   const std::string report = BuildLatexShortReport(doc, fixture.library());
   EXPECT_EQ(report.substr(0, top.size()), top);
@@ -288,8 +299,8 @@ TEST(LatexShortReport, FixedFrame) {
 TEST(LatexShortReport, PartsInOrder) {
   const CTKDoc doc = ReportChart();
   FixtureLibrary fixture("latex-short");
-  for (const char* file : {"ho-h.txt", "la-s.txt", "mo-s.txt", "mo-h.txt", "su-s.txt", "su-h.txt", "zz-a.txt",
-                           "zz-m.txt", "zz-f.txt"})
+  for (const char* file :
+       {"ho-h.txt", "la-s.txt", "mo-s.txt", "mo-h.txt", "su-s.txt", "su-h.txt", "zz-a.txt", "zz-m.txt", "zz-f.txt"})
     fixture.AddEntries(file, 144);
   const InterpretationLibrary lib = fixture.library();
   auto entry = [](const std::string& file, int n) {
@@ -305,6 +316,7 @@ TEST(LatexShortReport, PartsInOrder) {
   // House 8 is Pisces (Jupiter at index 0), 4 Scorpio (Mars), 5 Sagittarius
   // (Jupiter), 10 Taurus (Venus), 3 Libra (Venus), 7 Aquarius (Saturn),
   // 6 Capricorn (Saturn), 9 Aries (Mars), 12 Cancer (the Moon in the 4th).
+  // clang-format off
   const std::string expected =
       sectionStart + FormatChartPassport(doc, OutputStyle::LatexSubsection) + BuildLatexPlanetTable(doc) +
       BuildLatexChartPicture(doc, 1, "{\\sf \\Large D - 1\\\\ \\bigskip Р~А~Ш~И}",
@@ -333,6 +345,7 @@ TEST(LatexShortReport, PartsInOrder) {
       BuildPlanetsText(doc, OutputStyle::LatexSubsubsection, lib) + "\\subsection{Прогнозы на будущее}\r\n\r\n" +
       BuildPeriodText(doc, OutputStyle::LatexSubsubsection, lib) +
       BuildSlowTransitText(doc, OutputStyle::LatexSubsubsection, lib) + "\r\n\r\n\\end{document}";
+  // clang-format on
   EXPECT_EQ(report.substr(start), expected);
   EXPECT_NE(expected.find("ho-h.txt 10}"), std::string::npos);
 }
@@ -349,6 +362,7 @@ TEST(LatexReport, PartsInOrder) {
   constexpr OutputStyle kKind = OutputStyle::LatexSubsection;
   auto templ = [](int n) { return "\r\n\r\n[ac-tex.txt " + std::to_string(n) + "]\r\n\r\n"; };
   std::string further;
+  // clang-format off
   const std::pair<int, const char*> pictures[] = {
       {3, "{\\sf \\Large D - 3\\\\ \\bigskip ДРЕККАНА\\\\ \\bigskip \\small Братья и сестры}"},
       {12, "{\\sf \\Large D - 12\\\\ \\bigskip ДВАДАСАМША\\\\ \\bigskip \\small Родители (также дяди, тети, бабушки, "
@@ -371,8 +385,10 @@ TEST(LatexReport, PartsInOrder) {
            "события}"},
       {19, "{\\sf \\Large D - 45\\\\ \\bigskip АКШАВЕДАМША\\\\ \\bigskip \\small Различные предметы}"},
   };
+  // clang-format on
   for (const auto& [placement, title] : pictures) further += BuildLatexChartPicture(doc, placement, title, "", false);
 
+  // clang-format off
   const std::string expected =
       templ(1) + "{\\huge\\bf Петров Иван \\\\}" + templ(2) + FormatChartPassport(doc, kKind) + templ(3) +
       templ(15) + BuildLatexPlanetTable(doc) +
@@ -390,6 +406,7 @@ TEST(LatexReport, PartsInOrder) {
       "\\subsection{soctypes.txt 3}\r\n\r\nsoctypes.txt text 3\r\n\r\n\\subsection{so-m.txt 3}\r\n\r\nso-m.txt "
       "text 3\r\n\r\n" +
       templ(16) + further + templ(13);
+  // clang-format on
   EXPECT_EQ(BuildLatexReport(doc, lib), expected);
 }
 
@@ -411,8 +428,8 @@ TEST(LatexReport, ChartDataAndFormulasInTheirSafeForms) {
   FixtureLibrary fixture("latex-safe");
   fixture.AddTemplate("ac-tex.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17});
   fixture.AddEntries("yog-a.txt", 55);
-  for (const std::string& report : {BuildLatexReport(doc, fixture.library()),
-                                    BuildLatexShortReport(doc, fixture.library())}) {
+  for (const std::string& report :
+       {BuildLatexReport(doc, fixture.library()), BuildLatexShortReport(doc, fixture.library())}) {
     EXPECT_NE(report.find(safeName), std::string::npos);
     EXPECT_EQ(report.find("\\input{"), std::string::npos);
     EXPECT_EQ(report.find("\\write18{"), std::string::npos);

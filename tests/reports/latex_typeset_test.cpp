@@ -57,8 +57,8 @@ struct Typeset {
 
 Typeset RunPdflatex(const fs::path& dir, const std::string& name) {
   const std::string cmd = "cd '" + dir.string() + "' && TEXMFVAR='" + (dir / "texmf-var").string() +
-                          "' pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape " + name +
-                          ".tex >" + name + ".out 2>&1 </dev/null";
+                          "' pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape " + name + ".tex >" +
+                          name + ".out 2>&1 </dev/null";
   Typeset t;
   const int rc = std::system(cmd.c_str());
   t.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -93,11 +93,13 @@ TEST(LatexTypeset, BothReportsTypesetWithoutErrors) {
   CTKDoc unnamed = doc;
   unnamed.surname.clear();
   unnamed.givenName.clear();
+  // clang-format off
   const std::pair<std::string, std::string> reports[] = {
       {"short", BuildLatexShortReport(doc, library)},
       {"full", BuildLatexReport(doc, library)},
       {"unnamed", BuildLatexReport(unnamed, library)},
   };
+  // clang-format on
   for (const auto& [name, text] : reports) {
     const fs::path tex = dir / (name + ".tex");
     std::ofstream(tex, std::ios::binary) << text;

@@ -49,6 +49,7 @@ struct LagnaMoonSunCase {
   std::vector<Request> expected;
 };
 
+// clang-format off
 const LagnaMoonSunCase kLagnaMoonSunCases[] = {
     {"ThreeNakshatrasMan",
      1,
@@ -102,6 +103,7 @@ const LagnaMoonSunCase kLagnaMoonSunCases[] = {
       {"zz-m.txt", 16}, {"mo-n.txt", 62},
       {"su-s.txt", 0}, {"su-s.txt", 1}, {"su-h.txt", 1},  {"su-n.txt", 7}}},
 };
+// clang-format on
 
 TEST(LagnaMoonSunText, EntriesInOrderInEveryStyle) {
   const InterpretationLibrary library = NumberedFixture();
@@ -148,6 +150,7 @@ CTKDoc PlanetsChart() {
 }
 
 TEST(PlanetsText, EntriesInOrderInEveryStyle) {
+  // clang-format off
   const std::vector<Request> expected = {
       {"ma-s.txt", 0},   {"ma-s.txt", 10},  {"ma-h.txt", 10},  {"ma-n.txt", 86},   {"ma-za.txt", 127},
       {"ma-za.txt", 129}, {"ma-za.txt", 132},
@@ -161,6 +164,7 @@ TEST(PlanetsText, EntriesInOrderInEveryStyle) {
       {"ra-h.txt", 0},   {"ra-s.txt", 4},   {"ra-h.txt", 4},   {"ra-n.txt", 34},
       {"ke-h.txt", 0},   {"ke-h.txt", 10},  {"ke-n.txt", 88},
   };
+  // clang-format on
   const CTKDoc doc = PlanetsChart();
   for (OutputStyle style : kReportStyles) {
     SCOPED_TRACE(static_cast<int>(style));
@@ -186,6 +190,7 @@ TEST(HousesText, EachHouseThenItsLordsPlace) {
     int lagnaSign;
     int lordEntries[12];  // "ho-h.txt" entry of houses 1..12
   };
+  // clang-format off
   const Case cases[] = {
       // Aries rising: Ma Ve Me Mo Su Me Ve Ma Ju Sa Sa Ju; Mars in the 10th
       // house gives the first entry 10.
@@ -194,6 +199,7 @@ TEST(HousesText, EachHouseThenItsLordsPlace) {
       // wrapping past Pisces.
       {7, {10, 19, 25, 37, 55, 70, 74, 96, 100, 113, 132, 134}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::vector<Request> expected;
     for (int n = 1; n <= 12; ++n) {
@@ -210,14 +216,14 @@ TEST(HousesText, EachHouseThenItsLordsPlace) {
 
 TEST(UpagrahasText, SixHousesWithTheHeadingOnlyInTheTextWindow) {
   CTKDoc doc;
-  doc.specialPoints[4].house = 6;   // Mandi: not an upagraha of this text
-  doc.specialPoints[5].house = 0;   // Gulika
-  doc.specialPoints[6].house = 2;   // Dhuma
-  doc.specialPoints[7].house = 9;   // Vyatipata
-  doc.specialPoints[8].house = 3;   // Parivesha
-  doc.specialPoints[9].house = 8;   // Indrachapa
-  doc.specialPoints[10].house = 11; // Upaketu
-  doc.specialPoints[11].house = 5;  // Kala: not one of them either
+  doc.specialPoints[4].house = 6;    // Mandi: not an upagraha of this text
+  doc.specialPoints[5].house = 0;    // Gulika
+  doc.specialPoints[6].house = 2;    // Dhuma
+  doc.specialPoints[7].house = 9;    // Vyatipata
+  doc.specialPoints[8].house = 3;    // Parivesha
+  doc.specialPoints[9].house = 8;    // Indrachapa
+  doc.specialPoints[10].house = 11;  // Upaketu
+  doc.specialPoints[11].house = 5;   // Kala: not one of them either
   const std::vector<Request> expected = {{"dh-h.txt", 3}, {"vp-h.txt", 10}, {"pv-h.txt", 4},
                                          {"ic-h.txt", 9}, {"uk-h.txt", 12}, {"gk-h.txt", 1}};
   for (OutputStyle style : kReportStyles) {

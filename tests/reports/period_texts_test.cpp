@@ -28,8 +28,8 @@ CTKDoc PeriodChart(double transitMjd, double interval) {
   doc.transitMoment.mjd = transitMjd;
   doc.transitInterval = interval;
   // Sign and house of each lord, for the entries of its mahadasha.
-  const int signHouse[][3] = {{kSu, 9, 4},  {kMo, 1, 8}, {kMa, 0, 7}, {kMe, 10, 5}, {kJu, 3, 10},
-                              {kVe, 5, 2},  {kSa, 7, 4}, {kRa, 11, 6}, {kKe, 5, 0}};
+  const int signHouse[][3] = {{kSu, 9, 4}, {kMo, 1, 8}, {kMa, 0, 7},  {kMe, 10, 5}, {kJu, 3, 10},
+                              {kVe, 5, 2}, {kSa, 7, 4}, {kRa, 11, 6}, {kKe, 5, 0}};
   for (const auto& [body, sign, house] : signHouse) {
     doc.bodies[body].sign = sign;
     doc.bodies[body].house = house;
@@ -54,6 +54,7 @@ struct Antardasha {
 // The Venus mahadasha 25.11.2006 - 12.08.2026, derived from the rules alone
 // by an independent computation in exact rational arithmetic, with the civil
 // dates counted from MJD 0 = 17 November 1858.
+// clang-format off
 const Antardasha kVenusAntardashas[9] = {
     {"Венера", "25.11.2006", "09.03.2010", "1200",
      {{{"Венера", "25.11.2006", "13.06.2007", "200.0"},
@@ -146,11 +147,12 @@ const Antardasha kVenusAntardashas[9] = {
        {"Сатурн", "08.04.2026", "13.06.2026", "66.5"},
        {"Меркурий", "13.06.2026", "12.08.2026", "59.5"}}}},
 };
+// clang-format on
 
 const char* Abbreviation(const std::string& russianName) {
-  static const std::pair<const char*, const char*> kNames[] = {
-      {"Солнце", "Su"}, {"Луна", "Mo"}, {"Марс", "Ma"}, {"Меркурий", "Me"}, {"Юпитер", "Ju"},
-      {"Венера", "Ve"}, {"Сатурн", "Sa"}, {"Раху", "Ra"}, {"Кету", "Ke"}};
+  static const std::pair<const char*, const char*> kNames[] = {{"Солнце", "Su"},   {"Луна", "Mo"},   {"Марс", "Ma"},
+                                                               {"Меркурий", "Me"}, {"Юпитер", "Ju"}, {"Венера", "Ve"},
+                                                               {"Сатурн", "Sa"},   {"Раху", "Ra"},   {"Кету", "Ke"}};
   for (const auto& [name, abbreviation] : kNames)
     if (russianName == name) return abbreviation;
   return "?";
@@ -171,9 +173,9 @@ std::string ExpectedVenusBlock(OutputStyle kind, bool touching) {
   std::string text;
   switch (kind) {
     case OutputStyle::PlainCaps:
-      text = "\r\n" + kRule65 + "\r\nПЕРИОД - ВЕНЕРА: " + period + "\r\n\r\nИнтерпретация событий периода:\r\n" + kRule41 +
-             "\r\n" + Venus(6, OutputStyle::Plain) + Venus(15, OutputStyle::Plain) + "Подпериоды:\r\n" + kRule41 +
-             "\r\n\r\n";
+      text = "\r\n" + kRule65 + "\r\nПЕРИОД - ВЕНЕРА: " + period + "\r\n\r\nИнтерпретация событий периода:\r\n" +
+             kRule41 + "\r\n" + Venus(6, OutputStyle::Plain) + Venus(15, OutputStyle::Plain) + "Подпериоды:\r\n" +
+             kRule41 + "\r\n\r\n";
       break;
     case OutputStyle::HtmlH3:
       text = "\r\n<h3>Планетный период (Махадаша) - Венера: " + period +
@@ -190,11 +192,8 @@ std::string ExpectedVenusBlock(OutputStyle kind, bool touching) {
              "}\r\n\r\n{\\bf Интерпретация событий периода}\r\n" + Venus(6, OutputStyle::LatexBold) +
              Venus(15, OutputStyle::LatexBold);
       break;
-    case OutputStyle::LatexDashaSummary:
-      text = "\r\n\r\n{\\bf Махадаша - Венера: " + period + "}\r\n\r\n";
-      break;
-    default:
-      break;
+    case OutputStyle::LatexDashaSummary: text = "\r\n\r\n{\\bf Махадаша - Венера: " + period + "}\r\n\r\n"; break;
+    default: break;
   }
 
   for (int w = 1; w <= 9; ++w) {
@@ -222,8 +221,9 @@ std::string ExpectedVenusBlock(OutputStyle kind, bool touching) {
       case OutputStyle::LatexSubsection:
         text += "\\subsubsection{Подпериод (Антардаша) - " + heading + "}\r\n\r\n";
         if (touching) text += "{\\bf Интерпретация подпериода:}\r\n" + VenusSub(w) + "\r\n";
-        text += "\\begin{center}\r\n\\begin{tabular}{|l||l|l|}\r\n\\hline\r\n"
-                "\\multicolumn{3}{|c|}{{\\bf Под-подпериоды (Пратья-антардаша)\\rule{0pt}{11pt}}}\\\\ \r\n";
+        text +=
+            "\\begin{center}\r\n\\begin{tabular}{|l||l|l|}\r\n\\hline\r\n"
+            "\\multicolumn{3}{|c|}{{\\bf Под-подпериоды (Пратья-антардаша)\\rule{0pt}{11pt}}}\\\\ \r\n";
         for (const Printed& p : a.pratyantardashas)
           text += std::string("\\hline\r\n") + p.name + " & " + Dates(p) + " (" + p.length + ") & Ve - " +
                   Abbreviation(name) + " - " + Abbreviation(p.name) + "\\rule{0pt}{11pt}\\\\ \r\n";
@@ -238,8 +238,7 @@ std::string ExpectedVenusBlock(OutputStyle kind, bool touching) {
         text += "Антардаша -- " + name + ": " + a.period.start + " -- " + a.period.end + " (" + a.period.length +
                 " дней)\r\n\r\n";
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return text;
@@ -313,6 +312,7 @@ TEST(PeriodText, ForecastWindowRule) {
     double transitMjd, interval;
     std::vector<std::string> interpreted;
   };
+  // clang-format off
   const Case cases[] = {
       {"inside Venus", 55000.0, 30.0, {"ve-b.txt"}},
       {"Venus ends at the transit moment", 61264.0, 30.0, {"su-b.txt"}},
@@ -327,6 +327,7 @@ TEST(PeriodText, ForecastWindowRule) {
       {"next cycle", 94744.0, 30.0, {"ke-b.txt"}},
       {"half a day before the next cycle", 94743.5, 30.0, {"me-b.txt"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (OutputStyle kind : kPeriodKinds) {
       if (kind == OutputStyle::LatexDashaSummary) continue;  // it has no texts
@@ -342,15 +343,17 @@ TEST(PeriodText, CycleOfTheTransitMoment) {
     double transitMjd;
     const char* firstLine;
   };
+  // clang-format off
   const Case cases[] = {
       {55000.0, "\r\n\r\n{\\bf Махадаша - Кету: 01.01.2000 - 25.11.2006 (7 лет)}\r\n\r\n"},
       {51000.0, "\r\n\r\n{\\bf Махадаша - Кету: 21.09.1881 - 15.08.1888 (7 лет)}\r\n\r\n"},
       {94744.0, "\r\n\r\n{\\bf Махадаша - Кету: 12.04.2118 - 06.03.2125 (7 лет)}\r\n\r\n"},
       {94743.5, "\r\n\r\n{\\bf Махадаша - Кету: 01.01.2000 - 25.11.2006 (7 лет)}\r\n\r\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
-    const std::string text = BuildPeriodText(PeriodChart(c.transitMjd, 30.0), OutputStyle::LatexDashaSummary,
-                                             NumberedFixture());
+    const std::string text =
+        BuildPeriodText(PeriodChart(c.transitMjd, 30.0), OutputStyle::LatexDashaSummary, NumberedFixture());
     EXPECT_EQ(text.substr(0, std::string(c.firstLine).size()), c.firstLine) << c.transitMjd;
   }
 }
@@ -361,10 +364,10 @@ TEST(PeriodText, YearsOfThreeHundredSixtyDays) {
   CTKDoc doc = PeriodChart(55000.0, 30.0);
   doc.yearKind = 2;
   doc.yearLength = 365.25;
-  const std::vector<std::string> blocks =
-      Blocks(BuildPeriodText(doc, OutputStyle::LatexDashaSummary, NumberedFixture()), OutputStyle::LatexDashaSummary,
-             nullptr);
+  const std::vector<std::string> blocks = Blocks(
+      BuildPeriodText(doc, OutputStyle::LatexDashaSummary, NumberedFixture()), OutputStyle::LatexDashaSummary, nullptr);
   ASSERT_EQ(blocks.size(), 9u);
+  // clang-format off
   const std::string headings[9] = {
       "Кету: 01.01.2000 - 31.12.2006 (7 лет)",     "Венера: 31.12.2006 - 31.12.2026 (20 лет)",
       "Солнце: 31.12.2026 - 31.12.2032 (6 лет)",   "Луна: 31.12.2032 - 31.12.2042 (10 лет)",
@@ -372,6 +375,7 @@ TEST(PeriodText, YearsOfThreeHundredSixtyDays) {
       "Юпитер: 01.01.2068 - 01.01.2084 (16 лет)",  "Сатурн: 01.01.2084 - 01.01.2103 (19 лет)",
       "Меркурий: 01.01.2103 - 02.01.2120 (17 лет)",
   };
+  // clang-format on
   for (int m = 0; m < 9; ++m) {
     const std::string line = "\r\n\r\n{\\bf Махадаша - " + headings[m] + "}\r\n\r\n";
     EXPECT_EQ(blocks[m].substr(0, line.size()), line);

@@ -2,6 +2,7 @@
 // library format, every entry any report can ask for is there as a real text,
 // no paragraph is used twice, and the Russian passes the spelling checker.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,8 +13,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "jyotish/yoga_rules.h"
 #include "text/cp1251.h"

@@ -19,6 +19,7 @@ struct Row {
   const char* text;
 };
 
+// clang-format off
 const Row kSaturn[] = {
     {7, "Сатурн в Весах:    15.11.2011 - 16.05.2012"},
     {6, "Сатурн в Деве (R): 16.05.2012 - 04.08.2012"},
@@ -38,7 +39,9 @@ const Row kSaturn[] = {
     {2, "Сатурн в Тельце:    08.08.2029 - 05.10.2029"},
     {1, "Сатурн в Овне (R):  05.10.2029 - 17.04.2030"},
 };
+// clang-format on
 
+// clang-format off
 const Row kJupiter[] = {
     {1, "Юпитер в Овне:          08.05.2011 - 17.05.2012"},
     {2, "Юпитер в Тельце:        17.05.2012 - 31.05.2013"},
@@ -75,7 +78,9 @@ const Row kJupiter[] = {
     {7, "Юпитер в Весах:         24.08.2029 - 24.01.2030"},
     {8, "Юпитер в Скорпионе:     24.01.2030 - 01.05.2030"},
 };
+// clang-format on
 
+// clang-format off
 const Row kSun[] = {
     {10, "Солнце в Козероге:  15.01 - 13.02"},
     {11, "Солнце в Водолее:   13.02 - 15.03"},
@@ -90,6 +95,7 @@ const Row kSun[] = {
     {8, "Солнце в Скорпионе: 17.11 - 16.12"},
     {9, "Солнце в Стрельце:  16.12 - 15.01"},
 };
+// clang-format on
 
 CTKDoc ChartWithMoonIn(int sign) {
   CTKDoc doc;
@@ -113,19 +119,24 @@ struct Section {
 };
 
 std::string ExpectedText(OutputStyle kind, int moonSign) {
+  // clang-format off
   const Section sections[] = {
       {kSaturn, 17, "sa-t.txt", "ТРАНЗИТЫ САТУРНА", "Транзиты Сатурна"},
       {kJupiter, 34, "ju-t.txt", "ТРАНЗИТЫ ЮПИТЕРА", "Транзиты Юпитера"},
       {kSun, 12, "su-t.txt", "ТРАНЗИТЫ СОЛНЦА", "Транзиты Солнца"},
   };
+  // clang-format on
   const std::string rule = std::string(65, '-') + "\r\n";
   std::string text;
   for (int s = 0; s < (kind == OutputStyle::LatexSubsubsection ? 2 : 3); ++s) {
     const Section& section = sections[s];
     const std::string gap = s == 0 ? "" : "\r\n";
-    if (kind == OutputStyle::PlainCaps) text += gap + section.plainTitle + "\r\n\r\n" + rule;
-    else if (kind == OutputStyle::HtmlH3) text += gap + "<h3>" + section.title + "</h3>\r\n\r\n";
-    else text += gap + "\\subsection{" + section.title + "}\r\n\r\n";
+    if (kind == OutputStyle::PlainCaps)
+      text += gap + section.plainTitle + "\r\n\r\n" + rule;
+    else if (kind == OutputStyle::HtmlH3)
+      text += gap + "<h3>" + section.title + "</h3>\r\n\r\n";
+    else
+      text += gap + "\\subsection{" + section.title + "}\r\n\r\n";
     for (int r = 0; r < section.count; ++r) {
       const Row& row = section.rows[r];
       const int key = HouseFromMoon(row.sign, moonSign);
@@ -144,8 +155,8 @@ std::string ExpectedText(OutputStyle kind, int moonSign) {
 TEST(SlowTransitText, EveryRowOfEveryKind) {
   for (int moonSign : {0, 6, 11}) {
     const CTKDoc doc = ChartWithMoonIn(moonSign);
-    for (OutputStyle kind : {OutputStyle::PlainCaps, OutputStyle::LatexSubsection, OutputStyle::LatexSubsubsection,
-                             OutputStyle::HtmlH3}) {
+    for (OutputStyle kind :
+         {OutputStyle::PlainCaps, OutputStyle::LatexSubsection, OutputStyle::LatexSubsubsection, OutputStyle::HtmlH3}) {
       SCOPED_TRACE("Moon sign " + std::to_string(moonSign) + ", kind " + std::to_string(static_cast<int>(kind)));
       EXPECT_EQ(BuildSlowTransitText(doc, kind, NumberedFixture()), ExpectedText(kind, moonSign + 1));
     }
@@ -173,15 +184,15 @@ TEST(SlowTransitText, HouseCountedFromTheNatalMoon) {
   // The Sun's Capricorn row first: the eleventh house from Pisces.
   EXPECT_EQ(Keys(pisces, "su-t.txt"), (std::vector<int>{11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   // The short LaTeX report has no Sun rows.
-  EXPECT_TRUE(Keys(BuildSlowTransitText(ChartWithMoonIn(11), OutputStyle::LatexSubsubsection, NumberedFixture()),
-                   "su-t.txt")
-                  .empty());
+  EXPECT_TRUE(
+      Keys(BuildSlowTransitText(ChartWithMoonIn(11), OutputStyle::LatexSubsubsection, NumberedFixture()), "su-t.txt")
+          .empty());
 }
 
 TEST(SlowTransitText, OtherKindsGiveNothing) {
   const CTKDoc doc = ChartWithMoonIn(3);
-  for (OutputStyle kind : {OutputStyle::Plain, OutputStyle::LatexBold, OutputStyle::HtmlBold,
-                           OutputStyle::LatexDashaSummary})
+  for (OutputStyle kind :
+       {OutputStyle::Plain, OutputStyle::LatexBold, OutputStyle::HtmlBold, OutputStyle::LatexDashaSummary})
     EXPECT_EQ(BuildSlowTransitText(doc, kind, NumberedFixture()), "") << static_cast<int>(kind);
 }
 

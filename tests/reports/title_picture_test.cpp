@@ -133,8 +133,8 @@ TEST_F(TitlePicture, CommandLinePlacesTheShippedPicture) {
 
   // A library without the picture: the report is written, with a warning.
   fs::remove(Beside());
-  const CliRun warned =
-      RunTarkonCli("report latex-short" + chart + " --int '" + (dir_ / "none").string() + "' --out '" + tex.string() + "'", dir_);
+  const CliRun warned = RunTarkonCli(
+      "report latex-short" + chart + " --int '" + (dir_ / "none").string() + "' --out '" + tex.string() + "'", dir_);
   EXPECT_EQ(warned.status, 0);
   EXPECT_NE(warned.err.find("warning: the title picture"), std::string::npos) << warned.err;
   EXPECT_FALSE(fs::exists(Beside()));

@@ -30,9 +30,8 @@ inline std::string ReadFile(const std::filesystem::path& p) {
 // user's settings play no part; `env` sets further variables.
 inline CliRun RunTarkonCli(const std::string& args, const std::filesystem::path& workDir, const std::string& env = "") {
   const std::string cmd = "cd '" + workDir.string() + "' && " + env + " XDG_CONFIG_HOME='" +
-                          (workDir / "config").string() + "' '" + std::string(TARKON_CLI_PATH) + "' " + args +
-                          " >'" + (workDir / "stdout").string() + "' 2>'" + (workDir / "stderr").string() +
-                          "' </dev/null";
+                          (workDir / "config").string() + "' '" + std::string(TARKON_CLI_PATH) + "' " + args + " >'" +
+                          (workDir / "stdout").string() + "' 2>'" + (workDir / "stderr").string() + "' </dev/null";
   CliRun r;
   const int rc = std::system(cmd.c_str());
   r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;

@@ -14,8 +14,8 @@ enum class DrawOp { Line, Rectangle, Ellipse, Polygon, Arc, TextAt, TextInBox };
 // One drawing call with the state it was drawn in.
 struct DrawCall {
   DrawOp op;
-  std::vector<Point> points;  // Line: from, to; Polygon: its points; Arc: centre; TextAt: the point
-  Box box{};                  // Rectangle, Ellipse, TextInBox
+  std::vector<Point> points;                // Line: from, to; Polygon: its points; Arc: centre; TextAt: the point
+  Box box{};                                // Rectangle, Ellipse, TextInBox
   double radius = 0, start = 0, sweep = 0;  // Arc
   std::string text;                         // TextAt, TextInBox (Windows-1251)
   TextLayout layout = TextLayout::Centred;

@@ -37,6 +37,7 @@ TEST(Cp1251, RejectsWhatTheCodePageCannotHold) {
     const char* utf8;
     bool ok;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", true},  // Москва
       {"\xE2\x84\x96", true},                                      // № is in the code page
@@ -44,8 +45,11 @@ TEST(Cp1251, RejectsWhatTheCodePageCannotHold) {
       {"\xD0", false},                                             // truncated sequence
       {"\xC0\x80", false},                                         // over-long encoding
   };
+  // clang-format on
   for (const auto& c : kCases) EXPECT_EQ(Utf8ToCp1251(c.utf8).has_value(), c.ok) << c.utf8;
-  EXPECT_EQ(Utf8ToCp1251Lossy("a\xE4\xB8\xAD" "b"), "a?b");
+  EXPECT_EQ(Utf8ToCp1251Lossy("a\xE4\xB8\xAD"
+                              "b"),
+            "a?b");
 }
 
 TEST(Cp1251, UpperCaseFollowsTheCodePage) {

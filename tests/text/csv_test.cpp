@@ -21,6 +21,7 @@ TEST(Csv, ReadsRecordsWithTheirLines) {
     std::vector<int> lines;
     std::vector<Fields> fields;
   };
+  // clang-format off
   const Case kCases[] = {
       {"LF and a last line without a break", "a,b\nc,d", {1, 2}, {{"a", "b"}, {"c", "d"}}},
       {"CR LF, a blank line skipped", "a,b\r\n\r\nc,\r\n", {1, 3}, {{"a", "b"}, {"c", ""}}},
@@ -29,6 +30,7 @@ TEST(Csv, ReadsRecordsWithTheirLines) {
       {"quoted line break counts lines", "\"one\r\ntwo\",x\r\nnext\r\n", {1, 3}, {{"one\r\ntwo", "x"}, {"next"}}},
       {"a lone CR stays in the field", "a\rb,c\n", {1}, {{"a\rb", "c"}}},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     const std::vector<CsvRecord> records = ParseCsv(c.text);
     ASSERT_EQ(records.size(), c.lines.size()) << c.name;
@@ -49,15 +51,18 @@ TEST(Csv, MalformedRecordsSpoilOnlyThemselves) {
     const char* mentions;
     size_t records;
   };
+  // clang-format off
   const Case kCases[] = {
       {"quote in an unquoted field", "a,b\nx,y\"z\nc,d\n", 1, "quote inside", 3},
       {"text after the closing quote", "a,b\n\"x\"y,z\nc,d\n", 1, "after the closing quote", 3},
       {"quote never closed", "a,b\n\"x,y\nc,d\n", 1, "never closed", 2},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     const std::vector<CsvRecord> records = ParseCsv(c.text);
     ASSERT_EQ(records.size(), c.records) << c.name;
-    EXPECT_NE(records[c.badRecord].error.find(c.mentions), std::string::npos) << c.name << ": " << records[c.badRecord].error;
+    EXPECT_NE(records[c.badRecord].error.find(c.mentions), std::string::npos)
+        << c.name << ": " << records[c.badRecord].error;
     EXPECT_EQ(records[c.badRecord].line, 2) << c.name;
     if (c.records == 3) {
       EXPECT_EQ(records[2].fields, (Fields{"c", "d"})) << c.name;

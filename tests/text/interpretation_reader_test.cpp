@@ -33,10 +33,14 @@ const InterpretationLibrary kFixture{TARKON_TEST_DATA_DIR "/INT"};
 std::string Show(const std::string& text) {
   std::string out;
   for (const char c : Cp1251ToUtf8(text)) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\\') out += "\\\\";
-    else out += c;
+    if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
   }
   return out;
 }
@@ -65,8 +69,8 @@ struct Case {
 void ExpectCases(const InterpretationLibrary& library, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     const std::string got = ReadInterpretation(library, c.file, c.entry, c.style);
-    EXPECT_TRUE(got == c.expected) << c.file << " entry " << c.entry << " " << StyleName(c.style)
-                                   << "\n   got: \"" << Show(got) << "\"\n  want: \"" << Show(c.expected) << "\"";
+    EXPECT_TRUE(got == c.expected) << c.file << " entry " << c.entry << " " << StyleName(c.style) << "\n   got: \""
+                                   << Show(got) << "\"\n  want: \"" << Show(c.expected) << "\"";
   }
 }
 
@@ -98,6 +102,7 @@ class ScratchLibrary {
 // Every form of key line, duplicates, bodies with and without a closing empty
 // line, "@@", doubled blanks, lone LF and lone CR, a file beginning with '#'.
 TEST(ReadInterpretation, KeyLinesAndBodies) {
+  // clang-format off
   const std::vector<Case> cases = {
       // "#05 Лагна": number with a leading zero and one blank, full heading.
       {"INT\\five-zero.txt", 5, OutputStyle::Plain, "Лагна\r\n\r\nТекст.\r\n\r\n"},
@@ -157,6 +162,7 @@ TEST(ReadInterpretation, KeyLinesAndBodies) {
       {"INT\\hash-first.txt", 1, OutputStyle::Plain, "Сразу ключ\r\n\r\nТекст без преамбулы.\r\n\r\n"},
       {"INT\\hash-first.txt", 2, OutputStyle::Plain, "Вторая\r\n\r\nЕщё.\r\n\r\n"},
   };
+  // clang-format on
   ExpectCases(kFixture, cases);
 }
 
@@ -185,8 +191,7 @@ TEST(ReadInterpretation, EveryStyleMarkup) {
                   {"INT\\example.txt", 1, OutputStyle::Plain, "Лагна в Овне" + plainBody},
                   {"INT\\example.txt", 1, OutputStyle::PlainCaps, "ЛАГНА В ОВНЕ" + plainBody},
                   {"INT\\example.txt", 1, OutputStyle::LatexSubsection, "\\subsection{Лагна в Овне}" + plainBody},
-                  {"INT\\example.txt", 1, OutputStyle::LatexSubsubsection,
-                   "\\subsubsection{Лагна в Овне}" + plainBody},
+                  {"INT\\example.txt", 1, OutputStyle::LatexSubsubsection, "\\subsubsection{Лагна в Овне}" + plainBody},
                   {"INT\\example.txt", 1, OutputStyle::LatexBold, "{\\bf Лагна в Овне}" + plainBody},
                   {"INT\\example.txt", 1, OutputStyle::HtmlH3, "<h3>Лагна в Овне</h3>" + htmlBody},
                   {"INT\\example.txt", 1, OutputStyle::HtmlBold, "<b>Лагна в Овне</b>" + htmlBody},

@@ -1,6 +1,8 @@
 // The chart dialog on the entry model: what it shows on opening, the atlas
 // lists, the first rejected field with the focus moved there, and the
 // values it hands back.
+#include "ui/chart_dialog.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,13 +10,11 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest>
-
 #include <clocale>
 
 #include "chart/atlas.h"
 #include "chart/chart_entry.h"
 #include "entry_dialog_support.h"
-#include "ui/chart_dialog.h"
 #include "ui/qt_text.h"
 
 namespace tarkon {
@@ -111,7 +111,8 @@ class ChartDialogTest : public QObject {
     const auto rejected = static_cast<EntryField>(field);
     Overtype(dialog.fieldWidget(rejected), typed);
     // A later field that fails too is not the one reported.
-    if (rejected != EntryField::kChartNumber) Overtype(dialog.fieldWidget(EntryField::kChartNumber), QStringLiteral("-1"));
+    if (rejected != EntryField::kChartNumber)
+      Overtype(dialog.fieldWidget(EntryField::kChartNumber), QStringLiteral("-1"));
     Press(&dialog, QStringLiteral("OK"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -225,7 +226,9 @@ class ChartDialogTest : public QObject {
 
   void namesAndNotesAsTyped() {
     CTKDoc doc = test::WesternChart();
-    doc.notes = "line one\r\nline two\nkept\xA0" "as stored";
+    doc.notes =
+        "line one\r\nline two\nkept\xA0"
+        "as stored";
     ChartDialogUnderTest dialog(CopyInChart(doc));
     dialog.show();
     Overtype(dialog.fieldWidget(EntryField::kSurname), QStringLiteral("Петров-Ёлкин"));
@@ -240,7 +243,8 @@ class ChartDialogTest : public QObject {
     QTest::keyClick(notes, Qt::Key_Return);
     test::TypeKeys(notes, QStringLiteral("Ок"));
     form = dialog.form();
-    QCOMPARE(form.notes, std::string("line one\r\nline two\r\nkept\xA0" "as stored\r\nОк"));
+    QCOMPARE(form.notes, std::string("line one\r\nline two\r\nkept\xA0"
+                                     "as stored\r\nОк"));
   }
 
   void okAndExit() {

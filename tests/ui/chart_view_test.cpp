@@ -50,10 +50,12 @@ class ChartViewTest : public QObject {
       int pages[5];
     };
     // Five presses from a main page: pages 1, 2, 3, 4 and 1 again.
+    // clang-format off
     const Case kCases[] = {
         {Qt::Key_F3, {3, 6, 9, 12, 3}},
         {Qt::Key_F4, {4, 7, 10, 13, 4}},
     };
+    // clang-format on
     for (const Case& c : kCases) {
       QTest::keyClick(window_.get(), c.styleKey);
       for (int expected : c.pages) {

@@ -29,6 +29,7 @@ struct Row {
 };
 
 // The menus of a chart window, item by item.
+// clang-format off
 const Row kRows[] = {
     {"&Данные", 57600, "&Новая Карта\tCtrl+N", "Ctrl+N", true},
     {"&Данные", 57601, "&Открыть...\tCtrl+O", "Ctrl+O", true},
@@ -78,14 +79,17 @@ const Row kRows[] = {
     {"&Справка", 57667, "&Содержание", "", false},
     {"&Справка", 57664, "&О программе Таркон...", "", true},
 };
+// clang-format on
 
 // The accelerators without a menu item.
+// clang-format off
 const Row kKeyRows[] = {
     {"", 57669, "", "Shift+F1", false},
     {"", 57670, "", "F1", false},
     {"", 57680, "", "F6", false},
     {"", 57681, "", "Shift+F6", false},
 };
+// clang-format on
 
 QString Keys(const QAction* action) {
   QStringList keys;
@@ -161,6 +165,7 @@ class CommandTableTest : public QObject {
       const char* status;
       const char* tip;
     };
+    // clang-format off
     const Prompt kPrompts[] = {
         {57600, "Создать новую Карту", "Новая Карта"},
         {151, "Скопировать данные текущей Карты в Буфер", "Карту в Буфер"},
@@ -169,6 +174,7 @@ class CommandTableTest : public QObject {
         {32786, "Масштабировать страницу", "Zoom"},
         {57664, "Отобразить информацию о программе", "О программе"},
     };
+    // clang-format on
     for (const Prompt& p : kPrompts) {
       QAction* action = window->action(p.id);
       QCOMPARE(action->statusTip(), FromCp1251(p.status));

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-
 #include <string>
 #include <vector>
 

@@ -40,14 +40,10 @@ enum class Route { Menu, Toolbar, Key, Action };
 
 const char* RouteName(Route route) {
   switch (route) {
-    case Route::Menu:
-      return "menu";
-    case Route::Toolbar:
-      return "toolbar";
-    case Route::Key:
-      return "key";
-    case Route::Action:
-      return "action";
+    case Route::Menu: return "menu";
+    case Route::Toolbar: return "toolbar";
+    case Route::Key: return "key";
+    case Route::Action: return "action";
   }
   return "";
 }
@@ -62,6 +58,7 @@ struct ReportMark {
 };
 
 // Plain reports reach the text window with their headings in capitals.
+// clang-format off
 const ReportMark kReportMarks[] = {
     {kCmdBasicInfo, "ОСНОВНАЯ ИНФОРМАЦИЯ КАРТЫ", nullptr},
     {kCmdStrength, "КОМБИНИРОВАННЫЕ ОТНОШЕНИЯ ПЛАНЕТ", nullptr},
@@ -84,6 +81,7 @@ const ReportMark kReportMarks[] = {
     {kCmdLatexReport, "\\section{Данные гороскопа}", nullptr},
     {kCmdLatexShortReport, "\\section{Общая информация по гороскопу}", nullptr},
 };
+// clang-format on
 
 const ReportMark* FindReportMark(int id) {
   for (const ReportMark& mark : kReportMarks) {
@@ -165,9 +163,7 @@ bool Reach(CMainFrame& window, int id, Route route, int keyIndex = 0) {
       QTest::keySequence(&window, QKeySequence(key, QKeySequence::PortableText));
       return true;
     }
-    case Route::Action:
-      window.action(id)->trigger();
-      return true;
+    case Route::Action: window.action(id)->trigger(); return true;
   }
   return false;
 }
@@ -272,6 +268,7 @@ void CheckOtherChartWindow(Bench& b) {
 
 // The commands of a window with a computed chart (TK1, at the circular main
 // page, the buffer empty), by number.
+// clang-format off
 const std::map<int, Check> kWithChart = {
     {kCmdNewChart,
      [](Bench& b) {
@@ -522,6 +519,7 @@ const std::map<int, Check> kWithChart = {
     {kCmdNextPane, CheckOtherChartWindow},
     {kCmdPreviousPane, CheckOtherChartWindow},
 };
+// clang-format on
 
 // Cascade and tile on two windows of one chart and a second chart: no
 // window stays maximised, and each keeps a size a chart can be read in.
@@ -534,8 +532,10 @@ void CheckArrangement(Bench& b) {
   const QSize area = b.window.mdiArea()->viewport()->size();
   for (CChildFrame* w : windows) {
     QVERIFY(!w->isMaximized());
-    QVERIFY2(w->width() >= area.width() / 3 && w->height() >= area.height() / 3,
-             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(w->width()).arg(w->height()).arg(area.width()).arg(area.height())));
+    QVERIFY2(
+        w->width() >= area.width() / 3 && w->height() >= area.height() / 3,
+        qPrintable(
+            QStringLiteral("%1x%2 in %3x%4").arg(w->width()).arg(w->height()).arg(area.width()).arg(area.height())));
   }
   QVERIFY(windows[0]->pos() != windows[1]->pos());
   QVERIFY(windows[1]->pos() != windows[2]->pos());
@@ -543,6 +543,7 @@ void CheckArrangement(Bench& b) {
 
 // Without a chart: what each command of the short menu does. A command not
 // listed here must not be reachable, and must do nothing when run.
+// clang-format off
 const std::map<int, Check> kWithoutChart = {
     {kCmdNewChart,
      [](Bench& b) {
@@ -570,6 +571,7 @@ const std::map<int, Check> kWithoutChart = {
     {kCmdContextHelp, kWithChart.at(kCmdContextHelp)},
     {kCmdAbout, kWithChart.at(kCmdAbout)},
 };
+// clang-format on
 
 // One row per command and per way of reaching it: its menu item, its
 // toolbar button, each of its keys; a command with none of them (printing

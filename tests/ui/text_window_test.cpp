@@ -2,6 +2,8 @@
 // own bytes (or the edited text as Windows-1251 with CR LF), asks before
 // overwriting, keeps the window and the text on a failed write, and takes
 // reports of any length.
+#include "ui/text_window.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,13 +17,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "entry_dialog_support.h"
-#include "ui/text_window.h"
 
 namespace tarkon {
 namespace {
@@ -29,11 +29,13 @@ namespace {
 // A report with what a byte-exact save must keep: Cyrillic letters of code
 // page 1251, CR LF line ends, a no-break space (0xA0), a tab, column
 // padding and no line end after the last line.
+// clang-format off
 const std::string kReport =
     "БАЗОВАЯ ИНФОРМАЦИЯ\r\n\r\n"
     "Планета  Знак    Градус\r\n"
     "Su       Овен\t 12\xA0" "34\r\n"
     "Ёж ё № «»  last line";
+// clang-format on
 // And what no text area gives back as it came: a bare LF and the byte 0x98,
 // which code page 1251 leaves unassigned.
 const std::string kRawReport = kReport + "\nraw \x98 byte";
@@ -128,10 +130,9 @@ class TextWindowTest : public QObject {
     bool checked = false;
     WhenShown<QFileDialog>([this, &checked](QFileDialog* dialog) {
       checked = dialog->acceptMode() == QFileDialog::AcceptSave &&
-                dialog->nameFilters() == QStringList{QStringLiteral("Text Files (*.txt)"),
-                                                     QStringLiteral("HTML Files (*.htm)"),
-                                                     QStringLiteral("LaTeX Files (*.tex)"),
-                                                     QStringLiteral("All Files (*)")} &&
+                dialog->nameFilters() ==
+                    QStringList{QStringLiteral("Text Files (*.txt)"), QStringLiteral("HTML Files (*.htm)"),
+                                QStringLiteral("LaTeX Files (*.tex)"), QStringLiteral("All Files (*)")} &&
                 dialog->selectedNameFilter() == QStringLiteral("Text Files (*.txt)") &&
                 dialog->defaultSuffix() == QStringLiteral("txt") &&
                 !dialog->testOption(QFileDialog::DontConfirmOverwrite) &&
@@ -216,7 +217,8 @@ class TextWindowTest : public QObject {
     QCOMPARE(FileBytes(dir_->filePath(picture)), std::string("my own picture"));
 
     // A library without the picture: the report is saved and the user told.
-    WindowUnderTest bare(kReport, nullptr, InterpretationLibrary{dir_->filePath(QStringLiteral("empty")).toStdString()});
+    WindowUnderTest bare(kReport, nullptr,
+                         InterpretationLibrary{dir_->filePath(QStringLiteral("empty")).toStdString()});
     bare.show();
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("sub")));
     bare.answer = dir_->filePath(QStringLiteral("sub/elsewhere.TEX"));

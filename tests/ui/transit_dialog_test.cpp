@@ -1,13 +1,13 @@
 // The transit dialog on the entry model: what it shows on opening, its
 // ranges, and "Главное место", which marks the form and leaves the settings
 // to the transit command that closes the dialog.
+#include "ui/transit_dialog.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-
 #include <clocale>
-
 #include <map>
 
 #include "astro/astro_context.h"
@@ -17,7 +17,6 @@
 #include "chart/transit_entry.h"
 #include "entry_dialog_support.h"
 #include "ui/qt_text.h"
-#include "ui/transit_dialog.h"
 
 namespace tarkon {
 namespace {

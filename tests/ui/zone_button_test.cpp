@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
-
 #include <clocale>
 
 #include "chart/chart_entry.h"
@@ -98,8 +97,9 @@ class ZoneButtonTest : public QObject {
     QTest::newRow("New York, a clock time shown twice")
         << 6 << QStringLiteral("Нью-Йорк") << QStringLiteral("07.11.2021") << QStringLiteral("01:30")
         << QStringLiteral("5") << 1 << 0
-        << QStringLiteral("America/New_York: 01:30:00 было дважды: UT-4 (EDT), затем UT-5 (EST); "
-                          "взято первое, EDT, UT-4, летнее время");
+        << QStringLiteral(
+               "America/New_York: 01:30:00 было дважды: UT-4 (EDT), затем UT-5 (EST); "
+               "взято первое, EDT, UT-4, летнее время");
   }
 
   void fillsTheZoneOfThePlacesHistory() {
@@ -167,14 +167,14 @@ class ZoneButtonTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("a place typed by hand")
         << int(EntryField::kPlaceName) << -1 << QString() << QStringLiteral("Мой город") << QStringLiteral("4")
-        << QStringLiteral("Зона по базе: выберите место из списка атласа; для места, введённого вручную, "
-                          "история часовых поясов неизвестна");
+        << QStringLiteral(
+               "Зона по базе: выберите место из списка атласа; для места, введённого вручную, "
+               "история часовых поясов неизвестна");
     QTest::newRow("a grid point of the atlas")
         << int(EntryField::kPlaceName) << 9 << QStringLiteral("50п0_30e0_3z") << QString() << QStringLiteral("4")
         << QStringLiteral("Зона по базе: у точки атласа \"50п0_30e0_3z\" нет часового пояса");
-    QTest::newRow("a day out of range")
-        << int(EntryField::kDay) << -1 << QString() << QString() << QStringLiteral("32")
-        << QStringLiteral("День: допустимо от 1 до 31");
+    QTest::newRow("a day out of range") << int(EntryField::kDay) << -1 << QString() << QString() << QStringLiteral("32")
+                                        << QStringLiteral("День: допустимо от 1 до 31");
   }
 
   void refusesWhatHasNoHistory() {

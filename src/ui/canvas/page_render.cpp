@@ -67,8 +67,8 @@ QByteArray RenderPdf(const CTKDoc& doc, int mode, std::string_view stamp, double
     pdf.setCreator(QStringLiteral("Tarkon"));
     pdf.setResolution(kPdfDotsPerInch);
     // The page is the drawing at its size, with no margins: 198 x 297 mm at scale 1.
-    const QPageSize size(QSizeF(kPageWidth / 10 * scale, kPageHeight / 10 * scale), QPageSize::Millimeter,
-                         QString(), QPageSize::ExactMatch);
+    const QPageSize size(QSizeF(kPageWidth / 10 * scale, kPageHeight / 10 * scale), QPageSize::Millimeter, QString(),
+                         QPageSize::ExactMatch);
     if (!pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)))) return {};
     QPainter painter(&pdf);
     if (!painter.isActive()) return {};

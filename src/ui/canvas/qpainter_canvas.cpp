@@ -226,8 +226,7 @@ void QPainterCanvas::TextInBox(const Box& box, std::string_view text, TextLayout
       // A text wider than its box runs over the edge, but its background
       // stays inside the box, so it never wipes out the neighbouring cell's
       // border or text.
-      painter_.fillRect(QRectF(x, y, lineWidth, fontHeight_).intersected(QRectF(0, 0, width, height)),
-                        textBackground_);
+      painter_.fillRect(QRectF(x, y, lineWidth, fontHeight_).intersected(QRectF(0, 0, width, height)), textBackground_);
       painter_.drawText(QPointF(x, y + fontAscent_), line);
       return;
     }

@@ -9,8 +9,8 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPointF>
 #include <QTransform>
 

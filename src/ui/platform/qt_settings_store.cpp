@@ -16,8 +16,7 @@ QString Key(std::string_view name) {
 
 class QtSettingsStore final : public SettingsStore {
  public:
-  QtSettingsStore()
-      : settings_(QString::fromLatin1(kProgramSettingsName), QString::fromLatin1(kProgramSettingsName)) {}
+  QtSettingsStore() : settings_(QString::fromLatin1(kProgramSettingsName), QString::fromLatin1(kProgramSettingsName)) {}
 
   std::optional<int> ReadInt(std::string_view name) const override {
     const QVariant v = settings_.value(Key(name));
