@@ -91,10 +91,12 @@ def main():
         for tsv, kind, array in parts:
             columns, rows = read_tsv(os.path.join(src, tsv))
             lines.append(f"// {tsv}: {len(rows)} rows; columns: {' '.join(columns.lstrip('#').split())}")
+            lines.append("// clang-format off")
             lines.append(f"inline constexpr {kind} {array}[] = {{")
             for fields in rows:
                 lines.append(f"    {format_row(kind, fields)},")
             lines.append("};")
+            lines.append("// clang-format on")
             lines.append("")
         lines.append("}  // namespace tarkon::series")
         with open(os.path.join(out, header_name), "w", encoding="utf-8", newline="\n") as f:
