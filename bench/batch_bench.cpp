@@ -15,8 +15,8 @@
 
 #include "astro/astro_context.h"
 #include "astro/calendar.h"
-#include "chart/batch_rows.h"
-#include "chart/chart_pipeline.h"
+#include "document/batch_rows.h"
+#include "document/chart_pipeline.h"
 #include "swiss_ephemeris_baseline.h"
 #include "text/csv.h"
 #include "text/format.h"

@@ -11,11 +11,11 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "chart/chart_pipeline.h"
 #include "chart/chart_record.h"
+#include "document/chart_pipeline.h"
+#include "qt/page_render.h"
+#include "qt/qpainter_canvas.h"
 #include "swiss_ephemeris_baseline.h"
-#include "ui/canvas/page_render.h"
-#include "ui/canvas/qpainter_canvas.h"
 
 namespace tarkon {
 namespace {

@@ -15,9 +15,9 @@
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "chart/arudha.h"
-#include "chart/chart_pipeline.h"
 #include "chart/house_stats.h"
 #include "chart/relations.h"
+#include "document/chart_pipeline.h"
 #include "swiss_ephemeris_baseline.h"
 
 namespace tarkon {

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "chart/chart_file.h"
-#include "chart/chart_pipeline.h"
 #include "chart/chart_record.h"
+#include "document/chart_pipeline.h"
 
 namespace {
 

@@ -4,12 +4,10 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "chart/chart_record.h"
-#include "chart/settings_store.h"
 
 namespace tarkon {
 
@@ -26,20 +24,5 @@ std::string SaveChartBytes(const CTKDoc& doc);
 // that is not a number within a day of UT, a transit interval that is not a
 // finite number, and civil date/time fields outside the entry ranges.
 bool LoadChartBytes(std::string_view bytes, CTKDoc& doc, std::string& error);
-
-// Writes all `size` bytes to `fd` or returns false with errno set.
-using ChartFileWriter = std::function<bool(int fd, const char* data, std::size_t size)>;
-
-// Saves through a temporary file in the same directory, renamed over `path`
-// when complete, so a failed save leaves the previous file as it was and no
-// temporary behind. Through a symbolic link the file it names is replaced and
-// the link kept; an existing device or pipe is written in place. The error
-// names the file.
-bool SaveChartFile(const std::string& path, const CTKDoc& doc, std::string& error);
-bool SaveChartFile(const std::string& path, const CTKDoc& doc, std::string& error, const ChartFileWriter& writer);
-
-// Reads and checks the file, sets `zoom` from the setting "Zoom" and runs
-// ComputeChart. On failure `doc` is untouched and the error names the file.
-bool LoadChartFile(const std::string& path, CTKDoc& doc, const SettingsStore& settings, std::string& error);
 
 }  // namespace tarkon

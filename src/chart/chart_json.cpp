@@ -1,6 +1,6 @@
 #include "chart/chart_json.h"
 
-#include "chart/chart_pipeline.h"
+#include "chart/chart_tables.h"
 #include "text/cp1251.h"
 #include "text/json_writer.h"
 

@@ -40,6 +40,10 @@ enum Body : int {
   kGk,
 };
 
+// The last body the pipeline places: the special lagnas and Mandi/Gulika
+// (bodies 13..18) are placed in every chart like the bodies.
+inline constexpr int kLastPlacedBody = kGk;
+
 // Natural relation codes in BodyInfo::relations.
 inline constexpr uint8_t kRelationSelf = 5, kRelationFriend = 2, kRelationEnemy = 1, kRelationNeutral = 0;
 

@@ -11,19 +11,19 @@
 #include <optional>
 #include <thread>
 
-#include "chart/app_settings.h"
-#include "chart/batch_rows.h"
+#include "catalog/report_table.h"
 #include "chart/chart_file.h"
-#include "chart/chart_pipeline.h"
 #include "cli/birth_options.h"
 #include "cli/output_file.h"
 #include "cli/report_command.h"
-#include "cli/report_table.h"
 #include "cli/usage_error.h"
+#include "document/app_settings.h"
+#include "document/batch_rows.h"
+#include "document/chart_pipeline.h"
+#include "qt/qt_settings_store.h"
 #include "text/csv.h"
 #include "text/format.h"
 #include "text/interpretation_reader.h"
-#include "ui/platform/qt_settings_store.h"
 
 namespace tarkon {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/app_settings.h"
 #include "chart/chart_record.h"
+#include "document/app_settings.h"
 
 namespace tarkon {
 

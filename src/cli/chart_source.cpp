@@ -5,15 +5,16 @@
 #include <ctime>
 #include <optional>
 
-#include "chart/app_settings.h"
-#include "chart/chart_document.h"
 #include "chart/chart_file.h"
-#include "chart/chart_pipeline.h"
-#include "chart/clock.h"
-#include "chart/solar_return.h"
-#include "chart/transit_commands.h"
 #include "cli/birth_options.h"
 #include "cli/usage_error.h"
+#include "document/app_settings.h"
+#include "document/chart_file_io.h"
+#include "document/chart_pipeline.h"
+#include "document/clock.h"
+#include "document/new_chart.h"
+#include "document/solar_return.h"
+#include "document/transit_commands.h"
 #include "text/format.h"
 
 namespace tarkon {

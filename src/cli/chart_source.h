@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chart/chart_record.h"
-#include "chart/settings_store.h"
+#include "document/settings_store.h"
 
 namespace tarkon {
 

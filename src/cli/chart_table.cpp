@@ -1,6 +1,6 @@
 #include "cli/chart_table.h"
 
-#include "chart/chart_pipeline.h"
+#include "document/chart_pipeline.h"
 #include "jyotish/position_text.h"
 #include "jyotish/special_point_tables.h"
 #include "text/cp1251.h"

@@ -7,15 +7,15 @@
 #include <cstdlib>
 #include <optional>
 
-#include "chart/chart_document.h"
-#include "chart/clock.h"
 #include "cli/chart_source.h"
 #include "cli/output_file.h"
 #include "cli/usage_error.h"
+#include "document/clock.h"
+#include "document/new_chart.h"
 #include "draw/pages.h"
+#include "qt/page_render.h"
+#include "qt/qt_settings_store.h"
 #include "text/format.h"
-#include "ui/canvas/page_render.h"
-#include "ui/platform/qt_settings_store.h"
 
 namespace tarkon {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "catalog/report_table.h"
 #include "chart/chart_file.h"
 #include "chart/chart_json.h"
-#include "chart/chart_pipeline.h"
 #include "cli/batch_command.h"
 #include "cli/birth_options.h"
 #include "cli/chart_source.h"
@@ -15,10 +15,11 @@
 #include "cli/draw_command.h"
 #include "cli/output_file.h"
 #include "cli/report_command.h"
-#include "cli/report_table.h"
 #include "cli/usage_error.h"
 #include "cli/zone_command.h"
-#include "ui/platform/qt_settings_store.h"
+#include "document/chart_file_io.h"
+#include "document/chart_pipeline.h"
+#include "qt/qt_settings_store.h"
 
 namespace tarkon {
 namespace {
@@ -109,9 +110,8 @@ int RunNew(const std::vector<std::string>& args) {
   const bool fromFile = std::find(chartArgs.begin(), chartArgs.end(), "--file") != chartArgs.end();
   const CTKDoc doc = ChartFromCommandLine(chartArgs, *settings, /*advanceCounter=*/!fromFile, rest);
   if (!rest.empty()) throw UsageError(rest.front() + ": unknown option of the new command (see --help)");
-  std::string error;
-  if (!SaveChartFile(target, doc, error)) {
-    std::fprintf(stderr, "tarkon-cli: %s\n", error.c_str());
+  if (const auto failure = SaveChartFile(target, doc)) {
+    std::fprintf(stderr, "tarkon-cli: %s\n", DescribeSaveFailure(target, *failure).c_str());
     return kExitOutputFailed;
   }
   return kExitDone;

@@ -5,11 +5,8 @@
 
 namespace tarkon {
 
-// Writes `bytes` to `path` through a temporary file in the same directory
-// that is renamed over the target, so a failed write leaves any previous file
-// as it was. Through a symbolic link the file it names is replaced and the
-// link kept; an existing device or pipe is written in place. Returns an empty
-// text on success, else what went wrong.
+// Writes `bytes` to `path` through the one writer of whole files, whole or
+// not at all. Returns an empty text on success, else the one-line message.
 std::string WriteFileWhole(const std::string& path, const std::string& bytes);
 
 // Writes `bytes` to standard output; false when they could not be written.

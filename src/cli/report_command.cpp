@@ -5,15 +5,15 @@
 #include <functional>
 #include <optional>
 
-#include "chart/chart_pipeline.h"
+#include "catalog/report_table.h"
 #include "cli/chart_source.h"
 #include "cli/output_file.h"
-#include "cli/report_table.h"
 #include "cli/usage_error.h"
+#include "document/chart_pipeline.h"
+#include "qt/qt_settings_store.h"
 #include "reports/title_picture.h"
 #include "text/cp1251.h"
 #include "text/interpretation_reader.h"
-#include "ui/platform/qt_settings_store.h"
 
 namespace tarkon {
 

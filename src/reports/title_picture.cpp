@@ -1,12 +1,15 @@
 #include "reports/title_picture.h"
 
-#include <unistd.h>
-
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "reports/latex_report.h"
+#include "text/whole_file_writer.h"
 
 namespace tarkon {
 namespace {
@@ -42,23 +45,22 @@ TitlePictureResult PlaceTitlePictureBeside(const std::string& savedReportPath, c
     return result;
   }
 
-  // A temporary name of our own in the same directory, so the rename below
-  // is atomic and a failed copy never leaves a truncated picture. The name
-  // can be guessed, and the directory may be shared (a report saved into
-  // /tmp): whatever stands under it is removed (a link itself, never what it
-  // points to) and the copy then creates the file afresh, so a link planted
-  // there cannot make the copy overwrite another file of the user.
-  const fs::path temporary =
-      directory / (std::string(".") + kLatexTitlePicture + "." + std::to_string(::getpid()) + ".tmp");
-  fs::remove(temporary, error);
-  error.clear();
-  fs::copy_file(source, temporary, fs::copy_options::none, error);
-  if (!error) fs::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
+  std::ifstream in(source, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) {
     result.outcome = TitlePictureOutcome::Failed;
-    result.detail = error.message();
+    result.detail = std::strerror(EIO);
+    return result;
+  }
+  // Through the one writer of whole files, which never replaces a picture
+  // that appeared under the name meanwhile and never leaves a truncated one.
+  if (const std::optional<SaveFailure> failure = WriteWholeFile(target.string(), bytes, ExistingTarget::kKeep)) {
+    if (failure->step == SaveStep::kExists) {
+      result.outcome = TitlePictureOutcome::AlreadyThere;
+      return result;
+    }
+    result.outcome = TitlePictureOutcome::Failed;
+    result.detail = std::strerror(failure->systemError);
     return result;
   }
   result.outcome = TitlePictureOutcome::Copied;

@@ -260,7 +260,14 @@ InterpretationLibrary LibraryBesideExecutable() {
     }
     const std::size_t slash = exe.rfind('/');
     if (slash == std::string::npos) return {"INT"};
-    return {exe.substr(0, slash) + "/INT"};  // "/prog" gives "/INT"
+    const std::string programs = exe.substr(0, slash);  // "/prog" gives ""
+    const std::string beside = programs + "/INT";
+    struct stat info {};
+    if (::stat(beside.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {beside};
+    // An installed program keeps the library under share/tarkon.
+    const std::string installed = programs + "/" TARKON_DATA_FROM_BINDIR "/INT";
+    if (::stat(installed.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {installed};
+    return {beside};
   } catch (...) {
     return {"INT"};
   }

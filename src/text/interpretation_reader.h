@@ -16,7 +16,8 @@ struct InterpretationLibrary {
 };
 
 // The library INT in the directory of the running executable (/proc/self/exe),
-// wherever the program is started from.
+// wherever the program is started from; when there is none, the installed
+// library under share/tarkon/INT beside the programs' directory.
 InterpretationLibrary LibraryBesideExecutable();
 
 // Entry `entry` of the file named as in the catalogue ("INT\\la-s.txt"; a

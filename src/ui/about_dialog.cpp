@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/qt_text.h"
 #include "ui/emblem_picture.h"
 #include "ui/program_icons.h"
-#include "ui/qt_text.h"
 
 namespace tarkon {
 namespace {

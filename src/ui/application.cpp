@@ -7,10 +7,10 @@
 #include <clocale>
 #include <memory>
 
+#include "qt/qt_settings_store.h"
+#include "qt/qt_text.h"
 #include "ui/main_window.h"
-#include "ui/platform/qt_settings_store.h"
 #include "ui/program_state.h"
-#include "ui/qt_text.h"
 #include "ui/shell_dialogs.h"
 
 namespace tarkon {

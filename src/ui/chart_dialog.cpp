@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "chart/chart_tables.h"
+#include "qt/qt_text.h"
 #include "ui/entry_widgets.h"
-#include "ui/qt_text.h"
 
 namespace tarkon {
 namespace {

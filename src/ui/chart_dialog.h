@@ -13,7 +13,7 @@
 // dialog stays open. "Выход" (or Esc, or the close box) rejects.
 #pragma once
 
-#include "chart/chart_entry.h"
+#include "document/chart_entry.h"
 #include "ui/entry_widgets.h"
 
 class QPlainTextEdit;

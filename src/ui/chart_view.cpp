@@ -5,10 +5,10 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "chart/chart_document.h"
+#include "document/new_chart.h"
 #include "draw/pages.h"
-#include "ui/canvas/page_render.h"
-#include "ui/canvas/qpainter_canvas.h"
+#include "qt/page_render.h"
+#include "qt/qpainter_canvas.h"
 #include "ui/chart_document.h"
 
 namespace tarkon {

@@ -7,7 +7,7 @@
 #include <QAbstractScrollArea>
 #include <string>
 
-#include "chart/clock.h"
+#include "document/clock.h"
 
 namespace tarkon {
 

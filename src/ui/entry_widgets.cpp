@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "chart/zone_entry.h"
-#include "ui/qt_text.h"
+#include "document/zone_entry.h"
+#include "qt/qt_text.h"
 
 namespace tarkon {
 namespace {

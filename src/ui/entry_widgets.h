@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-#include "chart/entry_form.h"
+#include "document/entry_form.h"
 
 class QComboBox;
 class QLabel;

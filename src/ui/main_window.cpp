@@ -16,13 +16,13 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "qt/qt_text.h"
 #include "ui/chart_document.h"
 #include "ui/chart_view.h"
 #include "ui/child_window.h"
 #include "ui/command_table.h"
 #include "ui/page_printing.h"
 #include "ui/program_icons.h"
-#include "ui/qt_text.h"
 #include "ui/recent_files.h"
 #include "ui/status_panes.h"
 

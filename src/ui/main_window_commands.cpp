@@ -10,18 +10,19 @@
 #include <algorithm>
 
 #include "astro/astro_context.h"
-#include "chart/chart_document.h"
-#include "chart/chart_entry.h"
 #include "chart/chart_file.h"
-#include "chart/chart_pipeline.h"
-#include "chart/transit_commands.h"
+#include "document/chart_entry.h"
+#include "document/chart_file_io.h"
+#include "document/chart_pipeline.h"
+#include "document/new_chart.h"
+#include "document/transit_commands.h"
+#include "qt/qt_text.h"
 #include "ui/chart_document.h"
 #include "ui/chart_view.h"
 #include "ui/child_window.h"
 #include "ui/command_table.h"
 #include "ui/main_window.h"
 #include "ui/page_printing.h"
-#include "ui/qt_text.h"
 #include "ui/recent_files.h"
 #include "ui/report_commands.h"
 
@@ -156,9 +157,9 @@ bool CMainFrame::saveChart(ChartDocument& document, bool chooseName) {
     file = dialogs_.chooseFileToSave(this, suggested);
     if (file.isEmpty()) return false;
   }
-  std::string error;
-  if (!SaveChartFile(FileSystemPath(file), document.record(), error)) {
-    dialogs_.showError(this, FileMessage("Не удалось сохранить Карту.", error));
+  const std::string path = FileSystemPath(file);
+  if (const auto failure = SaveChartFile(path, document.record())) {
+    dialogs_.showError(this, FileMessage("Не удалось сохранить Карту.", DescribeSaveFailure(path, *failure)));
     return false;
   }
   document.setPath(QFileInfo(file).absoluteFilePath());

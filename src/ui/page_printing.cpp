@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "ui/canvas/page_render.h"
-#include "ui/canvas/qpainter_canvas.h"
+#include "qt/page_render.h"
+#include "qt/qpainter_canvas.h"
 
 namespace tarkon {
 namespace {

@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <memory>
 
-#include "chart/app_settings.h"
-#include "chart/chart_buffer.h"
-#include "chart/clock.h"
-#include "chart/settings_store.h"
+#include "document/app_settings.h"
+#include "document/chart_buffer.h"
+#include "document/clock.h"
+#include "document/settings_store.h"
 #include "text/interpretation_reader.h"
 
 namespace tarkon {

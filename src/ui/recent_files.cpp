@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "ui/platform/qt_settings_store.h"
+#include "qt/qt_settings_store.h"
 
 namespace tarkon {
 namespace {

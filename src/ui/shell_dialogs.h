@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "chart/chart_entry.h"
-#include "chart/transit_commands.h"
-#include "chart/transit_entry.h"
+#include "document/chart_entry.h"
+#include "document/transit_commands.h"
+#include "document/transit_entry.h"
 
 class QPrinter;
 class QWidget;

@@ -7,9 +7,9 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "qt/qt_text.h"
 #include "ui/about_dialog.h"
 #include "ui/chart_dialog.h"
-#include "ui/qt_text.h"
 #include "ui/shell_dialogs.h"
 #include "ui/text_window.h"
 #include "ui/transit_dialog.h"

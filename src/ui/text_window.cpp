@@ -11,18 +11,18 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
-#include "chart/save_target.h"
+#include "qt/qt_text.h"
 #include "reports/title_picture.h"
+#include "text/whole_file_writer.h"
 #include "ui/emblem_picture.h"
-#include "ui/qt_text.h"
 
 namespace tarkon {
 namespace {
@@ -106,32 +106,12 @@ std::string CExtInter::text() const {
 }
 
 bool CExtInter::saveTo(const QString& path, QString* error) const {
-  const std::string bytes = text();
-  const SaveTarget target = ResolveSaveTarget(path.toStdString());
-  if (target.inPlace) {
-    // A device or pipe is written as it is: a temporary file renamed over it
-    // would replace the device node with a plain file.
-    QFile device(QString::fromStdString(target.path));
-    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        device.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-      if (error != nullptr) *error = device.errorString();
-      return false;
-    }
-    return true;
-  }
-  // The text goes to a temporary file beside the target (the file a link
-  // names), which replaces it only when every byte is written, so a failed
-  // save never destroys an earlier file of that name.
-  QSaveFile file(QString::fromStdString(target.path));
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
-    if (error != nullptr) *error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  return true;
+  // Through the one writer of whole files: a failed save never destroys an
+  // earlier file of that name.
+  const std::string fileName = QFile::encodeName(path).toStdString();
+  const std::optional<SaveFailure> failure = WriteWholeFile(fileName, text());
+  if (failure && error != nullptr) *error = QString::fromLocal8Bit(std::strerror(failure->systemError));
+  return !failure;
 }
 
 void CExtInter::ConfigureSaveDialog(QFileDialog& dialog) {

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/qt_text.h"
 #include "ui/entry_widgets.h"
-#include "ui/qt_text.h"
 
 namespace tarkon {
 

@@ -17,7 +17,7 @@
 // so "Главное место" followed by "Выход" changes nothing.
 #pragma once
 
-#include "chart/transit_entry.h"
+#include "document/transit_entry.h"
 #include "ui/entry_widgets.h"
 
 class QPushButton;

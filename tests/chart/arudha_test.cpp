@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "chart/chart_derivation_reference.h"
+#include "support/chart_derivation_reference.h"
 
 namespace tarkon {
 namespace {

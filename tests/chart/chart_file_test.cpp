@@ -12,9 +12,10 @@
 #include <iterator>
 
 #include "astro/time_zone.h"
-#include "chart/chart_document.h"
 #include "chart/chart_json.h"
-#include "chart/chart_pipeline.h"
+#include "document/chart_file_io.h"
+#include "document/chart_pipeline.h"
+#include "document/new_chart.h"
 #include "support/fixed_clock.h"
 #include "support/reference_charts.h"
 
@@ -223,8 +224,8 @@ TEST(ChartFile, RoundTripReproducesEveryField) {
     ComputeChart(doc);
 
     const std::string path = (dir.path() / ("chart" + std::to_string(i++) + ".ast")).string();
+    ASSERT_FALSE(SaveChartFile(path, doc));
     std::string error;
-    ASSERT_TRUE(SaveChartFile(path, doc, error)) << error;
     CTKDoc loaded;
     ASSERT_TRUE(LoadChartFile(path, loaded, settings, error)) << error;
     EXPECT_EQ(SaveChartBytes(loaded), ReadFileBytes(path));
@@ -398,8 +399,7 @@ TEST(ChartFile, TolerableValuesAreNormalised) {
 TEST(ChartFile, FailedWriteKeepsThePreviousFile) {
   ScratchDir dir;
   const std::string path = (dir.path() / "chart.ast").string();
-  std::string error;
-  ASSERT_TRUE(SaveChartFile(path, HandChart(), error)) << error;
+  ASSERT_FALSE(SaveChartFile(path, HandChart()));
   const std::string before = ReadFileBytes(path);
 
   CTKDoc changed = HandChart();
@@ -411,20 +411,23 @@ TEST(ChartFile, FailedWriteKeepsThePreviousFile) {
     errno = ENOSPC;
     return false;
   };
-  EXPECT_FALSE(SaveChartFile(path, changed, error, halfThenFull));
+  const std::optional<SaveFailure> failure = SaveChartFile(path, changed, halfThenFull);
+  ASSERT_TRUE(failure);
   EXPECT_EQ(offered, SaveChartBytes(changed).size());
-  EXPECT_NE(error.find(path), std::string::npos) << error;
-  EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+  EXPECT_EQ(failure->step, SaveStep::kWrite);
+  EXPECT_EQ(failure->systemError, ENOSPC);
   EXPECT_EQ(ReadFileBytes(path), before);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"chart.ast"});
 
   // A save that succeeds replaces the file and leaves nothing else behind.
-  ASSERT_TRUE(SaveChartFile(path, changed, error)) << error;
+  ASSERT_FALSE(SaveChartFile(path, changed));
   EXPECT_EQ(ReadFileBytes(path), SaveChartBytes(changed));
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"chart.ast"});
 
-  EXPECT_FALSE(SaveChartFile((dir.path() / "no-such-dir" / "c.ast").string(), changed, error));
-  EXPECT_NE(error.find("no-such-dir"), std::string::npos) << error;
+  const std::optional<SaveFailure> missing = SaveChartFile((dir.path() / "no-such-dir" / "c.ast").string(), changed);
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->step, SaveStep::kCreate);
+  EXPECT_EQ(missing->systemError, ENOENT);
 }
 
 TEST(ChartFile, LoadingSetsZoomComputesAndNamesTheFileOnError) {

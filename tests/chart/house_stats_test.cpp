@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/chart_derivation_reference.h"
+#include "support/chart_derivation_reference.h"
 
 namespace tarkon {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/chart_derivation_reference.h"
+#include "support/chart_derivation_reference.h"
 
 namespace tarkon {
 namespace {

@@ -101,4 +101,21 @@ TEST_F(OutputTarget, LinksAreFollowedAndDevicesWrittenInPlace) {
   }
 }
 
+// Saving over a file of the user's keeps its permission bits, so a private
+// chart's report or drawing stays private.
+TEST_F(OutputTarget, ASaveOverAPrivateFileKeepsItPrivate) {
+  for (const char* command : {"report basic --out private.txt", "draw --page 1 --format svg --out private.svg",
+                              "new --number 5 --save private.ast"}) {
+    SCOPED_TRACE(command);
+    const std::string args = command;
+    const fs::path file = dir_ / args.substr(args.rfind(' ') + 1);
+    std::ofstream(file, std::ios::binary) << "earlier";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const CliRun r = RunTarkonCli(args + " " + kMoscow, dir_);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(ReadFile(file), "earlier");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
 }  // namespace

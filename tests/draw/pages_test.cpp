@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_pipeline.h"
 #include "chart/chart_tables.h"
+#include "document/chart_pipeline.h"
 #include "draw/palette.h"
 #include "support/recording_canvas.h"
 #include "support/reference_charts.h"

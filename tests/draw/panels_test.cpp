@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "astro/calendar.h"
-#include "chart/chart_pipeline.h"
+#include "document/chart_pipeline.h"
 #include "draw/palette.h"
 #include "support/recording_canvas.h"
 #include "support/reference_charts.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "chart/chart_pipeline.h"
+#include "document/chart_pipeline.h"
 #include "support/reference_charts.h"
 
 namespace tarkon {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_pipeline.h"
+#include "document/chart_pipeline.h"
 #include "support/reference_charts.h"
 #include "text/cp1251.h"
 

@@ -105,7 +105,7 @@ class NumberedLibrary {
     for (const std::string& file : NumberedLibraryFiles()) {
       std::string text = "Fixture " + file + "\r\n";
       for (int n = 0; n <= kLastNumberedEntry; ++n) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "#%03d ", n);  // three digits: the heading starts at the fifth character
         text += number + file + ' ' + std::to_string(n) + "\r\nТекст " + file + ' ' + std::to_string(n) + ".\r\n\r\n";
       }

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "chart/chart_pipeline.h"
+#include "document/chart_pipeline.h"
 #include "reports/latex_report.h"
 #include "reports/title_picture.h"
 #include "support/cli_run.h"

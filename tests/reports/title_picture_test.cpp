@@ -83,7 +83,10 @@ TEST_F(TitlePicture, AnExistingPictureIsLeftAlone) {
 // In a shared directory someone may plant a link under the copy's temporary
 // name, pointing at another file of the user: the copy must not write
 // through it.
-TEST_F(TitlePicture, ALinkUnderTheTemporaryNameIsNotFollowed) {
+// The copy goes through a temporary of an unguessable name created afresh,
+// so a link planted beside the report (under the name an older copy used)
+// never makes it overwrite another file of the user.
+TEST_F(TitlePicture, ALinkPlantedBesideIsNeverFollowed) {
   const fs::path victim = dir_ / "victim.txt";
   std::ofstream(victim, std::ios::binary) << "precious";
   const fs::path planted =
@@ -95,7 +98,6 @@ TEST_F(TitlePicture, ALinkUnderTheTemporaryNameIsNotFollowed) {
   EXPECT_EQ(ReadFile(victim), "precious");
   EXPECT_FALSE(fs::is_symlink(Beside()));
   EXPECT_EQ(ReadFile(Beside()), "picture bytes");
-  EXPECT_FALSE(fs::exists(fs::symlink_status(planted)));
 }
 
 TEST_F(TitlePicture, MissingPictureAndFailedCopy) {

@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-#include "chart/clock.h"
+#include "document/clock.h"
 
 namespace tarkon {
 

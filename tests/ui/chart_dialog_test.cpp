@@ -13,9 +13,9 @@
 #include <clocale>
 
 #include "chart/atlas.h"
-#include "chart/chart_entry.h"
+#include "document/chart_entry.h"
 #include "entry_dialog_support.h"
-#include "ui/qt_text.h"
+#include "qt/qt_text.h"
 
 namespace tarkon {
 namespace {

@@ -8,10 +8,10 @@
 #include <QtTest>
 #include <cmath>
 
-#include "ui/canvas/qpainter_canvas.h"
+#include "qt/qpainter_canvas.h"
+#include "qt/qt_text.h"
 #include "ui/chart_document.h"
 #include "ui/command_table.h"
-#include "ui/qt_text.h"
 #include "ui/shell_test_support.h"
 
 namespace tarkon::test {

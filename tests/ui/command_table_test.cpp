@@ -11,9 +11,9 @@
 #include <QtTest>
 
 #include "jyotish/basic_report.h"
+#include "qt/qt_text.h"
 #include "ui/chart_document.h"
 #include "ui/chart_view.h"
-#include "ui/qt_text.h"
 #include "ui/report_commands.h"
 #include "ui/shell_test_support.h"
 

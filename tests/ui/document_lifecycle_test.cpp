@@ -12,11 +12,11 @@
 
 #include "chart/chart_file.h"
 #include "jyotish/position_text.h"
+#include "qt/qt_text.h"
 #include "ui/chart_document.h"
 #include "ui/chart_view.h"
 #include "ui/child_window.h"
 #include "ui/command_table.h"
-#include "ui/qt_text.h"
 #include "ui/shell_test_support.h"
 
 namespace tarkon::test {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_document.h"
-#include "chart/chart_pipeline.h"
-#include "chart/entry_form.h"
-#include "chart/settings_store.h"
+#include "document/chart_pipeline.h"
+#include "document/entry_form.h"
+#include "document/new_chart.h"
+#include "document/settings_store.h"
 #include "support/fixed_clock.h"
 
 namespace tarkon::test {

@@ -17,19 +17,20 @@
 #include <algorithm>
 #include <map>
 
-#include "chart/chart_document.h"
 #include "chart/chart_file.h"
 #include "chart/chart_json.h"
-#include "chart/chart_pipeline.h"
-#include "chart/transit_commands.h"
+#include "document/chart_file_io.h"
+#include "document/chart_pipeline.h"
+#include "document/new_chart.h"
+#include "document/transit_commands.h"
 #include "draw/pages.h"
 #include "jyotish/compatibility_report.h"
 #include "jyotish/position_text.h"
+#include "qt/qt_text.h"
 #include "ui/chart_document.h"
 #include "ui/chart_view.h"
 #include "ui/child_window.h"
 #include "ui/command_table.h"
-#include "ui/qt_text.h"
 #include "ui/shell_test_support.h"
 
 namespace tarkon::test {
@@ -284,9 +285,8 @@ const std::map<int, Check> kWithChart = {
        CTKDoc other;
        NewChart(other, *b.state.store, *b.state.clock);
        other.surname = "Открытая";
-       std::string error;
        b.dialogs.fileToOpen = b.file("open.ast");
-       QVERIFY(SaveChartFile(QFile::encodeName(b.dialogs.fileToOpen).toStdString(), other, error));
+       QVERIFY(!SaveChartFile(QFile::encodeName(b.dialogs.fileToOpen).toStdString(), other));
        QVERIFY(b.run());
        QCOMPARE(b.window.documents().size(), 2);
        QCOMPARE(b.document().path(), b.dialogs.fileToOpen);
@@ -555,9 +555,8 @@ const std::map<int, Check> kWithoutChart = {
      [](Bench& b) {
        CTKDoc chart;
        NewChart(chart, *b.state.store, *b.state.clock);
-       std::string error;
        b.dialogs.fileToOpen = b.file("open.ast");
-       QVERIFY(SaveChartFile(QFile::encodeName(b.dialogs.fileToOpen).toStdString(), chart, error));
+       QVERIFY(!SaveChartFile(QFile::encodeName(b.dialogs.fileToOpen).toStdString(), chart));
        QVERIFY(b.run());
        QCOMPARE(b.window.documents().size(), 1);
        QCOMPARE(b.document().path(), b.dialogs.fileToOpen);
@@ -748,9 +747,8 @@ class EveryCommandTest : public QObject {
     // Opened files take no number: the charts made new are TK1, TK2, ...
     CTKDoc chart;
     NewChart(chart, *state_.store, *state_.clock);
-    std::string error;
     const QString file = dir_.filePath(QStringLiteral("opened.ast"));
-    QVERIFY(SaveChartFile(QFile::encodeName(file).toStdString(), chart, error));
+    QVERIFY(!SaveChartFile(QFile::encodeName(file).toStdString(), chart));
     window_ = StartMainWindow(state_, dialogs_, {file});
     window_->runCommand(kCmdNewChart);
     QCOMPARE(window_->activeDocument()->title(), QStringLiteral("TK1"));

@@ -14,8 +14,8 @@
 #include <QtTest>
 #include <optional>
 
-#include "ui/canvas/page_render.h"
-#include "ui/canvas/qpainter_canvas.h"
+#include "qt/page_render.h"
+#include "qt/qpainter_canvas.h"
 #include "ui/chart_document.h"
 #include "ui/chart_view.h"
 #include "ui/command_table.h"

@@ -6,9 +6,9 @@
 #include <clocale>
 #include <cstring>
 
+#include "qt/qt_text.h"
 #include "text/format.h"
 #include "ui/application.h"
-#include "ui/qt_text.h"
 
 namespace tarkon::test {
 

@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "chart/chart_file.h"
-#include "chart/settings_store.h"
+#include "document/chart_file_io.h"
+#include "document/settings_store.h"
 #include "support/fixed_clock.h"
 #include "ui/application.h"
 #include "ui/main_window.h"

@@ -9,13 +9,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "chart/app_settings.h"
-#include "chart/chart_document.h"
 #include "chart/chart_file.h"
+#include "document/app_settings.h"
+#include "document/chart_file_io.h"
+#include "document/new_chart.h"
+#include "qt/qt_settings_store.h"
+#include "qt/qt_text.h"
 #include "ui/chart_document.h"
 #include "ui/command_table.h"
-#include "ui/platform/qt_settings_store.h"
-#include "ui/qt_text.h"
 #include "ui/shell_test_support.h"
 
 namespace tarkon::test {
@@ -138,8 +139,7 @@ class StartupTest : public QObject {
       CTKDoc chart;
       NewChart(chart, *state.store, *state.clock);
       chart.surname = "Иванов";
-      std::string error;
-      QVERIFY(SaveChartFile(QFile::encodeName(file).toStdString(), chart, error));
+      QVERIFY(!SaveChartFile(QFile::encodeName(file).toStdString(), chart));
     }
     ProgramState state = QtProgramState();
     FakeDialogs dialogs;

@@ -124,6 +124,19 @@ class TextWindowTest : public QObject {
     QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());  // still a device, not a plain file
   }
 
+  // Saving over a private file keeps it private (owner read and write only).
+  void aSaveOverAPrivateFileKeepsItsPermissions() {
+    CExtInter window(kRawReport);
+    const QString file = dir_->filePath(QStringLiteral("private.txt"));
+    WriteFile(file, QByteArray("earlier"));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QString error;
+    QVERIFY(window.saveTo(file, &error));
+    QCOMPARE(FileBytes(file), kRawReport);
+    QCOMPARE(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+
   void theSaveDialogAsTheUserMeetsIt() {
     CExtInter window(kReport);
     window.show();

@@ -11,12 +11,12 @@
 #include <map>
 
 #include "astro/astro_context.h"
-#include "chart/app_settings.h"
 #include "chart/chart_json.h"
-#include "chart/transit_commands.h"
-#include "chart/transit_entry.h"
+#include "document/app_settings.h"
+#include "document/transit_commands.h"
+#include "document/transit_entry.h"
 #include "entry_dialog_support.h"
-#include "ui/qt_text.h"
+#include "qt/qt_text.h"
 
 namespace tarkon {
 namespace {

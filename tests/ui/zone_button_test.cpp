@@ -9,12 +9,12 @@
 #include <QtTest>
 #include <clocale>
 
-#include "chart/chart_entry.h"
-#include "chart/chart_pipeline.h"
-#include "chart/transit_entry.h"
+#include "document/chart_entry.h"
+#include "document/chart_pipeline.h"
+#include "document/transit_entry.h"
 #include "entry_dialog_support.h"
+#include "qt/qt_text.h"
 #include "ui/chart_dialog.h"
-#include "ui/qt_text.h"
 #include "ui/transit_dialog.h"
 
 namespace tarkon {

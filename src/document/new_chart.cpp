@@ -1,0 +1,87 @@
+#include "document/new_chart.h"
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+
+#include "document/app_settings.h"
+#include "document/chart_pipeline.h"
+#include "jyotish/position_text.h"
+
+namespace tarkon {
+namespace {
+
+// Stores and returns the number after `counter`, the counter just read.
+int AdvanceChartCounter(SettingsStore& settings, int counter) {
+  const int next = counter == INT_MAX ? 1 : counter + 1;
+  SaveChartCounter(settings, next);
+  return next;
+}
+
+}  // namespace
+
+int NextChartNumber(SettingsStore& settings) {
+  return AdvanceChartCounter(settings, LoadAppSettings(settings).currentChartNumber);
+}
+
+void NewChart(CTKDoc& doc, SettingsStore& settings, const Clock& clock) {
+  const AppSettings s = LoadAppSettings(settings);
+  CTKDoc fresh;
+  fresh.chartNumber = AdvanceChartCounter(settings, s.currentChartNumber);
+  fresh.surname = "Текущее";
+  fresh.givenName = "Событие";
+
+  fresh.created = static_cast<int64_t>(clock.Now());
+  const std::tm local = clock.Local(static_cast<std::time_t>(fresh.created));
+  MomentRecord& m = fresh.natalMoment;
+  m.year = local.tm_year + 1900;
+  m.month = local.tm_mon + 1;
+  m.day = local.tm_mday;
+  m.hour = local.tm_hour;
+  m.minute = local.tm_min;
+  m.second = std::min(local.tm_sec, 59);  // a leap second is not a valid entry
+  m.weekday = local.tm_wday + 1;          // replaced by the pipeline
+  m.dst = s.dst;
+  m.lmt = s.lmt;
+  m.bc = s.bc;
+
+  fresh.sex = 0;
+  fresh.socionicType = 0;
+  fresh.natalPlace = s.mainPlace;
+  fresh.placeName = s.mainPlaceName;
+
+  fresh.transitMoment = fresh.natalMoment;
+  fresh.transitPlace = fresh.natalPlace;
+  fresh.transitPlaceName = fresh.placeName;
+  fresh.transitTitle = "Новый Транзит";
+  fresh.transitInterval = 30.0;
+
+  fresh.ayanamsaKind = s.ayanamsa;
+  fresh.yearKind = s.year;
+  fresh.notes = "Новая Карта, сгенерированная на текущий момент времени и место.";
+  fresh.zoom = s.zoom;
+  ComputeChart(fresh);
+  doc = std::move(fresh);
+}
+
+std::string LocalTimeStamp(std::time_t t, const Clock& clock) {
+  const std::tm local = clock.Local(t);
+  // A moment the clock cannot convert comes back as a zeroed time, day 0.
+  if (local.tm_mday < 1) return {};
+  char when[64];
+  if (std::strftime(when, sizeof when, "%d.%m.%Y %H:%M", &local) == 0) return {};
+  return when;
+}
+
+std::string CreationStamp(const CTKDoc& doc, const Clock& clock) {
+  return LocalTimeStamp(static_cast<std::time_t>(doc.created), clock);
+}
+
+std::string EditStamp(const CTKDoc& doc, const Clock& clock) {
+  return "\r\n\r\n" + LocalTimeStamp(clock.Now(), clock) + " Карта изменена: " + FormatBirthDateTime(doc) + "  " +
+         FormatBirthCoordinates(doc);
+}
+
+void AppendEditStamp(CTKDoc& doc, const Clock& clock) { doc.notes += EditStamp(doc, clock); }
+
+}  // namespace tarkon

@@ -1,0 +1,133 @@
+#include "document/transit_commands.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "document/chart_pipeline.h"
+#include "document/solar_return.h"
+#include "jyotish/position_text.h"
+#include "text/format.h"
+
+namespace tarkon {
+namespace {
+
+// The period a transit is shown with after the buffer and the current transit.
+constexpr double kDefaultTransitInterval = 30.0;
+
+}  // namespace
+
+TransitCommandResult CopyChartToBuffer(const CTKDoc& doc, ChartBuffer& buffer) {
+  FillChartBuffer(doc, buffer);
+  TransitCommandResult result;
+  result.statusText = " Скопировано в Буфер: " + FormatBirthDateTime(doc) + "  " + FormatBirthCoordinates(doc);
+  return result;
+}
+
+TransitCommandResult TransitFromBuffer(CTKDoc& doc, const ChartBuffer& buffer, AstroContext& ctx) {
+  TransitCommandResult result;
+  if (!IsTransitFromBufferAvailable(buffer)) {
+    // An empty buffer would replace the transit with a moment that never
+    // existed at 0°N 0°E; leave the chart as it is.
+    result.statusText = " Буфер пуст: сначала занесите карту в Буфер";
+    return result;
+  }
+  doc.transitPlace = buffer.place;
+  doc.transitMoment = buffer.moment;
+  doc.transitTitle = buffer.name;
+  doc.transitPlaceName = buffer.placeName;
+  doc.transitInterval = kDefaultTransitInterval;
+  ComputeTransit(doc, ctx);
+  result.modified = true;
+  result.statusText = " Transit from Bufer: " + FormatTransitDateTime(doc) + " " + FormatTransitCoordinates(doc);
+  return result;
+}
+
+TransitCommandResult CurrentTransit(CTKDoc& doc, const AppSettings& settings, const Clock& clock, AstroContext& ctx) {
+  const std::tm now = clock.Local(clock.Now());
+  MomentRecord& m = doc.transitMoment;
+  m.year = now.tm_year + 1900;
+  m.month = now.tm_mon + 1;
+  m.day = now.tm_mday;
+  m.hour = now.tm_hour;
+  m.minute = now.tm_min;
+  m.second = std::min(now.tm_sec, 59);  // a leap second reads as the last second of the minute
+  m.weekday = now.tm_wday + 1;          // replaced by the computation
+  m.dst = settings.dst;
+  m.lmt = settings.lmt;
+  // The clock never reads a year BC: the "BC" choice is for new charts only.
+  m.bc = 0;
+  doc.transitPlace = settings.mainPlace;
+  doc.transitPlaceName = settings.mainPlaceName;
+  doc.transitTitle = "Текущий Транзит";
+  doc.transitInterval = kDefaultTransitInterval;
+  ComputeTransit(doc, ctx);
+  TransitCommandResult result;
+  result.modified = true;
+  return result;
+}
+
+TransitCommandResult FinishTransitDialog(CTKDoc& doc, const TransitEntryForm& form, DialogExit exit,
+                                         AppSettings& settings, SettingsStore& store, AstroContext& ctx) {
+  TransitCommandResult result;
+  // "Главное место" only marks the place; leaving with "Выход" drops the mark
+  // with everything else the dialog held.
+  if (exit == DialogExit::kCancel) return result;
+  const CTKDoc entered = doc;
+  if (auto error = CopyBack(form, doc)) {
+    result.statusText = error->message;
+    result.error = std::move(error);
+    return result;
+  }
+  if (form.transitKind == kSolarReturn) {
+    // Near the ends of the calendar the return of a year may fall in the
+    // year beyond 9999 AD or 9999 BC, which a chart cannot hold (its file
+    // would not open again); the year is then refused like any bad field.
+    CTKDoc trial = doc;
+    SetSolarReturnTransit(trial, ctx);
+    const MomentRecord& t = trial.transitMoment;
+    if (t.year < 1 || t.year > 9999) {
+      doc = entered;
+      result.error =
+          EntryError{EntryField::kYear, Format("Год: солнечное возвращение этого года приходится на %02d.%02d.%d%s, "
+                                               "а допустимо от 1 до 9999 (AD или BC)",
+                                               t.day, t.month, t.year, t.bc != 0 ? " BC" : "")};
+      result.statusText = result.error->message;
+      return result;
+    }
+  }
+
+  if (form.mainPlaceMarked) {
+    const PlaceRecord& place = doc.transitPlace;
+    settings.mainPlace.region = place.region;
+    settings.mainPlace.latDeg = place.latDeg;
+    settings.mainPlace.latMin = place.latMin;
+    settings.mainPlace.lonDeg = place.lonDeg;
+    settings.mainPlace.lonMin = place.lonMin;
+    settings.mainPlace.west = place.west;
+    settings.mainPlace.south = place.south;
+    // Held as the store gives it back at the next start: whole quarter
+    // hours, truncated toward zero, the sign kept.
+    settings.mainPlace.zone = static_cast<float>(static_cast<int>(place.zone * 4.0f) * 0.25);
+    settings.mainPlaceName = doc.transitPlaceName;
+    settings.dst = doc.transitMoment.dst;
+    settings.lmt = doc.transitMoment.lmt;
+    settings.bc = doc.transitMoment.bc;
+    settings.ayanamsa = doc.ayanamsaKind;
+    settings.year = doc.yearKind;
+    settings.zoom = doc.zoom;
+    SaveMainPlaceSettings(store, settings);
+  }
+
+  if (form.transitKind == kSolarReturn) {
+    const SolarReturnStep step = SetSolarReturnTransit(doc, ctx);
+    result.statusText = SolarReturnStatusText(step);
+  } else {
+    doc.transitTitle = "Текущий Транзит";
+    result.statusText = "Получили Текущий Транзит";
+  }
+  ComputeTransit(doc, ctx);
+  result.modified = true;
+  return result;
+}
+
+}  // namespace tarkon

@@ -1,0 +1,84 @@
+// A page drawn offscreen into PNG, SVG and PDF files: each holds the page at
+// 198 x 297 mm at scale 1 and in proportion at other scales.
+#include "qt/page_render.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdio>
+#include <string>
+
+#include "document/chart_pipeline.h"
+#include "support/offscreen_gui.h"
+#include "support/reference_charts.h"
+
+namespace {
+
+using namespace tarkon;
+
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+
+CTKDoc ReferenceChart() {
+  CTKDoc doc = ReferenceEnteredChart(LoadReferenceCharts()[0]);
+  ComputeChart(doc);
+  return doc;
+}
+
+// The width and height of the first page of a PDF in points, from its MediaBox.
+bool PdfPageSize(const QByteArray& pdf, double& width, double& height) {
+  const qsizetype at = pdf.indexOf("/MediaBox");
+  if (at < 0) return false;
+  double x0 = 0, y0 = 0;
+  if (std::sscanf(pdf.constData() + at, "/MediaBox [%lf %lf %lf %lf]", &x0, &y0, &width, &height) != 4) return false;
+  width -= x0;
+  height -= y0;
+  return true;
+}
+
+TEST(PageRender, PdfHoldsThePageAt198By297Millimetres) {
+  const CTKDoc doc = ReferenceChart();
+  for (const double scale : {1.0, 0.5}) {
+    const QByteArray pdf = RenderPageFile(doc, 0, "", PageFileFormat::Pdf, scale);
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    double width = 0, height = 0;
+    ASSERT_TRUE(PdfPageSize(pdf, width, height));
+    EXPECT_NEAR(width, 198 * scale * kPointsPerMillimetre, 0.5) << scale;
+    EXPECT_NEAR(height, 297 * scale * kPointsPerMillimetre, 0.5) << scale;
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1) << "one page";
+  }
+}
+
+TEST(PageRender, PngIsThePageAt150DotsPerInchTimesTheScale) {
+  const CTKDoc doc = ReferenceChart();
+  struct Case {
+    double scale;
+    int width, height;
+  };
+  for (const Case& c : {Case{1, 1170, 1754}, Case{2, 2339, 3508}}) {
+    const QByteArray png = RenderPageFile(doc, 1, "", PageFileFormat::Png, c.scale);
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(png, "PNG"));
+    EXPECT_EQ(image.width(), c.width);
+    EXPECT_EQ(image.height(), c.height);
+    // 150 dpi recorded in the file, so viewers show the page at its size.
+    EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 150, 0.5);
+    // Drawn on white paper, with something drawn on it.
+    EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), qRgb(255, 255, 255));
+    EXPECT_NE(image.pixel(static_cast<int>(60 * c.scale * 150 / 254), static_cast<int>(60 * c.scale * 150 / 254)),
+              qRgb(255, 255, 255));
+  }
+}
+
+TEST(PageRender, SvgMeasures198By297MillimetresInUnitsOfATenthOfAMillimetre) {
+  const QByteArray svg = RenderPageFile(ReferenceChart(), 2, "", PageFileFormat::Svg, 1);
+  ASSERT_TRUE(svg.contains("<svg"));
+  EXPECT_TRUE(svg.contains("width=\"198mm\"")) << svg.left(600).toStdString();
+  EXPECT_TRUE(svg.contains("height=\"297mm\""));
+  EXPECT_TRUE(svg.contains("viewBox=\"0 0 1980 2970\""));
+  // Texts are kept as text, in the page font.
+  EXPECT_TRUE(svg.contains("<text"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return tarkon::RunTestsWithOffscreenGui(argc, argv); }
