@@ -17,49 +17,41 @@
 
 namespace tarkon {
 
-const std::vector<Report>& Reports() {
-  // clang-format off
-  static const std::vector<Report> reports = {
-      {"periods", [](const CTKDoc& d, const InterpretationLibrary&) { return PeriodReport(d); }},
-      {"ashtakavarga", [](const CTKDoc& d, const InterpretationLibrary&) { return AshtakavargaReport(d); }},
-      {"strength", [](const CTKDoc& d, const InterpretationLibrary&) { return StrengthReport(d); }},
-      {"special-points", [](const CTKDoc& d, const InterpretationLibrary&) { return SpecialPointsReport(d); }},
-      {"yogas",
-       [](const CTKDoc& d, const InterpretationLibrary& lib) { return YogaReport(d, OutputStyle::PlainCaps, lib); }},
-      {"basic", [](const CTKDoc& d, const InterpretationLibrary&) { return BasicInformationReport(d); }},
-      {"transit", [](const CTKDoc& d, const InterpretationLibrary& lib) { return CurrentTransitReport(d, lib); }},
-      {"compatibility", [](const CTKDoc& d, const InterpretationLibrary&) { return CompatibilityReport(d); }},
-      {"socionics",
-       [](const CTKDoc& d, const InterpretationLibrary& lib) { return SocionicsReport(d, OutputStyle::PlainCaps, lib); }},
-      {"astro-socionics", [](const CTKDoc& d, const InterpretationLibrary&) { return AstroSocionicsReport(d); }},
-      {"lagna-moon-sun",
-       [](const CTKDoc& d, const InterpretationLibrary& lib) {
-         return BuildLagnaMoonSunText(d, OutputStyle::PlainCaps, lib);
-       }},
-      {"planets",
-       [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildPlanetsText(d, OutputStyle::PlainCaps, lib); }},
-      {"houses",
-       [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildHousesText(d, OutputStyle::PlainCaps, lib); }},
-      {"upagrahas",
-       [](const CTKDoc& d, const InterpretationLibrary& lib) {
-         return BuildUpagrahasText(d, OutputStyle::PlainCaps, lib);
-       }},
-      {"period-texts",
-       [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildPeriodText(d, OutputStyle::PlainCaps, lib); }},
-      {"slow-transits",
-       [](const CTKDoc& d, const InterpretationLibrary& lib) {
-         return BuildSlowTransitText(d, OutputStyle::PlainCaps, lib);
-       }},
-      {"html", [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildHtmlReport(d, lib); }},
-      {"html-chart", [](const CTKDoc& d, const InterpretationLibrary&) { return BuildHtmlChartPage(d); }},
-      {"latex", [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildLatexReport(d, lib); }},
-      {"latex-short", [](const CTKDoc& d, const InterpretationLibrary& lib) { return BuildLatexShortReport(d, lib); }},
-  };
-  // clang-format on
-  return reports;
-}
+namespace {
 
-const Report* FindReport(const std::string& name) {
+// The text window shows plain reports with their headings in capitals.
+constexpr OutputStyle kWindowStyle = OutputStyle::PlainCaps;
+
+// clang-format off
+constexpr Report kReports[] = {
+    {"periods",         [](const CTKDoc& d, const InterpretationLibrary&) { return PeriodReport(d); }},
+    {"ashtakavarga",    [](const CTKDoc& d, const InterpretationLibrary&) { return AshtakavargaReport(d); }},
+    {"strength",        [](const CTKDoc& d, const InterpretationLibrary&) { return StrengthReport(d); }},
+    {"special-points",  [](const CTKDoc& d, const InterpretationLibrary&) { return SpecialPointsReport(d); }},
+    {"yogas",           [](const CTKDoc& d, const InterpretationLibrary& l) { return YogaReport(d, kWindowStyle, l); }},
+    {"basic",           [](const CTKDoc& d, const InterpretationLibrary&) { return BasicInformationReport(d); }},
+    {"transit",         [](const CTKDoc& d, const InterpretationLibrary& l) { return CurrentTransitReport(d, l); }},
+    {"compatibility",   [](const CTKDoc& d, const InterpretationLibrary&) { return CompatibilityReport(d); }},
+    {"socionics",       [](const CTKDoc& d, const InterpretationLibrary& l) { return SocionicsReport(d, kWindowStyle, l); }},
+    {"astro-socionics", [](const CTKDoc& d, const InterpretationLibrary&) { return AstroSocionicsReport(d); }},
+    {"lagna-moon-sun",  [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildLagnaMoonSunText(d, kWindowStyle, l); }},
+    {"planets",         [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildPlanetsText(d, kWindowStyle, l); }},
+    {"houses",          [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildHousesText(d, kWindowStyle, l); }},
+    {"upagrahas",       [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildUpagrahasText(d, kWindowStyle, l); }},
+    {"period-texts",    [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildPeriodText(d, kWindowStyle, l); }},
+    {"slow-transits",   [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildSlowTransitText(d, kWindowStyle, l); }},
+    {"html",            [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildHtmlReport(d, l); }},
+    {"html-chart",      [](const CTKDoc& d, const InterpretationLibrary&) { return BuildHtmlChartPage(d); }},
+    {"latex",           [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildLatexReport(d, l); }},
+    {"latex-short",     [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildLatexShortReport(d, l); }},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Report> Reports() { return kReports; }
+
+const Report* FindReport(std::string_view name) {
   for (const auto& r : Reports()) {
     if (name == r.name) return &r;
   }

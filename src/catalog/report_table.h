@@ -1,18 +1,20 @@
-// The reports of the command line by the subjects of their commands; each
-// builds the text the text window shows for that command (its plain style,
-// Windows-1251 with CR LF).
+// The one table of reports, by the subjects of their commands, that the
+// desktop program's report commands and tarkon-cli's `report` both read:
+// each builds the text the text window shows for that command (its plain
+// style with capitals, or HTML or LaTeX source; Windows-1251 with CR LF), so
+// a report written by the command line is the one the window saves.
 #pragma once
 
-#include <functional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "chart/chart_record.h"
 #include "text/interpretation_reader.h"
 
 namespace tarkon {
 
-using ReportBuilder = std::function<std::string(const CTKDoc&, const InterpretationLibrary&)>;
+using ReportBuilder = std::string (*)(const CTKDoc&, const InterpretationLibrary&);
 
 struct Report {
   const char* name;
@@ -20,9 +22,9 @@ struct Report {
 };
 
 // Every report, in the order of the help text.
-const std::vector<Report>& Reports();
+std::span<const Report> Reports();
 
 // The report named `name`, or null.
-const Report* FindReport(const std::string& name);
+const Report* FindReport(std::string_view name);
 
 }  // namespace tarkon

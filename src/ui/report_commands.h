@@ -1,13 +1,17 @@
-// The report and interpretation commands: which text each command builds
-// from the active chart for the text window.
+// The report and interpretation commands: which report of the one report
+// table each command builds from the active chart for the text window.
 #pragma once
 
 #include <string>
 
+#include "catalog/report_table.h"
 #include "chart/chart_record.h"
 #include "text/interpretation_reader.h"
 
 namespace tarkon {
+
+// The report of the one report table that command `id` shows, or null.
+const Report* CommandReport(int id);
 
 // Whether command `id` shows a report in the text window.
 bool IsReportCommand(int id);

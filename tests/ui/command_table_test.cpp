@@ -9,6 +9,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
+#include <set>
+#include <string>
 
 #include "jyotish/basic_report.h"
 #include "qt/qt_text.h"
@@ -272,14 +274,22 @@ class CommandTableTest : public QObject {
     const CTKDoc& chart = window->activeDocument()->record();
     const int kReportIds[] = {145,   32809, 157,   146, 32805, 154, 136, 137, 138,   32797,
                               32790, 32792, 32807, 153, 147,   150, 155, 156, 32795, 32803};
+    // The twenty commands show the twenty reports of the one report table that
+    // tarkon-cli writes, each once.
+    std::set<std::string> shown;
     for (int id : kReportIds) {
       QVERIFY(IsReportCommand(id));
+      shown.insert(CommandReport(id)->name);
       dialogs.reports.clear();
       window->action(id)->trigger();
       QCOMPARE(dialogs.reports.size(), std::size_t(1));
       QVERIFY2(!dialogs.reports[0].empty(), qPrintable(QString::number(id)));
       QVERIFY(dialogs.reports[0] == BuildCommandReport(id, chart, state.library));
     }
+    std::set<std::string> offered;
+    for (const Report& r : Reports()) offered.insert(r.name);
+    QCOMPARE(shown.size(), std::size(kReportIds));
+    QVERIFY(shown == offered);
   }
 
   void otherCommandsReachTheirHandlers() {
