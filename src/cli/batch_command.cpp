@@ -114,7 +114,7 @@ enum class ColumnKind { kValue, kFlag, kUnknown };
 ColumnKind KindOfColumn(const std::string& name) {
   std::vector<std::string> rest;
   try {
-    ChartFromOptions({"--" + name}, DefaultAppSettings(), 0, rest);
+    ChartFromOptions({"--" + name}, DefaultAppSettings(), StoppedClock(0), rest);
   } catch (const UsageError&) {
     return ColumnKind::kValue;
   }
@@ -242,7 +242,8 @@ int RunBatchCommand(const std::vector<std::string>& args) {
   // settings and the same moment, so the results do not depend on timing.
   const auto settings = OpenProgramSettings();
   const AppSettings defaults = LoadAppSettings(*settings);
-  const std::time_t now = std::time(nullptr);
+  // Every chart of the run takes the moment the run started at.
+  const StoppedClock clock(std::time(nullptr));
   if (o.outDir) {
     std::error_code ec;
     std::filesystem::create_directories(*o.outDir, ec);
@@ -264,7 +265,7 @@ int RunBatchCommand(const std::vector<std::string>& args) {
       CTKDoc doc;
       if (item.chartFile.empty()) {
         std::vector<std::string> rest;
-        doc = ChartFromOptions(item.options, defaults, now, rest);
+        doc = ChartFromOptions(item.options, defaults, clock, rest);
         // The header admits only options, so nothing is left over.
         ComputeChart(doc, ctx);
       } else {

@@ -10,6 +10,7 @@
 #include "chart/atlas.h"
 #include "chart/zone_history.h"
 #include "cli/usage_error.h"
+#include "document/new_chart.h"
 #include "text/cp1251.h"
 #include "text/format.h"
 
@@ -143,17 +144,6 @@ float ParseZone(const std::string& option, const std::string& text, bool west) {
 
 }  // namespace
 
-void SetLocalClock(std::time_t now, MomentRecord& m) {
-  std::tm local{};
-  localtime_r(&now, &local);
-  m.year = local.tm_year + 1900;
-  m.month = local.tm_mon + 1;
-  m.day = local.tm_mday;
-  m.hour = local.tm_hour;
-  m.minute = local.tm_min;
-  m.second = local.tm_sec;
-}
-
 AtlasRowRef FindAtlasRow(const std::string& option, const std::string& utf8Name, std::optional<int> region) {
   const std::string name = ToCp1251(option, utf8Name);
   std::vector<AtlasRowRef> found;
@@ -284,7 +274,7 @@ bool TakeFlag(const std::string& arg, const std::string& name, bool& flag) {
 
 }  // namespace
 
-CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings& defaults, std::time_t now,
+CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings& defaults, const Clock& clock,
                         std::vector<std::string>& rest) {
   ParsedOptions o;
   // Options that take a value, and where the value goes.
@@ -350,24 +340,8 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
     if (match->placeField) (match->transit ? o.transitPlace : o.natalPlace).*(match->placeField) = value;
   }
 
-  CTKDoc doc;
-  doc.created = static_cast<int64_t>(now);
+  CTKDoc doc = NewChartFields(defaults, clock);
   MomentRecord& natal = doc.natalMoment;
-  SetLocalClock(now, natal);
-  natal.dst = defaults.dst;
-  natal.lmt = defaults.lmt;
-  natal.bc = defaults.bc;
-  doc.natalPlace = defaults.mainPlace;
-  doc.natalPlace.name.clear();
-  doc.placeName = defaults.mainPlaceName;
-  doc.surname = "Текущее";
-  doc.givenName = "Событие";
-  doc.notes = "Новая Карта, сгенерированная на текущий момент времени и место.";
-  doc.transitTitle = "Новый Транзит";
-  doc.transitInterval = 30.0;
-  doc.ayanamsaKind = defaults.ayanamsa;
-  doc.yearKind = defaults.year;
-  doc.zoom = defaults.zoom;
 
   // Natal fields as given.
   if (o.natalMoment.bc) natal.bc = 1;
@@ -387,7 +361,9 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
   if (o.given) doc.givenName = ToCp1251("--given", *o.given);
   if (o.notes) {
     doc.notes = ToCp1251("--notes", *o.notes);
-    if (doc.notes.size() > 10000) throw UsageError("--notes: at most 10000 characters");
+    if (doc.notes.size() > kMaxTypedNotesLength) {
+      throw UsageError(Format("--notes: at most %zu characters", kMaxTypedNotesLength));
+    }
   }
   if (o.sex) doc.sex = static_cast<int32_t>(ParseIntegerOption("--sex", *o.sex, 0, 2));
   if (o.socionic) doc.socionicType = static_cast<int32_t>(ParseIntegerOption("--socionic", *o.socionic, 0, 16));

@@ -3,21 +3,22 @@
 // would have: the present moment, the main place, the default options.
 #pragma once
 
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "chart/chart_record.h"
 #include "document/app_settings.h"
+#include "document/clock.h"
 
 namespace tarkon {
 
-// The options after the command name (UTF-8 arguments). `now` is the clock's
-// reading, used for every date or time not given. Throws UsageError naming the
+// The options after the command name (UTF-8 arguments), applied to a new
+// chart of the clock's present moment (NewChartFields), whose fields stand
+// for every option not given. Throws UsageError naming the
 // option and its allowed range. Options it does not know are returned in
 // `rest` in order, for the command to handle.
-CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings& defaults, std::time_t now,
+CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings& defaults, const Clock& clock,
                         std::vector<std::string>& rest);
 
 // One-line help of the birth and transit options.
@@ -37,7 +38,5 @@ long ParseIntegerOption(const std::string& option, const std::string& text, long
 // DD.MM.YYYY into day, month and year; HH:MM:SS or HH:MM into the clock time.
 void ApplyDateOption(const std::string& option, const std::string& text, MomentRecord& moment);
 void ApplyTimeOption(const std::string& option, const std::string& text, MomentRecord& moment);
-// The civil date and clock time of the local clock at `now`.
-void SetLocalClock(std::time_t now, MomentRecord& moment);
 
 }  // namespace tarkon

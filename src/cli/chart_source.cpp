@@ -78,7 +78,7 @@ CTKDoc ChartFromCommandLine(const std::vector<std::string>& args, SettingsStore&
     // A chart file holds the whole entered chart; options beside it would
     // silently change it, so they are refused.
     std::vector<std::string> unused;
-    ChartFromOptions(others, DefaultAppSettings(), 0, unused);
+    ChartFromOptions(others, DefaultAppSettings(), StoppedClock(0), unused);
     if (unused.size() != others.size()) {
       throw UsageError("--file: birth and transit options cannot be combined with a chart file");
     }
@@ -90,7 +90,7 @@ CTKDoc ChartFromCommandLine(const std::vector<std::string>& args, SettingsStore&
     return doc;
   }
 
-  CTKDoc doc = ChartFromOptions(others, LoadAppSettings(settings), std::time(nullptr), rest);
+  CTKDoc doc = ChartFromOptions(others, LoadAppSettings(settings), SystemClock(), rest);
   const bool numbered = std::find(others.begin(), others.end(), "--number") != others.end();
   if (advanceCounter && !numbered) doc.chartNumber = NextChartNumber(settings);
   ComputeChart(doc);

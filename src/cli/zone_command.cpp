@@ -26,10 +26,10 @@ std::string Variant(const char* label, const ClockRule& rule, const ZoneChoices&
 
 }  // namespace
 
-std::string ZoneReport(const std::vector<std::string>& args, std::time_t now) {
+std::string ZoneReport(const std::vector<std::string>& args, const Clock& clock) {
   std::optional<std::string> atlas, region, timeZone;
   MomentRecord moment;
-  SetLocalClock(now, moment);
+  SetMomentToClock(clock, clock.Now(), moment);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--bc") {
@@ -95,7 +95,7 @@ std::string ZoneReport(const std::vector<std::string>& args, std::time_t now) {
 }
 
 int RunZoneCommand(const std::vector<std::string>& args) {
-  const std::string report = ZoneReport(args, std::time(nullptr));
+  const std::string report = ZoneReport(args, SystemClock());
   if (!WriteStdout(report)) {
     std::fprintf(stderr, "tarkon-cli: the output could not be written\n");
     return kExitOutputFailed;

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "chart/chart_record.h"
+
 namespace tarkon {
 
 class Clock {
@@ -25,5 +27,23 @@ class SystemClock final : public Clock {
     return local;
   }
 };
+
+// A clock stopped at one moment, read in the machine's time zone: the charts
+// of one batch run all take the moment the run started at.
+class StoppedClock final : public Clock {
+ public:
+  explicit StoppedClock(std::time_t now) : now_(now) {}
+  std::time_t Now() const override { return now_; }
+  std::tm Local(std::time_t t) const override { return SystemClock().Local(t); }
+
+ private:
+  std::time_t now_;
+};
+
+// The civil date and clock time the clock shows at `t`, into the date, time
+// and weekday fields of `moment` (the era, zone and flags are left as they
+// are). A leap second reads as the last second of its minute, which is what
+// an entry field can hold; the weekday is replaced by the computation.
+void SetMomentToClock(const Clock& clock, std::time_t t, MomentRecord& moment);
 
 }  // namespace tarkon

@@ -24,23 +24,14 @@ int NextChartNumber(SettingsStore& settings) {
   return AdvanceChartCounter(settings, LoadAppSettings(settings).currentChartNumber);
 }
 
-void NewChart(CTKDoc& doc, SettingsStore& settings, const Clock& clock) {
-  const AppSettings s = LoadAppSettings(settings);
+CTKDoc NewChartFields(const AppSettings& s, const Clock& clock) {
   CTKDoc fresh;
-  fresh.chartNumber = AdvanceChartCounter(settings, s.currentChartNumber);
   fresh.surname = "Текущее";
   fresh.givenName = "Событие";
 
   fresh.created = static_cast<int64_t>(clock.Now());
-  const std::tm local = clock.Local(static_cast<std::time_t>(fresh.created));
   MomentRecord& m = fresh.natalMoment;
-  m.year = local.tm_year + 1900;
-  m.month = local.tm_mon + 1;
-  m.day = local.tm_mday;
-  m.hour = local.tm_hour;
-  m.minute = local.tm_min;
-  m.second = std::min(local.tm_sec, 59);  // a leap second is not a valid entry
-  m.weekday = local.tm_wday + 1;          // replaced by the pipeline
+  SetMomentToClock(clock, static_cast<std::time_t>(fresh.created), m);
   m.dst = s.dst;
   m.lmt = s.lmt;
   m.bc = s.bc;
@@ -48,18 +39,26 @@ void NewChart(CTKDoc& doc, SettingsStore& settings, const Clock& clock) {
   fresh.sex = 0;
   fresh.socionicType = 0;
   fresh.natalPlace = s.mainPlace;
+  fresh.natalPlace.name.clear();  // the chart keeps its place names apart
   fresh.placeName = s.mainPlaceName;
 
   fresh.transitMoment = fresh.natalMoment;
   fresh.transitPlace = fresh.natalPlace;
   fresh.transitPlaceName = fresh.placeName;
   fresh.transitTitle = "Новый Транзит";
-  fresh.transitInterval = 30.0;
+  fresh.transitInterval = kDefaultTransitInterval;
 
   fresh.ayanamsaKind = s.ayanamsa;
   fresh.yearKind = s.year;
   fresh.notes = "Новая Карта, сгенерированная на текущий момент времени и место.";
   fresh.zoom = s.zoom;
+  return fresh;
+}
+
+void NewChart(CTKDoc& doc, SettingsStore& settings, const Clock& clock) {
+  const AppSettings s = LoadAppSettings(settings);
+  CTKDoc fresh = NewChartFields(s, clock);
+  fresh.chartNumber = AdvanceChartCounter(settings, s.currentChartNumber);
   ComputeChart(fresh);
   doc = std::move(fresh);
 }

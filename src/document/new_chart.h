@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart/chart_record.h"
+#include "document/app_settings.h"
 #include "document/clock.h"
 #include "document/settings_store.h"
 
@@ -16,10 +17,19 @@ namespace tarkon {
 // have grown past it are kept whole, in the record and in the file.
 inline constexpr std::size_t kMaxTypedNotesLength = 10000;
 
+// The interval of a new transit, in days.
+inline constexpr double kDefaultTransitInterval = 30.0;
+
 // The chart counter ("Current Chart Number", default 1) plus one, stored at
 // once; returns the new number. After the counter's largest value it starts
 // again at 1.
 int NextChartNumber(SettingsStore& settings);
+
+// The entered fields of a new chart: the present moment at the main place
+// with the default options of `settings`, the transit equal to the birth, the
+// names and notes of a new chart; number 0 and nothing computed yet. The one
+// rule of a new chart, for the desktop program and the command line alike.
+CTKDoc NewChartFields(const AppSettings& settings, const Clock& clock);
 
 // Fills `doc` as a new chart of the present moment at the main place, with the
 // default options of the settings and the next chart number, then runs

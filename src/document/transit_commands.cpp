@@ -4,17 +4,12 @@
 #include <utility>
 
 #include "document/chart_pipeline.h"
+#include "document/new_chart.h"
 #include "document/solar_return.h"
 #include "jyotish/position_text.h"
 #include "text/format.h"
 
 namespace tarkon {
-namespace {
-
-// The period a transit is shown with after the buffer and the current transit.
-constexpr double kDefaultTransitInterval = 30.0;
-
-}  // namespace
 
 TransitCommandResult CopyChartToBuffer(const CTKDoc& doc, ChartBuffer& buffer) {
   FillChartBuffer(doc, buffer);
@@ -43,15 +38,8 @@ TransitCommandResult TransitFromBuffer(CTKDoc& doc, const ChartBuffer& buffer, A
 }
 
 TransitCommandResult CurrentTransit(CTKDoc& doc, const AppSettings& settings, const Clock& clock, AstroContext& ctx) {
-  const std::tm now = clock.Local(clock.Now());
   MomentRecord& m = doc.transitMoment;
-  m.year = now.tm_year + 1900;
-  m.month = now.tm_mon + 1;
-  m.day = now.tm_mday;
-  m.hour = now.tm_hour;
-  m.minute = now.tm_min;
-  m.second = std::min(now.tm_sec, 59);  // a leap second reads as the last second of the minute
-  m.weekday = now.tm_wday + 1;          // replaced by the computation
+  SetMomentToClock(clock, clock.Now(), m);
   m.dst = settings.dst;
   m.lmt = settings.lmt;
   // The clock never reads a year BC: the "BC" choice is for new charts only.
