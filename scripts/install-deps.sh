@@ -12,6 +12,6 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     texlive-latex-recommended texlive-lang-cyrillic cm-super poppler-utils \
     hunspell hunspell-ru \
     libhowardhinnant-date-dev tzdata \
-    clang libclang-rt-14-dev \
+    clang libclang-rt-14-dev clang-format clang-tidy \
     xvfb xauth \
     locales-all >/dev/null

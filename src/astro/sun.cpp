@@ -32,7 +32,7 @@ static_assert(kMarsMultiples <= series::kMaxMultiple);
 // The Earth–Moon terms combine M_E, D, A and UU with multipliers −1, 0, 1 only.
 constexpr bool EarthMoonMultipliersAreUnit() {
   for (const series::EarthMoonTerm& t : series::kSun200MoonTerms) {
-    for (int k : {t.kE, t.kD, t.kA, t.kU})
+    for (int k : {int{t.kE}, int{t.kD}, int{t.kA}, int{t.kU}})
       if (k < -1 || k > 1) return false;
   }
   return true;

@@ -103,7 +103,7 @@ void ComputePlacementRelations(CTKDoc& doc, int placement) {
     column[i] = i * 144 + sign[i];
   }
   for (int i = kLa; i <= kLastRelatedBody; ++i) {
-    const uint8_t* row = kRelationTable.code + 12 * sign[i];
+    const uint8_t* row = kRelationTable.code + std::ptrdiff_t{12} * sign[i];
     std::array<uint8_t, 10>& codes = doc.bodies[i].placements[placement].relations;
     codes[0] = static_cast<uint8_t>(house[i] < 12 ? kHouseClass[house[i]] : HouseClass(house[i]));
     for (int j = kSu; j <= kLastRelatedBody; ++j) codes[j] = row[column[j]];

@@ -80,13 +80,15 @@ std::optional<seconds> NearestStandard(const date::time_zone& zone, date::sys_in
 // A saving as clocks are put forward: a whole number of quarter hours, up to
 // three hours. Differences to standard periods of another standard offset
 // (Moscow's mean time of 1917 beside the summer time of 1919) are not.
-bool IsSaving(seconds saving) { return saving > seconds{0} && saving <= hours{3} && saving.count() % (15 * 60) == 0; }
+bool IsSaving(seconds saving) {
+  return saving > seconds{0} && saving <= hours{3} && saving % minutes{15} == seconds{0};
+}
 
 ClockRule RuleOf(const date::time_zone& zone, const date::sys_info& info) {
   ClockRule rule;
   rule.abbreviation = info.abbrev;
   rule.meanTime = info.abbrev == "LMT";
-  rule.utOffsetHours = info.offset.count() / 3600.0;
+  rule.utOffsetHours = static_cast<double>(info.offset.count()) / 3600.0;
   rule.standardHours = rule.utOffsetHours;
   // The compiled zone files mark summer time but do not keep its amount: it
   // is the step from the standard time kept before the summer (or after it,
@@ -109,8 +111,8 @@ ClockRule RuleOf(const date::time_zone& zone, const date::sys_info& info) {
   // Summer time with no standard period to measure it by (Samara 1991, whose
   // standard offset changed with its clocks unmoved): the usual hour.
   const seconds standardOffset = standard ? *standard : info.offset - hours{1};
-  rule.standardHours = standardOffset.count() / 3600.0;
-  rule.savingHours = (info.offset - standardOffset).count() / 3600.0;
+  rule.standardHours = static_cast<double>(standardOffset.count()) / 3600.0;
+  rule.savingHours = static_cast<double>((info.offset - standardOffset).count()) / 3600.0;
   return rule;
 }
 

@@ -134,12 +134,15 @@ std::vector<BatchItem> ItemsFromCsv(const std::string& path, const std::string& 
     const std::string& name = header.fields[c];
     if (name.empty()) throw UsageError(Format("%s: column %zu of the header has no name", path.c_str(), c + 1));
     for (size_t d = 0; d < c; ++d) {
-      if (header.fields[d] == name) throw UsageError(path + ": the column \"" + name + "\" is named twice");
+      if (header.fields[d] == name)
+        throw UsageError(Format("%s: the column \"%s\" is named twice", path.c_str(), name.c_str()));
     }
     kinds.push_back(KindOfColumn(name));
     if (kinds.back() == ColumnKind::kUnknown) {
-      throw UsageError(path + ": unknown column \"" + name +
-                       "\" (the columns are the birth and transit options without \"--\", see --help)");
+      throw UsageError(
+          Format("%s: unknown column \"%s\" (the columns are the birth and transit options without "
+                 "\"--\", see --help)",
+                 path.c_str(), name.c_str()));
     }
   }
   std::vector<BatchItem> items;
@@ -232,67 +235,41 @@ std::string BatchCommandHelp() {
          "      reported with its line number and skipped; the exit status is then 3.\n";
 }
 
-int RunBatchCommand(const std::vector<std::string>& args) {
-  const BatchOptions o = ParseBatchOptions(args);
-  const std::string text = ReadInput(o.input);
-  const std::vector<BatchItem> items =
-      EndsWith(o.input, ".csv") ? ItemsFromCsv(o.input, text) : ItemsFromList(o.input, text);
+namespace {
 
-  // Every chart takes what a field not given would have from the same
-  // settings and the same moment, so the results do not depend on timing.
-  const auto settings = OpenProgramSettings();
-  const AppSettings defaults = LoadAppSettings(*settings);
-  // Every chart of the run takes the moment the run started at.
-  const StoppedClock clock(std::time(nullptr));
-  if (o.outDir) {
-    std::error_code ec;
-    std::filesystem::create_directories(*o.outDir, ec);
-    if (ec) {
-      std::fprintf(stderr, "tarkon-cli: cannot create the directory %s: %s\n", o.outDir->c_str(), ec.message().c_str());
-      return kExitOutputFailed;
-    }
+// One chart of the run and the row (or the report) it gives.
+BatchOutcome ComputeBatchItem(const BatchItem& item, const BatchOptions& o, const AppSettings& defaults,
+                              const Clock& clock, AstroContext& ctx) {
+  BatchOutcome outcome;
+  if (!item.error.empty()) {
+    outcome.error = item.error;
+    return outcome;
   }
-
-  std::vector<BatchOutcome> outcomes(items.size());
-  auto work = [&](std::size_t k, AstroContext& ctx) {
-    const BatchItem& item = items[k];
-    BatchOutcome& outcome = outcomes[k];
-    if (!item.error.empty()) {
-      outcome.error = item.error;
-      return;
+  try {
+    CTKDoc doc;
+    if (item.chartFile.empty()) {
+      std::vector<std::string> rest;
+      doc = ChartFromOptions(item.options, defaults, clock, rest);
+      // The header admits only options, so nothing is left over.
+      ComputeChart(doc, ctx);
+    } else {
+      doc = LoadChart(item.chartFile, defaults.zoom, ctx);
     }
-    try {
-      CTKDoc doc;
-      if (item.chartFile.empty()) {
-        std::vector<std::string> rest;
-        doc = ChartFromOptions(item.options, defaults, clock, rest);
-        // The header admits only options, so nothing is left over.
-        ComputeChart(doc, ctx);
-      } else {
-        doc = LoadChart(item.chartFile, defaults.zoom, ctx);
-      }
-      outcome.row = CsvLine(BatchRow(item.line, doc));
-      if (o.report) {
-        outcome.reportError = WriteFileWhole(ReportFileName(*o.outDir, item.line), o.report->build(doc, o.library));
-      }
-    } catch (const std::exception& e) {
-      outcome.row.clear();
-      outcome.error = e.what();
+    outcome.row = CsvLine(BatchRow(item.line, doc));
+    if (o.report) {
+      outcome.reportError = WriteFileWhole(ReportFileName(*o.outDir, item.line), o.report->build(doc, o.library));
     }
-  };
+  } catch (const std::exception& e) {
+    outcome.row.clear();
+    outcome.error = e.what();
+  }
+  return outcome;
+}
 
-  // Progress only for runs long enough to wait for.
-  const auto started = std::chrono::steady_clock::now();
-  bool progressShown = false;
-  auto progress = [&](std::size_t done) {
-    if (std::chrono::steady_clock::now() - started < std::chrono::seconds(1)) return;
-    std::fprintf(stderr, "\r%zu/%zu charts", done, items.size());
-    std::fflush(stderr);
-    progressShown = true;
-  };
-  RunBatch(items.size(), o.jobs, work, progress);
-  if (progressShown) std::fprintf(stderr, "\r%zu/%zu charts\n", items.size(), items.size());
-
+// The table of the rows in input order, the failed lines named on stderr;
+// the exit status of the run.
+int WriteBatchOutput(const BatchOptions& o, const std::vector<BatchItem>& items,
+                     const std::vector<BatchOutcome>& outcomes) {
   std::string table = CsvLine(BatchHeader());
   bool linesFailed = false;
   bool outputFailed = false;
@@ -321,6 +298,48 @@ int RunBatchCommand(const std::vector<std::string>& args) {
   }
   if (outputFailed) return kExitOutputFailed;
   return linesFailed ? kExitBatchLinesFailed : kExitDone;
+}
+
+}  // namespace
+
+int RunBatchCommand(const std::vector<std::string>& args) {
+  const BatchOptions o = ParseBatchOptions(args);
+  const std::string text = ReadInput(o.input);
+  const std::vector<BatchItem> items =
+      EndsWith(o.input, ".csv") ? ItemsFromCsv(o.input, text) : ItemsFromList(o.input, text);
+
+  // Every chart takes what a field not given would have from the same
+  // settings and the same moment (the one the run started at), so the
+  // results do not depend on timing.
+  const auto settings = OpenProgramSettings();
+  const AppSettings defaults = LoadAppSettings(*settings);
+  const StoppedClock clock(std::time(nullptr));
+  if (o.outDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(*o.outDir, ec);
+    if (ec) {
+      std::fprintf(stderr, "tarkon-cli: cannot create the directory %s: %s\n", o.outDir->c_str(), ec.message().c_str());
+      return kExitOutputFailed;
+    }
+  }
+
+  std::vector<BatchOutcome> outcomes(items.size());
+  auto work = [&](std::size_t k, AstroContext& ctx) {
+    outcomes[k] = ComputeBatchItem(items[k], o, defaults, clock, ctx);
+  };
+
+  // Progress only for runs long enough to wait for.
+  const auto started = std::chrono::steady_clock::now();
+  bool progressShown = false;
+  auto progress = [&](std::size_t done) {
+    if (std::chrono::steady_clock::now() - started < std::chrono::seconds(1)) return;
+    std::fprintf(stderr, "\r%zu/%zu charts", done, items.size());
+    std::fflush(stderr);
+    progressShown = true;
+  };
+  RunBatch(items.size(), o.jobs, work, progress);
+  if (progressShown) std::fprintf(stderr, "\r%zu/%zu charts\n", items.size(), items.size());
+  return WriteBatchOutput(o, items, outcomes);
 }
 
 }  // namespace tarkon

@@ -274,8 +274,10 @@ bool TakeFlag(const std::string& arg, const std::string& name, bool& flag) {
 
 }  // namespace
 
-CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings& defaults, const Clock& clock,
-                        std::vector<std::string>& rest) {
+namespace {
+
+// Sorts the options into their fields; those it does not know go to `rest`.
+ParsedOptions ParseChartOptions(const std::vector<std::string>& args, std::vector<std::string>& rest) {
   ParsedOptions o;
   // Options that take a value, and where the value goes.
   struct ValueOption {
@@ -340,9 +342,12 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
     if (match->placeField) (match->transit ? o.transitPlace : o.natalPlace).*(match->placeField) = value;
   }
 
-  CTKDoc doc = NewChartFields(defaults, clock);
-  MomentRecord& natal = doc.natalMoment;
+  return o;
+}
 
+// The birth fields as given, over those of a new chart.
+void ApplyNatalOptions(const ParsedOptions& o, CTKDoc& doc) {
+  MomentRecord& natal = doc.natalMoment;
   // Natal fields as given.
   if (o.natalMoment.bc) natal.bc = 1;
   if (o.natalMoment.dst) natal.dst = 1;
@@ -370,7 +375,11 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
   if (o.ayanamsa) doc.ayanamsaKind = static_cast<int32_t>(ParseIntegerOption("--ayanamsa", *o.ayanamsa, 0, 10));
   if (o.yearKind) doc.yearKind = static_cast<int32_t>(ParseIntegerOption("--year-kind", *o.yearKind, 0, 2));
   if (o.number) doc.chartNumber = static_cast<int32_t>(ParseIntegerOption("--number", *o.number, 0, 1000000000));
+}
 
+// The transit fields: the natal moment and place, then what is given.
+void ApplyTransitOptions(const ParsedOptions& o, CTKDoc& doc) {
+  const MomentRecord& natal = doc.natalMoment;
   // The transit starts as the natal moment and place, as in a new chart;
   // a transit place of its own brings its own summer-time and mean-time
   // choices, and a transit date its own era.
@@ -398,6 +407,16 @@ CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings&
   if (o.transitInterval) {
     doc.transitInterval = ParseReal("--transit-interval", *o.transitInterval, 0, 10000000, "from 0 to 10000000");
   }
+}
+
+}  // namespace
+
+CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings& defaults, const Clock& clock,
+                        std::vector<std::string>& rest) {
+  const ParsedOptions o = ParseChartOptions(args, rest);
+  CTKDoc doc = NewChartFields(defaults, clock);
+  ApplyNatalOptions(o, doc);
+  ApplyTransitOptions(o, doc);
   return doc;
 }
 

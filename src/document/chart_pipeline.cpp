@@ -132,9 +132,11 @@ std::string ChartStatusText(const CTKDoc& doc) {
 
 }  // namespace
 
-void ComputeChart(CTKDoc& doc, AstroContext& ctx) {
-  ComputePlacementZero(doc, ctx, /*workOnly=*/false);
+namespace {
 
+// The natal positions of the lagna and bodies 1..12 with their motions,
+// from the positions one hour earlier; leaves the natal ayanamsa in ctx.
+void ComputeNatalPositions(CTKDoc& doc, AstroContext& ctx) {
   const double T = ResolveMoment(doc.natalPlace, doc.natalMoment);
   const double lon = EastLongitude(doc.natalPlace);
   const double lat = NorthLatitude(doc.natalPlace);
@@ -147,6 +149,7 @@ void ComputeChart(CTKDoc& doc, AstroContext& ctx) {
   hourEarlier[kLa] = doc.bodies[kLa].sidereal;
   for (int b : kComputeOrder) {
     if (b == kKe) continue;  // Ketu moves with Rahu
+    kBodyFunctions[b](ctx, doc.bodies[b], T1);
     kBodyFunctions[b](ctx, doc.bodies[b], T1);
     hourEarlier[b] = doc.bodies[b].sidereal;
   }
@@ -171,12 +174,16 @@ void ComputeChart(CTKDoc& doc, AstroContext& ctx) {
     doc.bodies[b].retrograde = doc.bodies[b].speed < 0 ? 1 : 0;
     doc.bodies[b].placements[1].longitude = doc.bodies[b].sidereal;
   }
+}
 
-  doc.natalDayBirth = DayFlag(lagna.sidereal, doc.bodies[kSu].sidereal);
+// The sun events and day flag of the natal moment, and the special lagnas
+// and Mandi/Gulika, which become bodies 13..18: points on the ecliptic,
+// placed like the bodies.
+void ComputeNatalDayAndSpecialLagnas(CTKDoc& doc, AstroContext& ctx) {
+  const double lon = EastLongitude(doc.natalPlace);
+  const double lat = NorthLatitude(doc.natalPlace);
+  doc.natalDayBirth = DayFlag(doc.bodies[kLa].sidereal, doc.bodies[kSu].sidereal);
   doc.natalSunEvents = ComputeSunEvents(ctx, doc.ayanamsaKind, doc.natalDayBirth != 0, lon, lat, doc.natalMoment.mjd);
-
-  // The special lagnas and Mandi/Gulika of the natal moment become bodies
-  // 13..18: points on the ecliptic, placed like the bodies.
   ComputeSpecialLagnas(doc, ctx, doc.natalSunEvents, doc.natalDayBirth, 1, lon, lat, doc.natalMoment.weekday,
                        doc.natalMoment.zoneHours, doc.natalMoment.mjd);
   for (int b = kBL; b <= kGk; ++b) {
@@ -187,11 +194,16 @@ void ComputeChart(CTKDoc& doc, AstroContext& ctx) {
     point.distance = 1;
     point.retrograde = 0;
   }
+}
 
+// Signs, houses and the rasi fields of every placed body, then every
+// divisional chart with what it derives.
+void ComputePlacements(CTKDoc& doc) {
+  const int lagnaSign = SignOf(doc.bodies[kLa].sidereal);
   for (int b = kLa; b <= kLastPlacedBody; ++b) {
     CPlanet& body = doc.bodies[b];
     body.sign = SignOf(body.sidereal);
-    body.house = (body.sign - lagna.sign + 24) % 12;
+    body.house = (body.sign - lagnaSign + 24) % 12;
   }
   std::array<ReducedLongitude, kLastPlacedBody + 1> reduced{};
   for (int b = kLa; b <= kLastPlacedBody; ++b) {
@@ -215,6 +227,15 @@ void ComputeChart(CTKDoc& doc, AstroContext& ctx) {
     ComputeArudhaPadas(doc, p, coLords);
   }
   for (int b = kLa; b <= kLastPlacedBody; ++b) CopyNavamsaFields(doc.bodies[b]);
+}
+
+}  // namespace
+
+void ComputeChart(CTKDoc& doc, AstroContext& ctx) {
+  ComputePlacementZero(doc, ctx, /*workOnly=*/false);
+  ComputeNatalPositions(doc, ctx);
+  ComputeNatalDayAndSpecialLagnas(doc, ctx);
+  ComputePlacements(doc);
 
   ComputeAshtakavarga(doc);
   ComputeCharaKarakas(doc);

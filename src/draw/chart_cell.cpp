@@ -53,7 +53,8 @@ void DrawChartCell(Canvas& canvas, const CTKDoc& doc, int placement, Point topLe
   if (placement < 0 || placement >= kPlacementCount) return;
   sign = WrapIndex(sign, 12);
   const double x = topLeft.x, y = topLeft.y, d = size;
-  const double r = size / 5;  // row height, a whole number of units
+  const int rowHeight = size / 5;  // a whole number of units
+  const double r = rowHeight;
 
   // The occupants are counted by the house the sign forms from the lagna of
   // the chart shown, whatever sign heads a North Indian chart.

@@ -133,10 +133,8 @@ std::string ToUpperCp1251(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
     const auto b = static_cast<unsigned char>(c);
-    if (b >= 'a' && b <= 'z')
-      c = static_cast<char>(b - 32);
-    else if (b >= 0xE0)
-      c = static_cast<char>(b - 32);  // а..я -> А..Я
+    if ((b >= 'a' && b <= 'z') || b >= 0xE0)
+      c = static_cast<char>(b - 32);  // a..z -> A..Z, а..я -> А..Я
     else if (b == 0xB8)
       c = static_cast<char>(0xA8);  // ё -> Ё
     else if (b == 0xB3)

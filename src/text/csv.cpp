@@ -3,12 +3,94 @@
 namespace tarkon {
 namespace {
 
-// Skips to just after the next LF (or the end), counting the line.
-void SkipRestOfLine(std::string_view text, size_t& i, int& line) {
-  while (i < text.size() && text[i] != '\n') ++i;
-  if (i < text.size()) {
-    ++i;
+// A place in the text being read, with the physical line it is on.
+struct Cursor {
+  std::string_view text;
+  size_t i = 0;
+  int line = 1;
+
+  bool AtEnd() const { return i >= text.size(); }
+  bool AtCrLf() const { return text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'; }
+  // Steps over a line end (LF or CR LF) if one is here.
+  bool TakeLineEnd() {
+    if (AtEnd()) return false;
+    if (text[i] == '\n') {
+      ++i;
+    } else if (AtCrLf()) {
+      i += 2;
+    } else {
+      return false;
+    }
     ++line;
+    return true;
+  }
+  // Skips to just after the next LF (or the end), counting the line.
+  void SkipRestOfLine() {
+    while (!AtEnd() && text[i] != '\n') ++i;
+    if (!AtEnd()) {
+      ++i;
+      ++line;
+    }
+  }
+};
+
+// A quoted field, the cursor on its opening quote: up to the quote that is
+// not doubled. False when the text ends first.
+bool ReadQuotedField(Cursor& at, std::string& field) {
+  ++at.i;
+  while (!at.AtEnd()) {
+    const char c = at.text[at.i++];
+    if (c != '"') {
+      if (c == '\n') ++at.line;
+      field += c;
+    } else if (!at.AtEnd() && at.text[at.i] == '"') {
+      field += '"';
+      ++at.i;
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
+// An unquoted field: up to a comma, a line end or the end. False when a
+// quote stands inside it.
+bool ReadPlainField(Cursor& at, std::string& field) {
+  while (!at.AtEnd() && at.text[at.i] != ',' && at.text[at.i] != '\n' && at.text[at.i] != '"' && !at.AtCrLf()) {
+    field += at.text[at.i++];
+  }
+  return at.AtEnd() || at.text[at.i] != '"';
+}
+
+// One record from the cursor, which stands on a non-empty line; false when
+// the text ends inside a quoted field (the record then carries the error
+// and nothing more can be read).
+bool ReadRecord(Cursor& at, CsvRecord& record) {
+  record.line = at.line;
+  for (;;) {
+    std::string field;
+    if (!at.AtEnd() && at.text[at.i] == '"') {
+      const int openedOn = at.line;
+      if (!ReadQuotedField(at, field)) {
+        record.error = "a quoted field opened on line " + std::to_string(openedOn) + " is never closed";
+        return false;
+      }
+    } else if (!ReadPlainField(at, field)) {
+      record.error = "field " + std::to_string(record.fields.size() + 1) +
+                     ": a quote inside an unquoted field (quote the whole field and double the quote)";
+      at.SkipRestOfLine();
+      return true;
+    }
+    // After a field: a comma, the end of the record, or the end of the text.
+    record.fields.push_back(std::move(field));
+    if (at.AtEnd() || at.TakeLineEnd()) return true;
+    if (at.text[at.i] == ',') {
+      ++at.i;
+      continue;
+    }
+    record.error = "field " + std::to_string(record.fields.size()) + ": text after the closing quote";
+    at.SkipRestOfLine();
+    return true;
   }
 }
 
@@ -16,85 +98,14 @@ void SkipRestOfLine(std::string_view text, size_t& i, int& line) {
 
 std::vector<CsvRecord> ParseCsv(std::string_view text) {
   std::vector<CsvRecord> records;
-  size_t i = 0;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
-  int line = 1;
-  while (i < text.size()) {
-    // An empty line (LF or CR LF alone) is no record.
-    if (text[i] == '\n') {
-      ++i;
-      ++line;
-      continue;
-    }
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      i += 2;
-      ++line;
-      continue;
-    }
+  Cursor at{text};
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") at.i = 3;
+  while (!at.AtEnd()) {
+    if (at.TakeLineEnd()) continue;  // an empty line is no record
     CsvRecord record;
-    record.line = line;
-    std::string field;
-    bool done = false;
-    while (!done) {
-      if (i < text.size() && text[i] == '"') {
-        // A quoted field: up to the quote that is not doubled.
-        const int openedOn = line;
-        ++i;
-        bool closed = false;
-        while (i < text.size()) {
-          const char c = text[i++];
-          if (c == '"') {
-            if (i < text.size() && text[i] == '"') {
-              field += '"';
-              ++i;
-            } else {
-              closed = true;
-              break;
-            }
-          } else {
-            if (c == '\n') ++line;
-            field += c;
-          }
-        }
-        if (!closed) {
-          record.error = "a quoted field opened on line " + std::to_string(openedOn) + " is never closed";
-          records.push_back(std::move(record));
-          return records;
-        }
-      } else {
-        while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '"' &&
-               !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-          field += text[i++];
-        }
-        if (i < text.size() && text[i] == '"') {
-          record.error = "field " + std::to_string(record.fields.size() + 1) +
-                         ": a quote inside an unquoted field (quote the whole field and double the quote)";
-          SkipRestOfLine(text, i, line);
-          break;
-        }
-      }
-      // After a field: a comma, the end of the record, or the end of the text.
-      record.fields.push_back(std::move(field));
-      field.clear();
-      if (i >= text.size()) {
-        done = true;
-      } else if (text[i] == ',') {
-        ++i;
-      } else if (text[i] == '\n') {
-        ++i;
-        ++line;
-        done = true;
-      } else if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-        i += 2;
-        ++line;
-        done = true;
-      } else {
-        record.error = "field " + std::to_string(record.fields.size()) + ": text after the closing quote";
-        SkipRestOfLine(text, i, line);
-        done = true;
-      }
-    }
+    const bool more = ReadRecord(at, record);
     records.push_back(std::move(record));
+    if (!more) break;
   }
   return records;
 }

@@ -111,9 +111,7 @@ unsigned ReadWholeFile(const std::string& path, std::string& bytes) {
     cause = CauseCode(errno);
   } else if (S_ISDIR(info.st_mode)) {
     cause = CauseCode(EISDIR);
-  } else if (!S_ISREG(info.st_mode)) {
-    cause = 1;
-  } else if (static_cast<unsigned long long>(info.st_size) > kMaxFileBytes) {
+  } else if (!S_ISREG(info.st_mode) || static_cast<unsigned long long>(info.st_size) > kMaxFileBytes) {
     cause = 1;
   } else {
     bytes.clear();
