@@ -1,15 +1,11 @@
 #include "document/chart_file_io.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "chart/chart_file.h"
 #include "document/app_settings.h"
 #include "document/chart_pipeline.h"
+#include "text/regular_file_reader.h"
 
 namespace tarkon {
 
@@ -17,32 +13,39 @@ std::optional<SaveFailure> SaveChartFile(const std::string& path, const CTKDoc& 
   return WriteWholeFile(path, SaveChartBytes(doc), ExistingTarget::kReplace, writer);
 }
 
-bool LoadChartFile(const std::string& path, CTKDoc& doc, const SettingsStore& settings, std::string& error) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    error = path + ": cannot open: " + std::strerror(EISDIR);
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot open: " + std::strerror(errno);
-    return false;
-  }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = path + ": cannot read the file";
-    return false;
+std::optional<ChartOpenFailure> OpenChartFile(const std::string& path, CTKDoc& doc, const SettingsStore& settings) {
+  const FileRead read = ReadRegularFile(path, kMaxReadFileBytes);
+  switch (read.failure) {
+    case FileReadFailure::kNone: break;
+    case FileReadFailure::kSystem: return ChartOpenFailure{ChartOpenStep::kOpen, read.systemError, {}};
+    case FileReadFailure::kNotRegular: return ChartOpenFailure{ChartOpenStep::kNotAFile, 0, {}};
+    case FileReadFailure::kTooLarge: return ChartOpenFailure{ChartOpenStep::kTooLarge, 0, {}};
   }
   CTKDoc fresh;
   std::string why;
-  if (!LoadChartBytes(bytes, fresh, why)) {
-    error = path + ": not a readable chart file: " + why;
-    return false;
-  }
+  if (!LoadChartBytes(read.bytes, fresh, why)) return ChartOpenFailure{ChartOpenStep::kDamaged, 0, why};
   fresh.zoom = LoadAppSettings(settings).zoom;
   ComputeChart(fresh);
   doc = std::move(fresh);
-  return true;
+  return std::nullopt;
+}
+
+std::string DescribeChartOpenFailure(const std::string& path, const ChartOpenFailure& failure) {
+  switch (failure.step) {
+    case ChartOpenStep::kOpen: return path + ": cannot open: " + std::strerror(failure.systemError);
+    case ChartOpenStep::kNotAFile: return path + ": not a chart file: a device or pipe, not a regular file";
+    case ChartOpenStep::kTooLarge:
+      return path + ": not a chart file: larger than " + std::to_string(kMaxReadFileBytes >> 20) +
+             " MiB (a chart is a few kilobytes)";
+    case ChartOpenStep::kDamaged: break;
+  }
+  return path + ": not a readable chart file: " + failure.detail;
+}
+
+bool LoadChartFile(const std::string& path, CTKDoc& doc, const SettingsStore& settings, std::string& error) {
+  const std::optional<ChartOpenFailure> failure = OpenChartFile(path, doc, settings);
+  if (failure) error = DescribeChartOpenFailure(path, *failure);
+  return !failure;
 }
 
 }  // namespace tarkon

@@ -17,8 +17,28 @@ namespace tarkon {
 std::optional<SaveFailure> SaveChartFile(const std::string& path, const CTKDoc& doc,
                                          const BlockWriter& writer = WriteAllToDescriptor);
 
-// Reads and checks the file, sets `zoom` from the setting "Zoom" and runs
-// ComputeChart. On failure `doc` is untouched and the error names the file.
+// Why a chart file could not be opened, for the caller to word.
+enum class ChartOpenStep {
+  kOpen,      // the system refused to open or read it (systemError)
+  kNotAFile,  // a device, pipe or socket: never read, so it cannot block or run on
+  kTooLarge,  // above the reading cap, far beyond any chart
+  kDamaged,   // not a sound chart file (detail: what is wrong and where)
+};
+struct ChartOpenFailure {
+  ChartOpenStep step = ChartOpenStep::kOpen;
+  int systemError = 0;
+  std::string detail;
+};
+
+// Reads and checks the file (a regular file of at most kMaxReadFileBytes),
+// sets `zoom` from the setting "Zoom" and runs ComputeChart. On failure
+// `doc` is untouched.
+std::optional<ChartOpenFailure> OpenChartFile(const std::string& path, CTKDoc& doc, const SettingsStore& settings);
+
+// The command line's wording of a failure, naming the file.
+std::string DescribeChartOpenFailure(const std::string& path, const ChartOpenFailure& failure);
+
+// OpenChartFile with the failure worded into `error`.
 bool LoadChartFile(const std::string& path, CTKDoc& doc, const SettingsStore& settings, std::string& error);
 
 }  // namespace tarkon

@@ -4,7 +4,7 @@
 // Choices the format leaves to the implementer:
 // - The whole file is read into memory as bytes and scanned with bounds-checked
 //   indices, so nothing is read or written past a buffer whatever the file
-//   holds. A file above kMaxFileBytes gives the failure line with cause code 1.
+//   holds. A file above kMaxReadFileBytes gives the failure line with cause code 1.
 // - Stretches of text longer than 19,999 bytes and key lines longer than 1,023
 //   bytes are outside the format; they are not cut but taken whole.
 // - A file that begins with '#' has an empty preamble: its first entry is
@@ -20,7 +20,6 @@
 //   and a file above the size cap included.
 #include "text/interpretation_reader.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,13 +30,10 @@
 #include <string_view>
 
 #include "text/cp1251.h"
+#include "text/regular_file_reader.h"
 
 namespace tarkon {
 namespace {
-
-// Far above any hand-written file (the largest of the library are a few
-// hundred kilobytes), and small enough to hold in memory several times.
-constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
 struct Markup {
   std::string_view prefix;
@@ -97,43 +93,14 @@ std::string NameInsideLibrary(std::string_view relativeName) {
 
 // Reads the whole file at `path` into `bytes`; returns 0 or the cause code.
 unsigned ReadWholeFile(const std::string& path, std::string& bytes) {
-  int fd;
-  do {
-    // O_NONBLOCK so that a FIFO in place of a file cannot hang the call; it
-    // has no effect on regular files.
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return CauseCode(errno);
-
-  unsigned cause = 0;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    cause = CauseCode(errno);
-  } else if (S_ISDIR(info.st_mode)) {
-    cause = CauseCode(EISDIR);
-  } else if (!S_ISREG(info.st_mode) || static_cast<unsigned long long>(info.st_size) > kMaxFileBytes) {
-    cause = 1;
-  } else {
-    bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char chunk[65536];
-    for (;;) {
-      const ssize_t got = ::read(fd, chunk, sizeof chunk);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        cause = CauseCode(errno);
-        break;
-      }
-      if (got == 0) break;
-      if (bytes.size() + static_cast<std::size_t>(got) > kMaxFileBytes) {  // the file grew
-        cause = 1;
-        break;
-      }
-      bytes.append(chunk, static_cast<std::size_t>(got));
-    }
+  FileRead read = ReadRegularFile(path);
+  switch (read.failure) {
+    case FileReadFailure::kNone: bytes = std::move(read.bytes); return 0;
+    case FileReadFailure::kSystem: return CauseCode(read.systemError);
+    case FileReadFailure::kNotRegular:
+    case FileReadFailure::kTooLarge: break;
   }
-  ::close(fd);
-  return cause;
+  return 1;
 }
 
 // A CR LF pair becomes one LF; a lone CR stays a character.
