@@ -31,6 +31,9 @@ double CenturiesSinceJ2000(double utMjd);
 // Local mean sidereal time in hours [0, 24) for a UT MJD and an east longitude in degrees.
 double LocalSiderealTime(double utMjd, double eastLongitudeDeg);
 
+// The year-length choices of a chart: 0, 1 and 2.
+inline constexpr int kYearKindCount = 3;
+
 // Days in a year of the periods: 0 → 365.2425, 2 → 365.25, any other index → 360.
 double YearLengthDays(int index);
 

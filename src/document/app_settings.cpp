@@ -1,13 +1,20 @@
 #include "document/app_settings.h"
 
 #include <algorithm>
+#include <climits>
 
+#include "astro/ayanamsa.h"
+#include "astro/calendar.h"
 #include "chart/atlas.h"
 
 namespace tarkon {
 namespace {
 
 uint8_t Byte(int value) { return static_cast<uint8_t>(value); }
+
+// A stored value within lo..hi, else the default: a setting edited by hand or
+// left by another program is never used outside its field's range.
+int InRange(int value, int lo, int hi, int fallback) { return value < lo || value > hi ? fallback : value; }
 
 // The ranges a stored value is checked against when read: a region index of
 // the atlas (anything else is "Остальной мир"), the zoom steps of the view,
@@ -33,26 +40,28 @@ AppSettings DefaultAppSettings() {
 
 AppSettings LoadAppSettings(const SettingsStore& store) {
   AppSettings s = DefaultAppSettings();
-  auto readInt = [&](const char* name, int fallback) { return store.ReadInt(name).value_or(fallback); };
-  s.currentChartNumber = readInt("Current Chart Number", s.currentChartNumber);
-  s.mainPlace.latDeg = Byte(readInt("GrLat", s.mainPlace.latDeg));
-  s.mainPlace.latMin = Byte(readInt("MiLat", s.mainPlace.latMin));
-  s.mainPlace.lonDeg = Byte(readInt("GrLon", s.mainPlace.lonDeg));
-  s.mainPlace.lonMin = Byte(readInt("MiLon", s.mainPlace.lonMin));
-  s.mainPlace.west = Byte(readInt("EW", s.mainPlace.west) != 0);
-  s.mainPlace.south = Byte(readInt("NS", s.mainPlace.south) != 0);
-  int quarterHours = readInt("2xZone", kDefaultQuarterHours);
-  if (quarterHours < kLowestQuarterHours || quarterHours > kHighestQuarterHours) quarterHours = kDefaultQuarterHours;
+  auto read = [&](const char* name, int lo, int hi, int fallback) {
+    return InRange(store.ReadInt(name).value_or(fallback), lo, hi, fallback);
+  };
+  s.currentChartNumber = read("Current Chart Number", 0, INT_MAX, s.currentChartNumber);
+  s.mainPlace.latDeg = Byte(read("GrLat", 0, 89, s.mainPlace.latDeg));
+  s.mainPlace.latMin = Byte(read("MiLat", 0, 59, s.mainPlace.latMin));
+  s.mainPlace.lonDeg = Byte(read("GrLon", 0, 179, s.mainPlace.lonDeg));
+  s.mainPlace.lonMin = Byte(read("MiLon", 0, 59, s.mainPlace.lonMin));
+  s.mainPlace.west = Byte(store.ReadInt("EW").value_or(s.mainPlace.west) != 0);
+  s.mainPlace.south = Byte(store.ReadInt("NS").value_or(s.mainPlace.south) != 0);
+  const int quarterHours = read("2xZone", kLowestQuarterHours, kHighestQuarterHours, kDefaultQuarterHours);
   s.mainPlace.zone = static_cast<float>(quarterHours * 0.25);
-  s.mainPlace.region = readInt("Country", s.mainPlace.region);
-  if (s.mainPlace.region < 0 || s.mainPlace.region > kRestOfTheWorldRegion) s.mainPlace.region = kRestOfTheWorldRegion;
+  // An unknown region is the rest of the world, as a chart's is.
+  s.mainPlace.region =
+      InRange(store.ReadInt("Country").value_or(s.mainPlace.region), 0, kRestOfTheWorldRegion, kRestOfTheWorldRegion);
   s.mainPlaceName = store.ReadText("Main Place").value_or(s.mainPlaceName);
-  s.dst = readInt("DST", s.dst);
-  s.lmt = readInt("LMT", s.lmt);
-  s.bc = readInt("BC", s.bc);
-  s.ayanamsa = readInt("Ayanamsa", s.ayanamsa);
-  s.year = readInt("Year", s.year);
-  s.zoom = std::clamp(readInt("Zoom", s.zoom), 0, kLastZoomStep);
+  s.dst = read("DST", 0, 1, s.dst);
+  s.lmt = read("LMT", 0, 1, s.lmt);
+  s.bc = read("BC", 0, 1, s.bc);
+  s.ayanamsa = read("Ayanamsa", 0, kAyanamsaCount - 1, s.ayanamsa);
+  s.year = read("Year", 0, kYearKindCount - 1, s.year);
+  s.zoom = std::clamp(store.ReadInt("Zoom").value_or(s.zoom), 0, kLastZoomStep);
   return s;
 }
 

@@ -28,8 +28,10 @@ AppSettings DefaultAppSettings();
 // Every value from the store, its default where the store has none. The main
 // place's zone is "2xZone" × 0.25 (signed). Values are checked as they are
 // read: a "Country" outside 0..9 becomes 9 ("Остальной мир"), "Zoom" is held
-// to 0..13, and a "2xZone" outside -48..56 (a signed zone of -12..+14 hours)
-// gives the default zone 10.
+// to 0..13; any other value outside its field's range gives its default:
+// "2xZone" -48..56 (a signed zone of -12..+14 hours), "GrLat" 0..89, "GrLon"
+// 0..179, "MiLat" and "MiLon" 0..59, "DST", "LMT" and "BC" 0..1, "Ayanamsa"
+// 0..10, "Year" 0..2, "Current Chart Number" 0 or more.
 AppSettings LoadAppSettings(const SettingsStore& store);
 
 // Writes the main place and the options ("GrLat" .. "Main Place", "DST",

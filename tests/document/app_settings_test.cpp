@@ -68,6 +68,46 @@ TEST(AppSettings, StoredValuesAreCheckedWhenRead) {
   }
 }
 
+// Every other setting outside its field's range gives its default, never a
+// value wrapped into the field: GrLat=300 once became 44 and GrLon=-1 255.
+TEST(AppSettings, ValuesOutsideTheirRangesGiveTheDefault) {
+  struct Case {
+    const char* name;
+    int stored;
+    int expected;  // the field as read
+  };
+  // clang-format off
+  constexpr Case kCases[] = {
+      {"GrLat", 89, 89},   {"GrLat", 90, 43},   {"GrLat", 300, 43},   {"GrLat", -1, 43},
+      {"MiLat", 59, 59},   {"MiLat", 60, 8},
+      {"GrLon", 179, 179}, {"GrLon", 180, 131}, {"GrLon", -1, 131},
+      {"MiLon", 0, 0},     {"MiLon", 60, 54},
+      {"DST", 1, 1},       {"DST", 2, 0},       {"LMT", -1, 0},       {"BC", 7, 0},
+      {"Ayanamsa", 10, 10}, {"Ayanamsa", 11, 1}, {"Ayanamsa", -1, 1},
+      {"Year", 2, 2},      {"Year", 3, 1},
+      {"Current Chart Number", 0, 0}, {"Current Chart Number", -5, 1},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.name) + "=" + std::to_string(c.stored));
+    MemorySettingsStore store;
+    store.WriteInt(c.name, c.stored);
+    const AppSettings s = LoadAppSettings(store);
+    const std::string name = c.name;
+    const int read = name == "GrLat"      ? s.mainPlace.latDeg
+                     : name == "MiLat"    ? s.mainPlace.latMin
+                     : name == "GrLon"    ? s.mainPlace.lonDeg
+                     : name == "MiLon"    ? s.mainPlace.lonMin
+                     : name == "DST"      ? s.dst
+                     : name == "LMT"      ? s.lmt
+                     : name == "BC"       ? s.bc
+                     : name == "Ayanamsa" ? s.ayanamsa
+                     : name == "Year"     ? s.year
+                                          : s.currentChartNumber;
+    EXPECT_EQ(read, c.expected);
+  }
+}
+
 TEST(AppSettings, QuarterHourZoneRoundTrips) {
   MemorySettingsStore store;
   store.WriteInt("2xZone", 22);
