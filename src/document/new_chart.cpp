@@ -11,17 +11,28 @@
 namespace tarkon {
 namespace {
 
-// Stores and returns the number after `counter`, the counter just read.
-int AdvanceChartCounter(SettingsStore& settings, int counter) {
-  const int next = counter == INT_MAX ? 1 : counter + 1;
-  SaveChartCounter(settings, next);
-  return next;
-}
+// The number after `counter`; after the counter's largest value, 1.
+int NumberAfter(int counter) { return counter == INT_MAX ? 1 : counter + 1; }
 
 }  // namespace
 
+bool TakeNextChartNumber(SettingsStore& settings, const std::function<bool(int number)>& use) {
+  bool used = false;
+  settings.Locked([&](SettingsStore& locked) {
+    const int number = NumberAfter(LoadAppSettings(locked).currentChartNumber);
+    used = use(number);
+    if (used) SaveChartCounter(locked, number);
+  });
+  return used;
+}
+
 int NextChartNumber(SettingsStore& settings) {
-  return AdvanceChartCounter(settings, LoadAppSettings(settings).currentChartNumber);
+  int taken = 0;
+  TakeNextChartNumber(settings, [&taken](int number) {
+    taken = number;
+    return true;
+  });
+  return taken;
 }
 
 CTKDoc NewChartFields(const AppSettings& s, const Clock& clock) {
@@ -58,7 +69,7 @@ CTKDoc NewChartFields(const AppSettings& s, const Clock& clock) {
 void NewChart(CTKDoc& doc, SettingsStore& settings, const Clock& clock) {
   const AppSettings s = LoadAppSettings(settings);
   CTKDoc fresh = NewChartFields(s, clock);
-  fresh.chartNumber = AdvanceChartCounter(settings, s.currentChartNumber);
+  fresh.chartNumber = NextChartNumber(settings);
   ComputeChart(fresh);
   doc = std::move(fresh);
 }

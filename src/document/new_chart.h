@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "chart/chart_record.h"
@@ -20,9 +21,15 @@ inline constexpr std::size_t kMaxTypedNotesLength = 10000;
 // The interval of a new transit, in days.
 inline constexpr double kDefaultTransitInterval = 30.0;
 
-// The chart counter ("Current Chart Number", default 1) plus one, stored at
-// once; returns the new number. After the counter's largest value it starts
-// again at 1.
+// The chart counter ("Current Chart Number", default 1) plus one, taken under
+// the settings' lock so that programs running at once never take the same
+// number: `use` receives it and says whether it was used (a chart saved with
+// it, say); only then is it stored as the counter. After the counter's
+// largest value the numbers start again at 1. Returns what `use` returned.
+bool TakeNextChartNumber(SettingsStore& settings, const std::function<bool(int number)>& use);
+
+// The next number, always used: TakeNextChartNumber for a chart numbered
+// when it is created.
 int NextChartNumber(SettingsStore& settings);
 
 // The entered fields of a new chart: the present moment at the main place

@@ -3,6 +3,7 @@
 // use the in-memory store. Texts are Windows-1251.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,12 @@ class SettingsStore {
   virtual std::optional<std::string> ReadText(std::string_view name) const = 0;
   virtual void WriteInt(std::string_view name, int value) = 0;
   virtual void WriteText(std::string_view name, std::string_view value) = 0;
+
+  // Runs `update` on the store holding its lock, which every program using
+  // the same store shares: what it reads is the latest any of them wrote, and
+  // no other update runs in between (the chart counter is taken this way).
+  // The in-memory store has no one to share with and just runs it.
+  virtual void Locked(const std::function<void(SettingsStore&)>& update) { update(*this); }
 };
 
 class MemorySettingsStore final : public SettingsStore {

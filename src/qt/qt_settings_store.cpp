@@ -1,7 +1,15 @@
 #include "qt/qt_settings_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
+#include <cerrno>
 
 #include "qt/qt_text.h"
 #include "text/cp1251.h"
@@ -40,6 +48,23 @@ class QtSettingsStore final : public SettingsStore {
   void WriteText(std::string_view name, std::string_view value) override {
     settings_.setValue(Key(name), FromCp1251(value));
     settings_.sync();
+  }
+
+  // An exclusive lock on a file beside the settings file (not QSettings' own
+  // "<file>.lock", which it takes while it syncs); the kernel drops it
+  // when a program dies holding it, so no stale lock can block the next one.
+  void Locked(const std::function<void(SettingsStore&)>& update) override {
+    const QByteArray lockPath = QFile::encodeName(settings_.fileName() + QStringLiteral(".update-lock"));
+    QDir().mkpath(QFileInfo(settings_.fileName()).absolutePath());
+    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+    settings_.sync();  // the values other programs wrote meanwhile
+    update(*this);
+    settings_.sync();
+    if (fd >= 0) ::close(fd);  // closing releases the lock
   }
 
  private:
