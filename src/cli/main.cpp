@@ -20,6 +20,7 @@
 #include "document/chart_file_io.h"
 #include "document/chart_pipeline.h"
 #include "qt/qt_settings_store.h"
+#include "text/save_interrupts.h"
 
 namespace tarkon {
 namespace {
@@ -145,6 +146,7 @@ int Run(int argc, char** argv) {
 }  // namespace tarkon
 
 int main(int argc, char** argv) {
+  tarkon::InstallSaveInterruptHandlers("tarkon-cli");
   try {
     return tarkon::Run(argc, argv);
   } catch (const tarkon::UsageError& e) {

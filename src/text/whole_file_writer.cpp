@@ -1,10 +1,13 @@
 #include "text/whole_file_writer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -66,18 +69,65 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+constexpr char kTemporaryMark[] = ".tmp-";
+constexpr std::size_t kTemporaryDigits = 8;
+
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+  const std::string prefix = base + kTemporaryMark;
+  if (name.size() != prefix.size() + kTemporaryDigits || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t k = prefix.size(); k < name.size(); ++k) {
+    if (!std::isxdigit(static_cast<unsigned char>(name[k]))) return false;
+  }
+  return true;
+}
+
+// A save holds a lock on its temporary while it writes, so a temporary whose
+// lock is free was left by a save that never finished (a killed program):
+// removed here, by the next save to the same target. Never judged by the
+// process id in a name, which another process may carry by now.
+void RemoveAbandonedTemporaries(const std::string& target) {
+  const std::string directory = DirectoryOf(target);
+  const std::size_t slash = target.find_last_of('/');
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryOf(name, base)) continue;
+    const std::string path = directory + "/" + name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlink(path.c_str());
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
 // Creates a new, unused file beside `path` with the mode a fresh file gets
-// (the umask applies) and returns its descriptor, or -1 with errno set.
+// (the umask applies), locked for as long as it is open, and returns its
+// descriptor, or -1 with errno set.
 int CreateTemporary(const std::string& path, std::string& temporary) {
   std::random_device seed;
   static constexpr char kDigits[] = "0123456789abcdef";
   for (int attempt = 0; attempt < 16; ++attempt) {
-    std::string suffix = ".tmp-";
-    for (unsigned value = seed(), n = 0; n < 8; ++n, value >>= 4) suffix += kDigits[value & 15];
+    std::string suffix = kTemporaryMark;
+    for (unsigned value = seed(), n = 0; n < kTemporaryDigits; ++n, value >>= 4) suffix += kDigits[value & 15];
     temporary = path + suffix;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    // Between the creation and the lock another save may have taken it for
+    // abandoned and removed it: then take another name.
+    struct stat info {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink > 0) return fd;
+    ::close(fd);
   }
+  errno = EEXIST;
   return -1;
 }
 
@@ -137,8 +187,12 @@ WholeFileWriter::WholeFileWriter(const std::string& path, ExistingTarget existin
   if (target.inPlace) {
     fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);  // no file is created
   } else {
+    RemoveAbandonedTemporaries(target_);
     fd_ = CreateTemporary(target_, temporary_);
-    if (fd_ >= 0) TakeOverAttributes(fd_, target_);
+    if (fd_ >= 0) {
+      active_.emplace(temporary_);
+      TakeOverAttributes(fd_, target_);
+    }
   }
   if (fd_ < 0) Fail(SaveStep::kCreate, errno);
 }
@@ -150,10 +204,13 @@ void WholeFileWriter::Fail(SaveStep step, int error) {
 }
 
 void WholeFileWriter::Discard() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  // The temporary goes while it is still locked, so no other save can take
+  // it for abandoned meanwhile.
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  active_.reset();
 }
 
 bool WholeFileWriter::Write(std::string_view bytes) {
@@ -178,9 +235,8 @@ std::optional<SaveFailure> WholeFileWriter::Commit() {
     fd_ = -1;
     return failure_;
   }
+  // The descriptor stays open, and the temporary locked, until it is renamed.
   if (::fsync(fd_) != 0) Fail(SaveStep::kSync, errno);
-  if (::close(fd_) != 0) Fail(SaveStep::kSync, errno);
-  fd_ = -1;
   if (!failure_) {
     const int renamed = existing_ == ExistingTarget::kKeep ? RenameKeepingExisting(temporary_, target_)
                                                            : ::rename(temporary_.c_str(), target_.c_str());
@@ -188,6 +244,8 @@ std::optional<SaveFailure> WholeFileWriter::Commit() {
       Fail(errno == EEXIST ? SaveStep::kExists : SaveStep::kReplace, errno);
     } else {
       temporary_.clear();
+      ::close(fd_);  // the bytes are on the disk since the sync
+      fd_ = -1;
       // Make the rename itself durable; the file is saved even if this fails.
       const int dir = ::open(DirectoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       if (dir >= 0) {

@@ -7,7 +7,10 @@
 // symbolic link the file it names is replaced and the link kept; an existing
 // device or pipe (/dev/null, a FIFO, a terminal) is written in place. A file
 // saved over an existing one keeps that file's permission bits, and its owner
-// and group where the process may set them.
+// and group where the process may set them. The temporary is locked while
+// the save lasts; one that a killed program left behind is removed by the
+// next save to the same target, and SIGINT or SIGTERM remove the temporaries
+// of the saves in progress (save_interrupts.h).
 #pragma once
 
 #include <cstddef>
@@ -15,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "text/save_interrupts.h"
 
 namespace tarkon {
 
@@ -73,6 +78,7 @@ class WholeFileWriter {
   ExistingTarget existing_;
   BlockWriter writer_;
   int fd_ = -1;
+  std::optional<ActiveTemporary> active_;  // for the interrupt handlers
   bool done_ = false;
   std::optional<SaveFailure> failure_;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "text/save_interrupts.h"
 #include "ui/application.h"
 
 namespace {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
+  tarkon::InstallSaveInterruptHandlers("tarkon");
   QApplication app(argc, argv);
   return tarkon::RunTarkon(app);
 }

@@ -1,6 +1,7 @@
 #include "text/whole_file_writer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "text/save_interrupts.h"
 
 namespace tarkon {
 namespace {
@@ -147,6 +150,51 @@ TEST_F(WholeFileWriterTest, ErrorsNameTheStepAndTheCause) {
   EXPECT_EQ(Read(picture), "the user's own");
   EXPECT_FALSE(WriteWholeFile(Path("fresh.jpg"), "ours", ExistingTarget::kKeep));
   EXPECT_EQ(Read(Path("fresh.jpg")), "ours");
+}
+
+// A killed save leaves its temporary behind; its lock died with it, so the
+// next save to the same target removes it. A save still in progress (its
+// temporary locked) is left alone, and temporaries of other targets too.
+TEST_F(WholeFileWriterTest, TheNextSaveRemovesTemporariesAKilledSaveLeft) {
+  const std::string path = Path("out.csv");
+  Write(path + ".tmp-0badf00d", "left by a killed save");
+  Write(Path("other.csv.tmp-0badf00d"), "another target's");
+  Write(path + ".tmp-notmine", "not a name the writer gives");
+  WholeFileWriter running(path);
+  ASSERT_TRUE(running.Write("first"));
+
+  EXPECT_FALSE(WriteWholeFile(path, "second"));
+  std::vector<std::string> names = Names();
+  EXPECT_EQ(
+      std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("out.csv.tmp-", 0) == 0; }),
+      2)  // the running save's and the odd name
+      << ::testing::PrintToString(names);
+  EXPECT_TRUE(fs::exists(Path("other.csv.tmp-0badf00d")));
+  EXPECT_FALSE(fs::exists(path + ".tmp-0badf00d"));
+
+  EXPECT_FALSE(running.Commit());  // its temporary was left alone
+  EXPECT_EQ(Read(path), "first");
+}
+
+// SIGTERM or SIGINT during a save removes its temporary, says so, and ends
+// the program as the signal would.
+TEST_F(WholeFileWriterTest, AnInterruptRemovesTheTemporaryAndSaysSo) {
+  const std::string path = Path("interrupted.csv");
+  Write(path, "the previous table");
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    EXPECT_EXIT(
+        {
+          InstallSaveInterruptHandlers("tarkon-test");
+          WholeFileWriter out(path);
+          out.Write("half of a table");
+          ::raise(signal);
+        },
+        ::testing::KilledBySignal(signal),
+        "tarkon-test: interrupted; removed the unfinished .*interrupted\\.csv\\.tmp-");
+    EXPECT_EQ(Read(path), "the previous table");
+    EXPECT_EQ(Names(), std::vector<std::string>{"interrupted.csv"});
+  }
 }
 
 }  // namespace
