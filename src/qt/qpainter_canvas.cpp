@@ -12,6 +12,7 @@
 
 #include "qt/qt_text.h"
 #include "text/cp1251.h"
+#include "text/markup_escape.h"
 
 namespace tarkon {
 namespace {
@@ -193,7 +194,7 @@ void QPainterCanvas::DrawTextLine(double x, double y, const QString& line, doubl
 }
 
 void QPainterCanvas::TextAt(Point p, std::string_view text) {
-  const QString line = OneLine(FromCp1251(text));
+  const QString line = OneLine(FromCp1251(BlankControlCharacters(text)));
   InTextFrame(p, [&] { DrawTextLine(0, 0, line, QFontMetricsF(font_).horizontalAdvance(line)); });
 }
 
@@ -202,7 +203,7 @@ void QPainterCanvas::TextInBox(const Box& box, std::string_view text, TextLayout
   const double width = (b.right - b.left) * kTextOversampling;
   const double height = (b.top - b.bottom) * kTextOversampling;
   const QFontMetricsF metrics(font_);
-  const QString all = FromCp1251(text);
+  const QString all = FromCp1251(BlankControlCharacters(text));
   InTextFrame(Point{b.left, b.top}, [&] {
     if (layout != TextLayout::Wrapped) {
       const QString line = OneLine(all);

@@ -2,6 +2,18 @@
 
 namespace tarkon {
 
+bool IsControlCharacter(char c) {
+  return (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == '\x7f' || c == '\x98';
+}
+
+std::string BlankControlCharacters(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (IsControlCharacter(c)) c = ' ';
+  }
+  return out;
+}
+
 std::string EscapeHtml(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -11,7 +23,7 @@ std::string EscapeHtml(std::string_view text) {
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
-      default: out.push_back(c);
+      default: out.push_back(IsControlCharacter(c) ? ' ' : c);
     }
   }
   return out;
@@ -33,16 +45,8 @@ std::string EscapeLatex(std::string_view text) {
       case '%': out += "\\%"; break;
       case '~': out += "\\textasciitilde{}"; break;
       default:
-        // Control characters (other than tab and line breaks), DEL and the
-        // one byte Windows-1251 leaves unassigned are no characters the
-        // document's input encoding knows: pdflatex stops on them, so they
-        // become spaces.
-        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == '\x7f' ||
-            c == '\x98') {
-          out.push_back(' ');
-        } else {
-          out.push_back(c);
-        }
+        // pdflatex stops on control characters: they become spaces.
+        out.push_back(IsControlCharacter(c) ? ' ' : c);
     }
   }
   return out;

@@ -8,12 +8,21 @@
 
 namespace tarkon {
 
-// & < > " as their named entities.
+// Control characters other than tab and the line breaks, DEL, and the byte
+// 0x98 that Windows-1251 leaves unassigned: no character a document, a
+// drawn page or a terminal should receive from chart data (a name holding
+// ESC sequences would retitle or clear a terminal, NUL breaks an SVG page).
+bool IsControlCharacter(char c);
+
+// The text with every such character blanked (a space in its place).
+std::string BlankControlCharacters(std::string_view text);
+
+// & < > " as their named entities; control characters blanked.
 std::string EscapeHtml(std::string_view text);
 
 // \ { } $ & # ^ _ % ~ in their standard safe LaTeX forms; control
-// characters other than tab and line breaks, DEL and the unassigned byte 0x98
-// as spaces, since the document's input encoding has no such characters.
+// characters blanked, since the document's input encoding has no such
+// characters.
 std::string EscapeLatex(std::string_view text);
 
 }  // namespace tarkon

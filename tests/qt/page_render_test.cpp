@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QXmlStreamReader>
 #include <cstdio>
 #include <string>
 
@@ -77,6 +78,23 @@ TEST(PageRender, SvgMeasures198By297MillimetresInUnitsOfATenthOfAMillimetre) {
   EXPECT_TRUE(svg.contains("viewBox=\"0 0 1980 2970\""));
   // Texts are kept as text, in the page font.
   EXPECT_TRUE(svg.contains("<text"));
+}
+
+// Control characters of chart data never reach a page: a name holding NUL,
+// ^A and an ESC sequence still gives well-formed SVG on every page style.
+TEST(PageRender, ControlCharactersOfChartDataStayOutOfTheSvg) {
+  CTKDoc doc = ReferenceChart();
+  doc.surname = std::string("A\0B\x01C\x1b]0;title\x07\x1b[2J", 18);
+  doc.placeName = "Place\x7f\x98";
+  for (int mode : {0, 1, 2, 3}) {
+    SCOPED_TRACE(mode);
+    const QByteArray svg = RenderPageFile(doc, mode, "", PageFileFormat::Svg, 1);
+    ASSERT_FALSE(svg.isEmpty());
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+    EXPECT_FALSE(svg.contains('\x1b'));
+  }
 }
 
 }  // namespace

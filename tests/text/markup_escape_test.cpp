@@ -32,6 +32,9 @@ TEST(MarkupEscape, LatexGivesTypesettableText) {
 
 TEST(MarkupEscape, HtmlNamesTheMarkupCharacters) {
   EXPECT_EQ(EscapeHtml("<b>\"A&B\"</b> ok"), "&lt;b&gt;&quot;A&amp;B&quot;&lt;/b&gt; ok");
+  // Control characters are blanked; tab and line breaks pass.
+  EXPECT_EQ(EscapeHtml(std::string("a\0b\x1b[2J\x07\x7f\x98\tc\r\n", 14)), "a b [2J   \tc\r\n");
+  EXPECT_EQ(BlankControlCharacters(std::string("\x1b]0;x\x07", 6)), " ]0;x ");
 }
 
 }  // namespace
