@@ -1,7 +1,7 @@
 // The interpretation library shipped with the program: every file keeps the
 // library format, every entry any report can ask for is there as a real text,
-// no paragraph is used twice, the Russian passes the spelling checker and every
-// sentence starts with a capital.
+// no paragraph is used twice, the Russian passes the spelling checker, names
+// keep their one spelling and every sentence starts with a capital.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -291,8 +291,67 @@ TEST(ShippedLibrary, RussianPassesTheSpellingChecker) {
 }
 
 
+// A spelling the library does not use, and the one it uses instead: names are
+// written as the program's own tables print them (nakshatras, yogas) and terms
+// in one form throughout. Matched without regard to case; a variant marked as
+// a word start or a word end must not continue a longer word on that side.
+// The literals are Windows-1251, like the library as the tests read it.
+struct ForbiddenSpelling {
+  const char* variant;
+  const char* use;
+  bool wordStart;
+  bool wordEnd;
+};
+
+const std::vector<ForbiddenSpelling> kForbiddenSpellings = {
+    {"Пурва-Пхалгуни", "Пурвапхалгуни", false, false},
+    {"Уттара-Пхалгуни", "Уттарапхалгуни", false, false},
+    {"Пурва-Ашадх", "Пурвашадха (Пурвашадхи, Пурвашадхе ...)", false, false},
+    {"Уттара-Ашадх", "Уттарашадха (Уттарашадхи, Уттарашадхе ...)", false, false},
+    {"Пурва-Бхадрапад", "Пурвабхадрапада (Пурвабхадрапады ...)", false, false},
+    {"Уттара-Бхадрапад", "Уттарабхадрапада (Уттарабхадрапады ...)", false, false},
+    {"Гаджа-Кесари", "Гаджакешари", false, false},
+    {"Гаджакесари", "Гаджакешари", false, false},
+    {"шаша", "Саши (йога Саши, Саши-йога)", true, true},
+    {"шаши", "Саши (йога Саши, Саши-йога)", true, true},
+    {"душтхан", "дустхана", false, false},
+    {"саде-сати", "саде сати", false, false},
+    {"своего мулатрикон", "своей мулатриконы", false, false},
+    {"своём мулатрикон", "в своей мулатриконе", false, false},
+    {"своем мулатрикон", "в своей мулатриконе", false, false},
+    {"обе карака", "оба караки", false, false},
+    {"Вайю", "Ваю", true, true},
+    {"Вишведев", "Вишвадевы", false, false},
+    {"Вишвакарман", "Вишвакарма (Вишвакармы, Вишвакарме ...)", false, false},
+    {"питар", "Питри", true, false},
+};
+
 // A letter of code page 1251: Latin, Cyrillic, Ё and ё.
 bool IsLetter1251(unsigned char c) { return std::isalpha(c) || c >= 0xC0 || c == 0xA8 || c == 0xB8; }
+
+TEST(ShippedLibrary, NamesAndTermsKeepTheirOneSpelling) {
+  std::vector<std::string> faults;
+  for (const fs::path& file : TextFiles()) {
+    std::istringstream in(ReadAll(file));
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      const std::string text = ToUpperCp1251(Utf8ToCp1251Lossy(line));
+      for (const ForbiddenSpelling& f : kForbiddenSpellings) {
+        const std::string variant = ToUpperCp1251(f.variant);
+        for (auto at = text.find(variant); at != std::string::npos; at = text.find(variant, at + 1)) {
+          const std::string::size_type end = at + variant.size();
+          if (f.wordStart && at > 0 && IsLetter1251(static_cast<unsigned char>(text[at - 1]))) continue;
+          if (f.wordEnd && end < text.size() && IsLetter1251(static_cast<unsigned char>(text[end]))) continue;
+          faults.push_back(file.filename().string() + ":" + std::to_string(number) + ": \"" +
+                           Cp1251ToUtf8(f.variant) + "\", write " + Cp1251ToUtf8(f.use));
+        }
+      }
+    }
+  }
+  for (size_t i = 0; i < std::min<size_t>(faults.size(), 20); ++i) ADD_FAILURE() << faults[i];
+  EXPECT_TRUE(faults.empty()) << faults.size() << " spellings the library does not use";
+}
 
 // The word before a full stop that shortens a word rather than ending a
 // sentence ("т. е.", "и т. д.", "см."): the next word may be lower case.
