@@ -1,6 +1,7 @@
 // The interpretation library shipped with the program: every file keeps the
 // library format, every entry any report can ask for is there as a real text,
-// no paragraph is used twice, and the Russian passes the spelling checker.
+// no paragraph is used twice, the Russian passes the spelling checker, names
+// keep their one spelling and every sentence starts with a capital.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -190,20 +191,36 @@ TEST(ShippedLibrary, EveryFileKeepsTheLibraryFormat) {
   for (size_t i = 0; i < std::min<size_t>(faults.size(), 20); ++i) ADD_FAILURE() << faults[i];
 }
 
-// Paragraphs of every body of the source files, blanks normalised.
-std::multimap<std::string, std::string> Paragraphs() {
-  std::multimap<std::string, std::string> out;
+// The source files that hold texts (every file but the two markup templates).
+std::vector<fs::path> TextFiles() {
+  std::vector<fs::path> out;
   for (const auto& item : fs::directory_iterator(TARKON_INT_SOURCE_DIR)) {
     const std::string name = item.path().filename().string();
-    if (item.path().extension() != ".txt" ||
-        std::find(kTemplates.begin(), kTemplates.end(), name) != kTemplates.end()) {
-      continue;
+    if (item.path().extension() == ".txt" &&
+        std::find(kTemplates.begin(), kTemplates.end(), name) == kTemplates.end()) {
+      out.push_back(item.path());
     }
-    std::istringstream in(ReadAll(item.path()));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// One paragraph of a source file (the preamble or a paragraph of a body),
+// blanks normalised, with the file and line where it begins.
+struct SourceParagraph {
+  std::string text;
+  std::string where;
+};
+
+std::vector<SourceParagraph> SourceParagraphs() {
+  std::vector<SourceParagraph> out;
+  for (const fs::path& file : TextFiles()) {
+    const std::string name = file.filename().string();
+    std::istringstream in(ReadAll(file));
     std::string line, paragraph, where;
     int number = 0;
     auto flush = [&] {
-      if (paragraph.size() >= 60) out.emplace(paragraph, name + ":" + where);
+      if (!paragraph.empty()) out.push_back({paragraph, name + ":" + where});
       paragraph.clear();
     };
     while (std::getline(in, line)) {
@@ -217,6 +234,15 @@ std::multimap<std::string, std::string> Paragraphs() {
       for (std::string w; words >> w;) paragraph += (paragraph.empty() ? "" : " ") + w;
     }
     flush();
+  }
+  return out;
+}
+
+// Paragraphs long enough to count as a text of their own, by their wording.
+std::multimap<std::string, std::string> Paragraphs() {
+  std::multimap<std::string, std::string> out;
+  for (const SourceParagraph& p : SourceParagraphs()) {
+    if (p.text.size() >= 60) out.emplace(p.text, p.where);
   }
   return out;
 }
@@ -250,14 +276,10 @@ TEST(ShippedLibrary, RussianPassesTheSpellingChecker) {
     }
   }
   std::vector<std::string> unknown;
-  for (const auto& item : fs::directory_iterator(TARKON_INT_SOURCE_DIR)) {
-    const std::string name = item.path().filename().string();
-    if (item.path().extension() != ".txt" ||
-        std::find(kTemplates.begin(), kTemplates.end(), name) != kTemplates.end()) {
-      continue;
-    }
+  for (const fs::path& file : TextFiles()) {
+    const std::string name = file.filename().string();
     const std::string cmd = "hunspell -i UTF-8 -d ru_RU -p '" + (work / "domain-words").string() + "' -l '" +
-                            item.path().string() + "' | sort -u > '" + (work / "unknown").string() + "'";
+                            file.string() + "' | sort -u > '" + (work / "unknown").string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::istringstream in(ReadAll(work / "unknown"));
     for (std::string w; std::getline(in, w);) unknown.push_back(name + ": " + w);
@@ -265,6 +287,106 @@ TEST(ShippedLibrary, RussianPassesTheSpellingChecker) {
   fs::remove_all(work);
   for (size_t i = 0; i < std::min<size_t>(unknown.size(), 30); ++i) ADD_FAILURE() << "unknown word " << unknown[i];
   EXPECT_TRUE(unknown.empty()) << unknown.size() << " words unknown to hunspell and to the domain word list";
+}
+
+
+// A spelling the library does not use, and the one it uses instead: names are
+// written as the program's own tables print them (nakshatras, yogas) and terms
+// in one form throughout. Matched without regard to case; a variant marked as
+// a word start or a word end must not continue a longer word on that side.
+// The literals are Windows-1251, like the library as the tests read it.
+struct ForbiddenSpelling {
+  const char* variant;
+  const char* use;
+  bool wordStart;
+  bool wordEnd;
+};
+
+const std::vector<ForbiddenSpelling> kForbiddenSpellings = {
+    {"Пурва-Пхалгуни", "Пурвапхалгуни", false, false},
+    {"Уттара-Пхалгуни", "Уттарапхалгуни", false, false},
+    {"Пурва-Ашадх", "Пурвашадха (Пурвашадхи, Пурвашадхе ...)", false, false},
+    {"Уттара-Ашадх", "Уттарашадха (Уттарашадхи, Уттарашадхе ...)", false, false},
+    {"Пурва-Бхадрапад", "Пурвабхадрапада (Пурвабхадрапады ...)", false, false},
+    {"Уттара-Бхадрапад", "Уттарабхадрапада (Уттарабхадрапады ...)", false, false},
+    {"Гаджа-Кесари", "Гаджакешари", false, false},
+    {"Гаджакесари", "Гаджакешари", false, false},
+    {"шаша", "Саши (йога Саши, Саши-йога)", true, true},
+    {"шаши", "Саши (йога Саши, Саши-йога)", true, true},
+    {"душтхан", "дустхана", false, false},
+    {"саде-сати", "саде сати", false, false},
+    {"своего мулатрикон", "своей мулатриконы", false, false},
+    {"своём мулатрикон", "в своей мулатриконе", false, false},
+    {"своем мулатрикон", "в своей мулатриконе", false, false},
+    {"обе карака", "оба караки", false, false},
+    {"Вайю", "Ваю", true, true},
+    {"Вишведев", "Вишвадевы", false, false},
+    {"Вишвакарман", "Вишвакарма (Вишвакармы, Вишвакарме ...)", false, false},
+    {"питар", "Питри", true, false},
+};
+
+// A letter of code page 1251: Latin, Cyrillic, Ё and ё.
+bool IsLetter1251(unsigned char c) { return std::isalpha(c) || c >= 0xC0 || c == 0xA8 || c == 0xB8; }
+
+TEST(ShippedLibrary, NamesAndTermsKeepTheirOneSpelling) {
+  std::vector<std::string> faults;
+  for (const fs::path& file : TextFiles()) {
+    std::istringstream in(ReadAll(file));
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      const std::string text = ToUpperCp1251(Utf8ToCp1251Lossy(line));
+      for (const ForbiddenSpelling& f : kForbiddenSpellings) {
+        const std::string variant = ToUpperCp1251(f.variant);
+        for (auto at = text.find(variant); at != std::string::npos; at = text.find(variant, at + 1)) {
+          const std::string::size_type end = at + variant.size();
+          if (f.wordStart && at > 0 && IsLetter1251(static_cast<unsigned char>(text[at - 1]))) continue;
+          if (f.wordEnd && end < text.size() && IsLetter1251(static_cast<unsigned char>(text[end]))) continue;
+          faults.push_back(file.filename().string() + ":" + std::to_string(number) + ": \"" +
+                           Cp1251ToUtf8(f.variant) + "\", write " + Cp1251ToUtf8(f.use));
+        }
+      }
+    }
+  }
+  for (size_t i = 0; i < std::min<size_t>(faults.size(), 20); ++i) ADD_FAILURE() << faults[i];
+  EXPECT_TRUE(faults.empty()) << faults.size() << " spellings the library does not use";
+}
+
+// The word before a full stop that shortens a word rather than ending a
+// sentence ("т. е.", "и т. д.", "см."): the next word may be lower case.
+bool IsAbbreviation(const std::string& word) {
+  static const std::set<std::string> kAbbreviations = {"т",  "е",  "д", "п",  "др", "см", "ср",
+                                                       "ок", "г", "гг", "в", "вв", "им", "напр"};
+  return kAbbreviations.count(word) > 0;
+}
+
+TEST(ShippedLibrary, EverySentenceStartsWithACapital) {
+  auto lowerCase = [](unsigned char c) { return (c >= 'a' && c <= 'z') || c >= 0xE0 || c == 0xB8; };
+  std::vector<std::string> faults;
+  for (const SourceParagraph& p : SourceParagraphs()) {
+    const std::string text = Utf8ToCp1251Lossy(p.text);
+    // Sentence starts: the paragraph's beginning and whatever follows ". ",
+    // "! ", "? " or an ellipsis and a blank, past opening quotes and brackets.
+    std::vector<std::string::size_type> starts = {0};
+    for (std::string::size_type i = 0; i + 1 < text.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if ((c != '.' && c != '!' && c != '?' && c != 0x85) || text[i + 1] != ' ') continue;
+      if (c == '.') {
+        std::string::size_type word = i;
+        while (word > 0 && IsLetter1251(static_cast<unsigned char>(text[word - 1]))) --word;
+        if (IsAbbreviation(text.substr(word, i - word))) continue;
+      }
+      starts.push_back(i + 2);
+    }
+    for (std::string::size_type at : starts) {
+      while (at < text.size() && (text[at] == '\xAB' || text[at] == '"' || text[at] == '(')) ++at;
+      if (at < text.size() && lowerCase(static_cast<unsigned char>(text[at]))) {
+        faults.push_back(p.where + ": \"" + Cp1251ToUtf8(text.substr(at, 40)) + "\"");
+      }
+    }
+  }
+  for (size_t i = 0; i < std::min<size_t>(faults.size(), 20); ++i) ADD_FAILURE() << "lower-case start at " << faults[i];
+  EXPECT_TRUE(faults.empty()) << faults.size() << " sentences start with a lower-case letter";
 }
 
 }  // namespace
