@@ -289,7 +289,6 @@ TEST(ShippedLibrary, RussianPassesTheSpellingChecker) {
   EXPECT_TRUE(unknown.empty()) << unknown.size() << " words unknown to hunspell and to the domain word list";
 }
 
-
 // A spelling the library does not use, and the one it uses instead: names are
 // written as the program's own tables print them (nakshatras, yogas) and terms
 // in one form throughout. Matched without regard to case; a variant marked as
@@ -342,8 +341,8 @@ TEST(ShippedLibrary, NamesAndTermsKeepTheirOneSpelling) {
           const std::string::size_type end = at + variant.size();
           if (f.wordStart && at > 0 && IsLetter1251(static_cast<unsigned char>(text[at - 1]))) continue;
           if (f.wordEnd && end < text.size() && IsLetter1251(static_cast<unsigned char>(text[end]))) continue;
-          faults.push_back(file.filename().string() + ":" + std::to_string(number) + ": \"" +
-                           Cp1251ToUtf8(f.variant) + "\", write " + Cp1251ToUtf8(f.use));
+          faults.push_back(file.filename().string() + ":" + std::to_string(number) + ": \"" + Cp1251ToUtf8(f.variant) +
+                           "\", write " + Cp1251ToUtf8(f.use));
         }
       }
     }
@@ -355,7 +354,7 @@ TEST(ShippedLibrary, NamesAndTermsKeepTheirOneSpelling) {
 // The word before a full stop that shortens a word rather than ending a
 // sentence ("т. е.", "и т. д.", "см."): the next word may be lower case.
 bool IsAbbreviation(const std::string& word) {
-  static const std::set<std::string> kAbbreviations = {"т",  "е",  "д", "п",  "др", "см", "ср",
+  static const std::set<std::string> kAbbreviations = {"т",  "е", "д",  "п", "др", "см", "ср",
                                                        "ок", "г", "гг", "в", "вв", "им", "напр"};
   return kAbbreviations.count(word) > 0;
 }
