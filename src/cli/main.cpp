@@ -13,6 +13,7 @@
 #include "cli/draw_command.h"
 #include "ui/platform/qt_settings_store.h"
 #include "cli/output_file.h"
+#include "cli/places_command.h"
 #include "chart/chart_json.h"
 #include "cli/chart_table.h"
 #include "cli/report_command.h"
@@ -64,7 +65,7 @@ std::string ReportNamesHelp() {
 bool WriteAll(const std::string& text) { return WriteStdout(text); }
 
 std::string HelpText() {
-  return std::string(kUsage) + ReportNamesHelp() + kUsageAfterReports + DrawCommandHelp() + BatchCommandHelp() + ZoneCommandHelp() + "\n" + BirthOptionsHelp();
+  return std::string(kUsage) + ReportNamesHelp() + kUsageAfterReports + DrawCommandHelp() + BatchCommandHelp() + ZoneCommandHelp() + PlacesCommandHelp() + "\n" + BirthOptionsHelp();
 }
 
 int RunChart(const std::vector<std::string>& args) {
@@ -131,7 +132,8 @@ int Run(int argc, char** argv) {
   if (command == "batch") return RunBatchCommand(args);
   if (command == "draw") return RunDrawCommand(args);
   if (command == "zone") return RunZoneCommand(args);
-  throw UsageError(command + ": unknown command (the commands are: chart, report, new, draw, batch, zone)");
+  if (command == "places") return RunPlacesCommand(args);
+  throw UsageError(command + ": unknown command (the commands are: chart, report, new, draw, batch, zone, places)");
 }
 
 }  // namespace
