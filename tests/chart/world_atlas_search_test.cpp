@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/world_atlas.h"
+#include "chart/world_place.h"
 
 namespace tarkon {
 namespace {
@@ -273,6 +274,13 @@ TEST(WorldAtlasSearch, CountriesStatesAndZonesAreKeptOnce) {
   EXPECT_EQ(a.timeZones, std::vector<std::string>{"Etc/UTC"});
   EXPECT_EQ(CountryOf(a, a.places[kKirovskLuhansk]).chartRegion, 1);
   EXPECT_EQ(CountryOf(a, a.places[kPetersburgVirginia]).chartRegion, 6);
+}
+
+TEST(WorldAtlasSearch, APlaceIsShownWithItsStateAndCountry) {
+  EXPECT_EQ(DescribeWorldPlace(Atlas(), Atlas().places[kKirovskMurmansk]), "Кировск, Мурманская область, Россия");
+  EXPECT_EQ(DescribeWorldPlace(Atlas(), Atlas().places[kSaoPaulo]), "Сан-Паулу, Sao Paulo, Бразилия");
+  // A state of the place's own name is not said twice.
+  EXPECT_EQ(DescribeWorldPlace(Atlas(), Atlas().places[kSaintPetersburg]), "Санкт-Петербург, Россия");
 }
 
 }  // namespace

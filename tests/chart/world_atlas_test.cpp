@@ -6,8 +6,10 @@
 #include "chart/world_atlas.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -39,11 +41,24 @@ TEST(WorldAtlas, HoldsEveryPlaceOfTheGazetteerWithRussianNames) {
   for (const std::string& zone : Atlas().timeZones) EXPECT_TRUE(TimeZoneExists(zone)) << zone;
 }
 
+// Whether gettext can answer in Russian for this process: a Russian locale
+// is installed and no LANGUAGE variable puts another language first.
+bool RussianMessageLocaleAvailable() {
+  const char* language = std::getenv("LANGUAGE");
+  if (language != nullptr && language[0] != '\0' && std::string(language).rfind("ru", 0) != 0) return false;
+  const locale_t russian = newlocale(LC_MESSAGES_MASK, "ru_RU.UTF-8", static_cast<locale_t>(nullptr));
+  if (russian == nullptr) return false;
+  freelocale(russian);
+  return true;
+}
+
 TEST(WorldAtlas, TheCatalogueFileGivesTheNamesTheMessageLocaleGives) {
   const GazetteerReading byLocale = ReadGazetteer(RussianNameSource::kMessageLocale);
-  if (byLocale.russianNames != RussianNameSource::kMessageLocale) {
+  if (!RussianMessageLocaleAvailable()) {
     GTEST_SKIP() << "no Russian message locale here (LANGUAGE set, or ru_RU.UTF-8 missing)";
   }
+  // Where gettext can answer in Russian, the names come from it.
+  ASSERT_EQ(byLocale.russianNames, RussianNameSource::kMessageLocale);
   const GazetteerReading byFile = ReadGazetteer(RussianNameSource::kCatalogueFile);
   ASSERT_EQ(byFile.russianNames, RussianNameSource::kCatalogueFile);
   ASSERT_EQ(byFile.places.size(), byLocale.places.size());
