@@ -11,7 +11,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation \
     texlive-latex-recommended texlive-lang-cyrillic cm-super poppler-utils \
     hunspell hunspell-ru \
-    libhowardhinnant-date-dev tzdata \
+    libhowardhinnant-date-dev tzdata libgeonames-dev \
     clang libclang-rt-14-dev clang-format clang-tidy \
     xvfb xauth \
     locales-all >/dev/null

@@ -14,6 +14,7 @@
 #include "cli/chart_table.h"
 #include "cli/draw_command.h"
 #include "cli/output_file.h"
+#include "cli/places_command.h"
 #include "cli/report_command.h"
 #include "cli/usage_error.h"
 #include "cli/zone_command.h"
@@ -71,7 +72,7 @@ bool WriteAll(const std::string& text) { return WriteStdout(text); }
 
 std::string HelpText() {
   return std::string(kUsage) + ReportNamesHelp() + kUsageAfterReports + DrawCommandHelp() + BatchCommandHelp() +
-         ZoneCommandHelp() + "\n" + BirthOptionsHelp();
+         ZoneCommandHelp() + PlacesCommandHelp() + "\n" + BirthOptionsHelp();
 }
 
 int RunChart(const std::vector<std::string>& args) {
@@ -139,7 +140,8 @@ int Run(int argc, char** argv) {
   if (command == "batch") return RunBatchCommand(args);
   if (command == "draw") return RunDrawCommand(args);
   if (command == "zone") return RunZoneCommand(args);
-  throw UsageError(command + ": unknown command (the commands are: chart, report, new, draw, batch, zone)");
+  if (command == "places") return RunPlacesCommand(args);
+  throw UsageError(command + ": unknown command (the commands are: chart, report, new, draw, batch, zone, places)");
 }
 
 }  // namespace

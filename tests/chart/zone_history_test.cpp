@@ -12,6 +12,7 @@
 
 #include "astro/time_zone.h"
 #include "chart/atlas.h"
+#include "support/civil_moment.h"
 
 namespace tarkon {
 namespace {
@@ -23,18 +24,6 @@ int RowOf(int region, const char* name) {
   }
   ADD_FAILURE() << "no atlas row " << name;
   return -1;
-}
-
-MomentRecord Civil(int day, int month, int year, int hour, int minute, int second = 0, int bc = 0) {
-  MomentRecord m;
-  m.day = day;
-  m.month = month;
-  m.year = year;
-  m.hour = hour;
-  m.minute = minute;
-  m.second = second;
-  m.bc = bc;
-  return m;
 }
 
 constexpr double kHms(int h, int m, int s) { return h + m / 60.0 + s / 3600.0; }
