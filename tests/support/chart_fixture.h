@@ -132,14 +132,16 @@ inline VargaPlacement& PlaceInChart(CTKDoc& doc, int placement, int body, double
   return p;
 }
 
-// Places natal `body` at sidereal `longitude`: the sign it falls in and the
-// house that sign forms from the natal lagna's sign, so the lagna is placed
-// first. Returns the body for the fields a test sets besides.
+// Places natal `body` at sidereal `longitude`: the sign it falls in, the
+// house that sign forms from the natal lagna's sign (so the lagna is placed
+// first) and the nakshatra, 13°20' each from Ashvini (0). Returns the body
+// for the fields a test sets besides.
 inline CPlanet& PlaceNatal(CTKDoc& doc, int body, double longitude) {
   CPlanet& b = doc.bodies[static_cast<size_t>(body)];
   b.sidereal = longitude;
   b.sign = static_cast<int>(longitude / 30) % 12;
   b.house = (b.sign - (body == kLa ? b.sign : doc.bodies[kLa].sign) + 12) % 12;
+  b.nakshatra = static_cast<int>(longitude * 3 / 40) % 27;
   return b;
 }
 
