@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "astro/astro_context.h"
 #include "chart/chart_record.h"
@@ -143,6 +145,14 @@ inline CPlanet& PlaceNatal(CTKDoc& doc, int body, double longitude) {
   b.house = (b.sign - (body == kLa ? b.sign : doc.bodies[kLa].sign) + 12) % 12;
   b.nakshatra = static_cast<int>(longitude * 3 / 40) % 27;
   return b;
+}
+
+// A chart with natal bodies at sidereal longitudes, each placed by PlaceNatal
+// in the order given (so the lagna, when it is given, comes first).
+inline CTKDoc NatalChartAt(std::initializer_list<std::pair<int, double>> longitudes) {
+  CTKDoc doc;
+  for (const auto& [body, longitude] : longitudes) PlaceNatal(doc, body, longitude);
+  return doc;
 }
 
 // The chart the pipeline computes from the entered fields of `entered`.
