@@ -5,6 +5,7 @@
 #include <array>
 
 #include "support/chart_derivation_reference.h"
+#include "support/chart_fixture.h"
 
 namespace tarkon {
 namespace {
@@ -24,12 +25,7 @@ struct Fixture {
     Place(kLa, 30.0 * lagna);
     for (CHome& home : doc->houses) home.stats[kChart].grahas = 1;
   }
-  void Place(int body, double longitude) {
-    VargaPlacement& p = doc->bodies[body].placements[kChart];
-    p.longitude = longitude;
-    p.sign = static_cast<uint8_t>(longitude / 30);
-    p.house = static_cast<uint8_t>((p.sign - lagnaSign + 12) % 12);
-  }
+  void Place(int body, double longitude) { PlaceInChart(*doc, kChart, body, longitude); }
   void Grahas(int sign, int count) {
     doc->houses[(sign - lagnaSign + 12) % 12].stats[kChart].grahas = static_cast<uint8_t>(count);
   }

@@ -16,6 +16,7 @@
 #include "document/chart_file_io.h"
 #include "document/chart_pipeline.h"
 #include "document/new_chart.h"
+#include "support/chart_fixture.h"
 #include "support/fixed_clock.h"
 #include "support/reference_charts.h"
 
@@ -69,23 +70,13 @@ CTKDoc HandChart() {
   CTKDoc doc;
   doc.surname = "Ab";
   doc.placeName = "X";
-  doc.natalMoment = {1985, 3, 7, 14, 5, 9, 0, 0, 0, 0, 1, 0};
+  doc.natalMoment = MomentAt("07.03.1985", "14:05:09 LMT");
   doc.chartNumber = 7;
   doc.sex = 2;
   doc.socionicType = 16;
-  doc.natalPlace.latDeg = 55;
-  doc.natalPlace.latMin = 45;
-  doc.natalPlace.lonDeg = 37;
-  doc.natalPlace.lonMin = 37;
-  doc.natalPlace.zone = 3.0f;
-  doc.natalPlace.region = 1;
-  doc.transitMoment = {2000, 1, 1, 12, 0, 0, 0, 0, 0, 1, 0, 1};
-  doc.transitPlace.latDeg = 40;
-  doc.transitPlace.latMin = 42;
-  doc.transitPlace.lonDeg = 74;
-  doc.transitPlace.west = 1;
-  doc.transitPlace.zone = -5.0f;
-  doc.transitPlace.region = 9;
+  doc.natalPlace = PlaceAt("55n45", "37e37", 3, /*region=*/1);
+  doc.transitMoment = MomentAt("01.01.2000 BC", "12:00:00 DST");
+  doc.transitPlace = PlaceAt("40n42", "74w00", -5, /*region=*/9);
   doc.transitInterval = 30.0;
   doc.ayanamsaKind = 1;
   doc.yearKind = 1;
@@ -468,12 +459,8 @@ TEST(ChartDocument, NewChartAfterClearedSettings) {
   expected.surname = "Текущее";
   expected.givenName = "Событие";
   expected.created = 1797750000;
-  expected.natalMoment = {2026, 12, 20, 18, 5, 7, 1, 0, 0, 0, 0, 0};
-  expected.natalPlace.latDeg = 43;
-  expected.natalPlace.latMin = 8;
-  expected.natalPlace.lonDeg = 131;
-  expected.natalPlace.lonMin = 54;
-  expected.natalPlace.zone = 10.0f;
+  expected.natalMoment = MomentAt("20.12.2026", "18:05:07", {.weekday = 1});
+  expected.natalPlace = PlaceAt("43n08", "131e54", 10);
   expected.placeName = "Владивосток";
   expected.transitMoment = expected.natalMoment;
   expected.transitPlace = expected.natalPlace;
@@ -547,12 +534,8 @@ TEST(ChartDocument, NumberingWrapsAfterTheLargestCounter) {
 
 TEST(ChartDocument, EditStampIsAppendedAndNeverCut) {
   CTKDoc doc;
-  doc.natalPlace.latDeg = 55;
-  doc.natalPlace.latMin = 45;
-  doc.natalPlace.lonDeg = 37;
-  doc.natalPlace.lonMin = 37;
-  doc.natalPlace.zone = 3;
-  doc.natalMoment = {1985, 3, 7, 14, 5, 9, 4, 3.0, 0.0, 0, 1, 0};
+  doc.natalPlace = PlaceAt("55n45", "37e37", 3);
+  doc.natalMoment = MomentAt("07.03.1985", "14:05:09 LMT", {.weekday = 4, .zoneHours = 3.0});
   doc.transitMoment = doc.natalMoment;
   doc.notes = std::string(kMaxTypedNotesLength - 5, 'x');
   const FixedClock clock(0, LocalTime(2026, 2, 3, 4, 5, 6, 2));

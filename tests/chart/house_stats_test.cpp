@@ -6,23 +6,19 @@
 #include <cmath>
 
 #include "support/chart_derivation_reference.h"
+#include "support/chart_fixture.h"
 
 namespace tarkon {
 namespace {
 
 constexpr int kChart = 5;  // any one chart; the counts are per chart
 
-// The ten bodies in one chart: a longitude each, its house counted from a
-// lagna in Aries.
+// The ten bodies in one chart: a longitude each, its house counted from the
+// lagna's sign (the lagna placed first).
 struct Fixture {
   std::unique_ptr<CTKDoc> doc = std::make_unique<CTKDoc>();
 
-  void Place(int body, double longitude) {
-    VargaPlacement& p = doc->bodies[body].placements[kChart];
-    p.longitude = longitude;
-    p.sign = static_cast<uint8_t>(longitude / 30);
-    p.house = p.sign;
-  }
+  void Place(int body, double longitude) { PlaceInChart(*doc, kChart, body, longitude); }
   int Order(int body) const { return doc->bodies[body].placements[kChart].order; }
   const HouseVargaStats& Stats(int house) const { return doc->houses[house].stats[kChart]; }
 };

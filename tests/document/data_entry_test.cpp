@@ -8,6 +8,7 @@
 #include "document/new_chart.h"
 #include "document/transit_entry.h"
 #include "jyotish/position_text.h"
+#include "support/chart_fixture.h"
 #include "support/fixed_clock.h"
 #include "text/format.h"
 
@@ -23,8 +24,8 @@ std::unique_ptr<CTKDoc> MoscowChart() {
   doc->surname = "Иванов Иван";
   doc->givenName = "Петрович";
   doc->placeName = "Москва";
-  doc->natalPlace = {0, "", 55, 45, 37, 35, 0, 0, 3};
-  doc->natalMoment = {1980, 3, 5, 14, 30, 0, 0, 0, 0, 0, 0, 0};
+  doc->natalPlace = PlaceAt("55n45", "37e35", 3);
+  doc->natalMoment = MomentAt("05.03.1980", "14:30:00");
   doc->chartNumber = 42;
   doc->sex = 1;
   doc->socionicType = 7;
@@ -32,8 +33,8 @@ std::unique_ptr<CTKDoc> MoscowChart() {
   doc->yearKind = 0;
   doc->notes = "Заметки";
   doc->transitPlaceName = "Вашингтон";
-  doc->transitPlace = {6, "", 38, 53, 77, 2, 1, 0, -5};
-  doc->transitMoment = {2026, 12, 20, 9, 15, 30, 0, 0, 0, 1, 0, 0};
+  doc->transitPlace = PlaceAt("38n53", "77w02", -5, /*region=*/6);
+  doc->transitMoment = MomentAt("20.12.2026", "09:15:30 DST");
   doc->transitTitle = "Текущий Транзит";
   doc->transitInterval = 30.9;
   return doc;

@@ -11,6 +11,7 @@
 #include "chart/chart_tables.h"
 #include "document/chart_pipeline.h"
 #include "document/transit_commands.h"
+#include "support/chart_fixture.h"
 
 namespace tarkon {
 namespace {
@@ -109,17 +110,6 @@ TEST(SolarReturn, StatusTextShowsTheNatalSunAndTheSunAtTheStart) {
   EXPECT_EQ(SolarReturnStatusText(step), "Получили Варшапхал [L(Sun)_0=  0.3000 L(Sun)_1=359.8123]");
 }
 
-PlaceRecord Place(int latDeg, int latMin, int lonDeg, int lonMin, bool west, float zone) {
-  PlaceRecord p;
-  p.latDeg = static_cast<uint8_t>(latDeg);
-  p.latMin = static_cast<uint8_t>(latMin);
-  p.lonDeg = static_cast<uint8_t>(lonDeg);
-  p.lonMin = static_cast<uint8_t>(lonMin);
-  p.west = west ? 1 : 0;
-  p.zone = zone;
-  return p;
-}
-
 // The return through the transit dialog, for years on both sides of the
 // birth and of the calendar's epoch: the found moment carries the Sun back to
 // its natal longitude in the year asked for, and placement 0 shows it.
@@ -145,7 +135,7 @@ TEST(SolarReturn, FromTheTransitDialogInTheYearEntered) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     CTKDoc doc;
-    doc.natalPlace = Place(55, 45, 37, 37, false, 3);
+    doc.natalPlace = PlaceAt("55n45", "37e37", 3);
     doc.natalMoment.year = c.natalYear;
     doc.natalMoment.bc = c.natalBc;
     doc.natalMoment.month = c.natalMonth;
@@ -163,7 +153,7 @@ TEST(SolarReturn, FromTheTransitDialogInTheYearEntered) {
 
     TransitEntryForm form = CopyInTransit(doc);
     form.transitKind = kSolarReturn;
-    form.place = PlaceToEntry(Place(40, 43, 74, 0, true, -5), "Нью-Йорк");
+    form.place = PlaceToEntry(PlaceAt("40n43", "74w00", -5), "Нью-Йорк");
     form.moment.year = std::to_string(c.transitYear);
     form.moment.era = c.transitBc;
     form.moment.dst = c.transitDst;

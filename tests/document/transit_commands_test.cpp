@@ -7,55 +7,29 @@
 
 #include "chart/chart_tables.h"
 #include "document/chart_pipeline.h"
+#include "support/chart_fixture.h"
 #include "support/fixed_clock.h"
 
 namespace tarkon {
 namespace {
 
-PlaceRecord Place(int latDeg, int latMin, bool south, int lonDeg, int lonMin, bool west, float zone) {
-  PlaceRecord p;
-  p.latDeg = static_cast<uint8_t>(latDeg);
-  p.latMin = static_cast<uint8_t>(latMin);
-  p.south = south ? 1 : 0;
-  p.lonDeg = static_cast<uint8_t>(lonDeg);
-  p.lonMin = static_cast<uint8_t>(lonMin);
-  p.west = west ? 1 : 0;
-  p.zone = zone;
-  return p;
-}
-
-const PlaceRecord kMoscow = Place(55, 45, false, 37, 37, false, 3);
-const PlaceRecord kNewYork = Place(40, 43, false, 74, 0, true, -5);
-
-MomentRecord Moment(int year, int month, int day, int hour, int minute, int second) {
-  MomentRecord m;
-  m.year = year;
-  m.month = month;
-  m.day = day;
-  m.hour = hour;
-  m.minute = minute;
-  m.second = second;
-  return m;
-}
-
 // A computed chart born in Moscow with its transit in New York.
-CTKDoc ComputedChart(const MomentRecord& natal, AstroContext& ctx) {
+CTKDoc ChartBornInMoscow(const MomentRecord& natal, AstroContext& ctx) {
   CTKDoc doc;
   doc.surname = "Иванов";
   doc.givenName = "Пётр";
   doc.placeName = "Москва";
-  doc.natalPlace = kMoscow;
+  doc.natalPlace = PlaceAt("55n45", "37e37", 3);
   doc.natalMoment = natal;
-  doc.transitPlace = kNewYork;
+  doc.transitPlace = PlaceAt("40n43", "74w00", -5);
   doc.transitPlaceName = "Нью-Йорк";
   doc.transitTitle = "Транзит";
-  doc.transitMoment = Moment(2001, 9, 11, 8, 46, 0);
+  doc.transitMoment = MomentAt("11.09.2001", "08:46:00");
   doc.transitInterval = 45;
   doc.ayanamsaKind = 1;
   doc.yearKind = 1;
   doc.zoom = 4;
-  ComputeChart(doc, ctx);
-  return doc;
+  return ComputedChart(doc, ctx);
 }
 
 // Placement 0 of the bodies a transit computes, against a full computation of
@@ -123,7 +97,7 @@ void ExpectSameTransit(const CTKDoc& before, const CTKDoc& after) {
 TEST(TransitFromBuffer, TakesTheBufferedChartAsTransit) {
   AstroContext ctx;
   ChartBuffer buffer;
-  const CTKDoc source = ComputedChart(Moment(1975, 11, 3, 6, 15, 40), ctx);
+  const CTKDoc source = ChartBornInMoscow(MomentAt("03.11.1975", "06:15:40"), ctx);
   CTKDoc sourceAfter = source;
   const TransitCommandResult copied = CopyChartToBuffer(sourceAfter, buffer);
   EXPECT_FALSE(copied.modified);
@@ -132,7 +106,7 @@ TEST(TransitFromBuffer, TakesTheBufferedChartAsTransit) {
   EXPECT_EQ(buffer.name, "Иванов Пётр");
   EXPECT_EQ(buffer.placeName, "Москва");
 
-  CTKDoc target = ComputedChart(Moment(1990, 5, 15, 10, 30, 0), ctx);
+  CTKDoc target = ChartBornInMoscow(MomentAt("15.05.1990", "10:30:00"), ctx);
   const CTKDoc targetBefore = target;
   const double natalAyanamsa = ctx.ayanamsa;
   const TransitCommandResult taken = TransitFromBuffer(target, buffer, ctx);
@@ -156,7 +130,7 @@ TEST(TransitFromBuffer, NeverFilledBufferChangesNothing) {
   AstroContext ctx;
   const ChartBuffer buffer;
   EXPECT_FALSE(IsTransitFromBufferAvailable(buffer));
-  CTKDoc doc = ComputedChart(Moment(1990, 5, 15, 10, 30, 0), ctx);
+  CTKDoc doc = ChartBornInMoscow(MomentAt("15.05.1990", "10:30:00"), ctx);
   const CTKDoc before = doc;
   const TransitCommandResult result = TransitFromBuffer(doc, buffer, ctx);
   EXPECT_FALSE(result.modified);
@@ -168,7 +142,7 @@ TEST(TransitFromBuffer, NeverFilledBufferChangesNothing) {
 // whatever place the chart's transit had.
 TEST(CurrentTransit, UsesTheClockAndTheMainPlace) {
   AstroContext ctx;
-  CTKDoc doc = ComputedChart(Moment(1990, 5, 15, 10, 30, 0), ctx);
+  CTKDoc doc = ChartBornInMoscow(MomentAt("15.05.1990", "10:30:00"), ctx);
   const CTKDoc before = doc;
   AppSettings settings = DefaultAppSettings();  // Vladivostok, zone +10
   settings.dst = 1;
@@ -232,7 +206,7 @@ TransitEntryForm GivenTimeAtNewfoundland(const CTKDoc& doc) {
 
 TEST(TransitDialog, OkAtGivenTimeComputesTheTransit) {
   AstroContext ctx;
-  CTKDoc doc = ComputedChart(Moment(1990, 5, 15, 10, 30, 0), ctx);
+  CTKDoc doc = ChartBornInMoscow(MomentAt("15.05.1990", "10:30:00"), ctx);
   const CTKDoc before = doc;
   MemorySettingsStore store;
   AppSettings settings = LoadAppSettings(store);
@@ -263,7 +237,7 @@ TEST(TransitDialog, OkAtGivenTimeComputesTheTransit) {
 // the rest of the dialog, so neither the chart nor the settings change.
 TEST(TransitDialog, MainPlaceThenCancelChangesNothing) {
   AstroContext ctx;
-  CTKDoc doc = ComputedChart(Moment(1990, 5, 15, 10, 30, 0), ctx);
+  CTKDoc doc = ChartBornInMoscow(MomentAt("15.05.1990", "10:30:00"), ctx);
   const CTKDoc before = doc;
   MemorySettingsStore store;
   AppSettings settings = LoadAppSettings(store);
@@ -306,7 +280,7 @@ TEST(TransitDialog, MainPlaceThenOkWritesTheSettings) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.zone);
     AstroContext ctx;
-    CTKDoc doc = ComputedChart(Moment(1990, 5, 15, 10, 30, 0), ctx);
+    CTKDoc doc = ChartBornInMoscow(MomentAt("15.05.1990", "10:30:00"), ctx);
     doc.ayanamsaKind = 2;
     doc.yearKind = 0;
     doc.zoom = 9;
@@ -363,25 +337,24 @@ TEST(TransitDialog, RejectedFieldChangesNothing) {
   struct Case {
     void (*spoil)(TransitEntryForm&);
     EntryField field;
-    MomentRecord natal = Moment(1990, 5, 15, 10, 30, 0);
+    MomentRecord natal = MomentAt("15.05.1990", "10:30:00");
   };
   // The solar return of the last year of the calendar for a birth at the end
   // of a year falls in the year after it, which no chart can hold.
-  MomentRecord lateBc = Moment(1, 1, 10, 12, 0, 0);
-  lateBc.bc = 1;
+  const MomentRecord lateBc = MomentAt("10.01.0001 BC", "12:00:00");
   // clang-format off
   const Case kCases[] = {
       {[](TransitEntryForm& f) { f.moment.day = "32"; }, EntryField::kDay},
       {[](TransitEntryForm& f) { f.place.zone = "15"; }, EntryField::kZone},
       {[](TransitEntryForm& f) { f.periodDays = "-1"; }, EntryField::kPeriod},
-      {[](TransitEntryForm& f) { SolarReturnOf9999(f, 0); }, EntryField::kYear, Moment(2000, 12, 31, 12, 0, 0)},
+      {[](TransitEntryForm& f) { SolarReturnOf9999(f, 0); }, EntryField::kYear, MomentAt("31.12.2000", "12:00:00")},
       {[](TransitEntryForm& f) { SolarReturnOf9999(f, 1); }, EntryField::kYear, lateBc},
   };
   // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(static_cast<int>(c.field));
     AstroContext ctx;
-    CTKDoc doc = ComputedChart(c.natal, ctx);
+    CTKDoc doc = ChartBornInMoscow(c.natal, ctx);
     const CTKDoc before = doc;
     MemorySettingsStore store;
     AppSettings settings = LoadAppSettings(store);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "chart/chart_tables.h"
-#include "document/chart_pipeline.h"
 #include "draw/palette.h"
+#include "support/chart_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/reference_charts.h"
 #include "text/format.h"
@@ -28,8 +28,7 @@ const CTKDoc& Chart() {
     d.surname = "Петров";
     d.givenName = "Пётр";
     d.chartNumber = 7;
-    ComputeChart(d);
-    return d;
+    return ComputedChart(d);
   }();
   return doc;
 }

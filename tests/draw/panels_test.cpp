@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "astro/calendar.h"
-#include "document/chart_pipeline.h"
 #include "draw/palette.h"
 #include "support/recording_canvas.h"
 #include "support/reference_charts.h"
@@ -95,8 +94,7 @@ TEST(PlanetTable, RowsWithRetrogradeMark) {
 // backwards), so the table of a computed chart shows "R" after both.
 TEST(PlanetTable, NodesOfAComputedChartAreRetrograde) {
   const auto refs = LoadReferenceCharts();
-  CTKDoc doc = ReferenceEnteredChart(refs[0]);
-  ComputeChart(doc);
+  const CTKDoc doc = ComputedReferenceChart(refs[0]);
   RecordingCanvas canvas;
   DrawPlanetTable(canvas, doc, {50, -1620});
   for (int body : {int{kRa}, int{kKe}}) {

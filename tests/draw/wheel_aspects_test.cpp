@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "draw/wheel.h"
+#include "support/chart_fixture.h"
 #include "support/recording_canvas.h"
 
 namespace tarkon {
@@ -21,13 +22,6 @@ constexpr Point kCentre{750, -750};
 const Pen kGreen = SolidPen(2, {30, 150, 30});
 const Pen kNavy = SolidPen(2, {0, 0, 127});
 const Pen kRed = SolidPen(2, {255, 0, 0});
-
-// A chart with the given longitudes; relation codes are set per test.
-CTKDoc ChartAt(std::initializer_list<std::pair<int, double>> longitudes) {
-  CTKDoc doc;
-  for (auto [body, longitude] : longitudes) doc.bodies[body].sidereal = longitude;
-  return doc;
-}
 
 // Code of body j towards body i.
 void SetCode(CTKDoc& doc, int j, int i, int code) { doc.bodies[i].relations[j] = code; }
@@ -82,7 +76,7 @@ TEST(PlanetaryAspect, TypeByMutualityAndNature) {
 }
 
 TEST(PlanetaryAspect, TheLagnaAspectedByJupiterIsRedNeverGreen) {
-  CTKDoc doc = ChartAt({{kLa, 10}, {kJu, 130}});
+  CTKDoc doc = NatalChartAt({{kLa, 10}, {kJu, 130}});
   SetCode(doc, kJu, kLa, 1);
   doc.bodies[kJu].relations[0] = 1;  // Jupiter's house class: a kendra, not an aspect
   EXPECT_EQ(PlanetaryAspect(doc, kLa, kJu), AspectType::Benefic);
@@ -95,7 +89,7 @@ TEST(PlanetaryAspect, TheLagnaAspectedByJupiterIsRedNeverGreen) {
 }
 
 TEST(ChartAspects, MutualSunJupiterIsGreenWithArrowheadsAtBothEnds) {
-  CTKDoc doc = ChartAt({{kSu, 20}, {kJu, 140}, {kMa, 200}, {kSa, 80}});
+  CTKDoc doc = NatalChartAt({{kSu, 20}, {kJu, 140}, {kMa, 200}, {kSa, 80}});
   SetCode(doc, kSu, kJu, 1);
   SetCode(doc, kJu, kSu, 1);
   SetCode(doc, kMa, kSa, 4);
@@ -114,7 +108,7 @@ TEST(ChartAspects, MutualSunJupiterIsGreenWithArrowheadsAtBothEnds) {
 }
 
 TEST(ChartAspects, ArrowheadStrokesReachRadius470OneAndAHalfDegreesAside) {
-  CTKDoc doc = ChartAt({{kMo, 60}, {kVe, 240}});  // the Moon at screen 210°
+  CTKDoc doc = NatalChartAt({{kMo, 60}, {kVe, 240}});  // the Moon at screen 210°
   SetCode(doc, kVe, kMo, 1);
   RecordingCanvas canvas;
   DrawChartAspects(canvas, doc, kCentre);
@@ -128,7 +122,7 @@ TEST(ChartAspects, ArrowheadStrokesReachRadius470OneAndAHalfDegreesAside) {
 }
 
 TEST(ChartAspects, OppositeBodiesAreJoinedByADiameter) {
-  CTKDoc doc = ChartAt({{kMo, 10}, {kSa, 190}});
+  CTKDoc doc = NatalChartAt({{kMo, 10}, {kSa, 190}});
   SetCode(doc, kSa, kMo, 1);
   RecordingCanvas canvas;
   DrawChartAspects(canvas, doc, kCentre);
@@ -143,7 +137,7 @@ TEST(ChartAspects, OppositeBodiesAreJoinedByADiameter) {
 }
 
 TEST(ChartAspects, SignAspectsOnlyAreDottedWithoutArrowheads) {
-  CTKDoc doc = ChartAt({{kLa, 5}, {kMe, 95}, {kVe, 125}});
+  CTKDoc doc = NatalChartAt({{kLa, 5}, {kMe, 95}, {kVe, 125}});
   SetCode(doc, kMe, kLa, 3);  // lagna and Mercury: a sign aspect only
   SetCode(doc, kVe, kLa, 4);  // lagna and Venus: both kinds, drawn as the planetary one
   RecordingCanvas canvas;

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "support/chart_fixture.h"
+#include "support/expected_text.h"
+
 namespace tarkon {
 namespace {
 
@@ -47,10 +50,7 @@ CTKDoc Chart() {
   doc.bodies[kLa].placements[9].sign = 2;
   for (const Planet& p : kPlanets) {
     CPlanet& b = doc.bodies[p.body];
-    const int sign = static_cast<int>(p.longitude / 30);
-    b.placements[1].longitude = p.longitude;
-    b.placements[1].sign = static_cast<uint8_t>(sign);
-    b.placements[1].house = static_cast<uint8_t>(sign);
+    PlaceInChart(doc, 1, p.body, p.longitude);
     b.placements[3].sign = static_cast<uint8_t>(p.drekkanaSign);
     b.placements[9].longitude = p.navamsaLongitude;
     b.placements[9].sign = static_cast<uint8_t>(static_cast<int>(p.navamsaLongitude / 30));
@@ -85,36 +85,7 @@ CTKDoc Chart() {
 // 168/27; sum 1075.375/27 · 324/365 = 35.3548.
 // Nakshatrayu: 297·7/27 = 77 · 324/365 = 68.3507.
 TEST(AshtakavargaReport, PrintsTablePindasAndLongevity) {
-  const std::string rule = std::string(64, '-') + "\r\n";
-  // clang-format off
-  const std::string expected =
-      "АШТАКАВАРГА ТЕКУЩЕЙ КАРТЫ\r\n" + rule +
-      "           Su    Mo    Ma    Me    Ju    Ve    Sa    Ra    SAV  \r\n"
-      "           B A   B A   B A   B A   B A   B A   B A   B A   B  A \r\n" +
-      rule +
-      "Овен       3/2   3/0   2/0   4/0   4/0   4/0   2/0   3/0   22/10\r\n"
-      "Телец      4/0   4/3   3/0   5/0   5/0   5/0   3/0   4/0   29/0 \r\n"
-      "Близнецы   5/0   5/0   4/0   6/0   6/0   6/2   4/0   5/0   36/0 \r\n"
-      "Рак        3/0   3/0   2/0   4/1   4/0   4/0   2/0   3/0   22/0 \r\n"
-      "Лев        4/1   4/0   3/0   5/0   5/0   5/0   3/0   4/0   29/0 \r\n"
-      "Дева       5/0   5/0   4/0   6/0   6/0   6/0   4/0   5/1   36/0 \r\n"
-      "Весы       3/0   3/0   2/0   4/0   4/0   4/0   2/0   3/0   22/3 \r\n"
-      "Скорпион   4/0   4/0   3/0   5/0   5/0   5/1   3/0   4/0   29/0 \r\n"
-      "Стрелец    5/0   5/0   4/0   6/0   6/6   6/0   4/0   5/0   36/0 \r\n"
-      "Козерог    3/0   3/0   2/0   4/0   4/0   4/0   2/0   3/0   22/12\r\n"
-      "Водолей    4/0   4/0   3/0   5/0   5/0   5/0   3/3   4/0   29/0 \r\n"
-      "Рыбы       5/0   5/0   4/0   6/2   6/0   6/0   4/0   5/0   36/0 \r\n" +
-      rule + "B - до (before) редукции, A - после (after) редукции.\r\n" + "\r\nШОДХЬЯ ПИНДА\r\n" + rule +
-      "               La    Su    Mo    Ma    Me    Ju    Ve    Sa\r\n" + rule +
-      "Раши Пинда     151.0 24.0  30.0  0.0   28.0  54.0  24.0  33.0  \r\n"
-      "Граха Пинда    146.0 10.0  15.0  0.0   10.0  60.0  14.0  15.0  \r\n"
-      "Шодхья Пинда   297.0 34.0  45.0  0.0   38.0  114.0 38.0  48.0  \r\n" +
-      rule + "\r\nПРОДОЛЖИТЕЛЬНОСТЬ ЖИЗНИ\r\n" + rule +
-      "Mетод Амсаю:        44.50 лет\r\n"
-      "Метод Аштакаваргаю: 35.35 лет\r\n"
-      "Метод Накшатраю:    68.35 лет\r\n" +
-      rule;
-  // clang-format on
+  const std::string expected = ExpectedText("ashtakavarga_report.expected.txt");
   EXPECT_EQ(AshtakavargaReport(Chart()), expected);
 }
 

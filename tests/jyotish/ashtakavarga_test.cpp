@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "document/chart_pipeline.h"
+#include "support/chart_fixture.h"
 #include "support/reference_charts.h"
 
 namespace tarkon {
@@ -108,13 +108,6 @@ TEST(SarvashtakavargaModTwelve, CountsAFullTwelveAsTwelve) {
 
 // --- Longevity terms ----------------------------------------------------------
 
-void Place(CTKDoc& doc, int body, double longitude, int lagnaSign) {
-  VargaPlacement& p = doc.bodies[body].placements[1];
-  p.longitude = longitude;
-  p.sign = static_cast<uint8_t>(static_cast<int>(longitude / 30.0));
-  p.house = static_cast<uint8_t>((p.sign - lagnaSign + 12) % 12);
-}
-
 struct AmsayuCase {
   const char* what;
   int body;
@@ -153,8 +146,9 @@ TEST(ComputeLongevity, AmsayuTermsFollowTheIncreaseAndReductions) {
   for (const AmsayuCase& c : kAmsayuCases) {
     SCOPED_TRACE(c.what);
     CTKDoc doc;
-    Place(doc, kSu, c.sunLongitude, c.lagnaSign);
-    Place(doc, c.body, c.longitude, c.lagnaSign);
+    PlaceInChart(doc, 1, kLa, 30.0 * c.lagnaSign);
+    PlaceInChart(doc, 1, kSu, c.sunLongitude);
+    PlaceInChart(doc, 1, c.body, c.longitude);
     doc.bodies[c.body].placements[3].sign = static_cast<uint8_t>(c.drekkanaSign);
     doc.bodies[c.body].placements[9].longitude = c.navamsaLongitude;
     doc.bodies[c.body].placements[9].sign = static_cast<uint8_t>(static_cast<int>(c.navamsaLongitude / 30.0));
@@ -205,12 +199,12 @@ TEST(ComputeLongevity, AshtakavargaYearsReductionIsTheLargestThatApplies) {
     CTKDoc doc;  // lagna in Aries
     bool placed[8] = {};
     for (const Position& p : c.placed) {
-      Place(doc, p.body, p.longitude, 0);
+      PlaceInChart(doc, 1, p.body, p.longitude);
       placed[p.body] = true;
     }
     int free = 0;
     for (int b = kSu; b <= kSa; ++b) {
-      if (!placed[b]) Place(doc, b, kFreeSigns[free++] * 30 + 15, 0);
+      if (!placed[b]) PlaceInChart(doc, 1, b, kFreeSigns[free++] * 30 + 15);
     }
     doc.bodies[kMo].latitude = c.moonLatitude;
     EXPECT_NEAR(ComputeLongevity(doc).reductionFraction[c.planet], c.fraction, 1e-12);
@@ -235,8 +229,7 @@ TEST(ComputeAshtakavarga, MatchesReferenceChartsInEveryPlacement) {
   ASSERT_EQ(charts.size(), 3u);
   for (const json& ref : charts) {
     SCOPED_TRACE(ref["_options"].get<std::string>());
-    CTKDoc doc = ReferenceEnteredChart(ref);
-    ComputeChart(doc);
+    CTKDoc doc = ComputedReferenceChart(ref);
     ComputeAshtakavarga(doc);
     for (int placement = 0; placement < kPlacementCount; ++placement) ExpectPlacementMatches(doc, ref, placement);
 

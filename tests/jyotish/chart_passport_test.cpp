@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "support/chart_fixture.h"
+#include "support/expected_text.h"
+
 // Literals in this file are compiled to Windows-1251, as the program's are.
 
 namespace tarkon {
@@ -17,14 +20,8 @@ CTKDoc MoscowChart() {
   doc.surname = "Иванов";
   doc.givenName = "Пётр";
   doc.placeName = "Москва";
-  doc.natalPlace.latDeg = 55;
-  doc.natalPlace.latMin = 45;
-  doc.natalPlace.lonDeg = 37;
-  doc.natalPlace.lonMin = 37;
-  doc.natalPlace.zone = 3;
-  doc.natalMoment = {
-      1985,      3,         7,       14, 5, 9, /*weekday*/ 4, /*zoneHours*/ 3.0, /*mjd*/ 46131.586909722224,
-      /*dst*/ 0, /*lmt*/ 0, /*bc*/ 0};
+  doc.natalPlace = PlaceAt("55n45", "37e37", 3);
+  doc.natalMoment = MomentAt("07.03.1985", "14:05:09", {.weekday = 4, .zoneHours = 3.0, .mjd = 46131.586909722224});
   doc.chartNumber = 17;
   doc.socionicType = 3;
   doc.ayanamsaKind = 1;
@@ -40,87 +37,20 @@ CTKDoc MoscowChart() {
   return doc;
 }
 
-const std::string kRule(62, '-');
-
 TEST(ChartPassport, TextForm) {
-  const std::string expected = kRule +
-                               "\r\nИмя               | Иванов Пётр"
-                               "\r\nВремя рождения    | 07.03.1985 14:05:09"
-                               "\r\nМесто рождения    | Москва"
-                               "\r\nКоординаты        | 55n45 37e37 Zone:3"
-                               "\r\n" +
-                               kRule +
-                               "\r\nНомер гороскопа   | 17"
-                               "\r\nСоционический тип | Робеспьер"
-                               "\r\nАянамса           | 23\xB0"
-                               "52'30.0\" - Лахири (Читрапакша)"
-                               "\r\n" +
-                               kRule +
-                               "\r\nЮлианский день    | 46131.5869"
-                               "\r\nДень J2000.0      | -5412.9131"
-                               "\r\nВосход            | 07.03.1985 06:22:30"
-                               "\r\nЗакат             | 07.03.1985 19:07:30"
-                               "\r\nДень недели       | Четверг"
-                               "\r\nНакшатра          | Рохини - Z04(Mo) (75.0%)"
-                               "\r\nПада              | P4(Mo) - N016 (0.0%) Слог: \"ВИ\""
-                               "\r\nЛунный день       | D08 - Q2 (четверть) (50.0%)"
-                               "\r\nТитхи             | T08 - Шукла Аштами";
+  const std::string expected = ExpectedText("chart_passport_text.expected.txt");
   const CTKDoc doc = MoscowChart();
   EXPECT_EQ(FormatChartPassport(doc, OutputStyle::Plain), expected);
   EXPECT_EQ(FormatChartPassport(doc, OutputStyle::PlainCaps), expected);
 }
 
 TEST(ChartPassport, HtmlForm) {
-  // clang-format off
-  const std::string expected =
-      "<table align=center>"
-      "\r\n<tr><td colspan=2>Данные гороскопа</td></tr>"
-      "\r\n<tr><td>Имя</td><td>Иванов Пётр"
-      "</td></tr>\r\n<tr><td>Время рождения</td><td>07.03.1985 14:05:09"
-      "</td></tr>\r\n<tr><td>Место рождения</td><td>Москва"
-      "</td></tr>\r\n<tr><td>Координаты</td><td>55n45 37e37 Zone:3"
-      "</td></tr>\r\n<tr><td>Номер гороскопа</td><td>17"
-      "</td></tr>\r\n<tr><td>Соционический тип</td><td>Робеспьер"
-      "</td></tr>\r\n<tr><td>Аянамса</td><td>23°52'30.0\" - Лахири (Читрапакша)"
-      "</td></tr>\r\n<tr><td>Юлианский день</td><td>46131.5869"
-      "</td></tr>\r\n<tr><td>День J2000.0</td><td>-5412.9131"
-      "</td></tr>\r\n<tr><td>Восход</td><td>07.03.1985 06:22:30"
-      "</td></tr>\r\n<tr><td>Закат</td><td>07.03.1985 19:07:30"
-      "</td></tr>\r\n<tr><td>День недели</td><td>Четверг"
-      "</td></tr>\r\n<tr><td>Накшатра</td><td>Рохини - Z04(Mo) (75.0%)"
-      "</td></tr>\r\n<tr><td>Пада</td><td>P4(Mo) - N016 (0.0%) Слог: \"ВИ\""
-      "</td></tr>\r\n<tr><td>Лунный день</td><td>D08 - Q2 (четверть) (50.0%)"
-      "</td></tr>\r\n<tr><td>Титхи</td><td>T08 - Шукла Аштами"
-      "</td></tr>\r\n</table>\r\n\r\n";
-  // clang-format on
+  const std::string expected = ExpectedText("chart_passport_html.expected.txt");
   EXPECT_EQ(FormatChartPassport(MoscowChart(), OutputStyle::HtmlH3), expected);
 }
 
 TEST(ChartPassport, LatexForm) {
-  // clang-format off
-  const std::string expected =
-      "\r\n{\\large\r\n\\begin{center}"
-      "\r\n\\begin{tabular}{|l|l|}\r\n\\hline"
-      "\r\n Имя\\rule{0pt}{11pt} & Иванов Пётр"
-      "\\\\ \r\n Время рождения & 07.03.1985 14:05:09"
-      "\\\\ \r\n Место рождения & Москва"
-      "\\\\ \r\n Координаты & 55n45 37e37 Zone:3"
-      "\\\\ \r\n\\hline\r\n\\hline"
-      "\r\n Номер гороскопа\\rule{0pt}{11pt} & 17"
-      "\\\\ \r\n Соционический тип & Робеспьер"
-      "\\\\ \r\n Аянамса & 23°52'30.0\" - Лахири (Читрапакша)"
-      "\\\\ \r\n\\hline"
-      "\r\nЮлианский день & 46131.5869"
-      "\\\\ \r\nДень J2000.0 & -5412.9131"
-      "\\\\ \r\nВосход & 07.03.1985 06:22:30"
-      "\\\\ \r\nЗакат & 07.03.1985 19:07:30"
-      "\\\\ \r\nДень недели & Четверг"
-      "\\\\ \r\nНакшатра & Рохини - Z04(Mo) (75.0\\%)"
-      "\\\\ \r\nПада & P4(Mo) - N016 (0.0\\%) Слог: \"ВИ\""
-      "\\\\ \r\nЛунный день & D08 - Q2 (четверть) (50.0\\%)"
-      "\\\\ \r\nТитхи & T08 - Шукла Аштами"
-      "\\\\ \r\n\\hline\r\n\\end{tabular}\r\n\\end{center}\r\n}\r\n\r\n";
-  // clang-format on
+  const std::string expected = ExpectedText("chart_passport_latex.expected.txt");
   EXPECT_EQ(FormatChartPassport(MoscowChart(), OutputStyle::LatexSubsection), expected);
 }
 

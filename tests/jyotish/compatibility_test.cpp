@@ -6,6 +6,7 @@
 #include <string>
 
 #include "jyotish/compatibility_kuta_tables.h"
+#include "support/chart_fixture.h"
 
 namespace tarkon {
 namespace {
@@ -54,10 +55,8 @@ TEST(PartnerMoon, QuantitiesFromTheLongitude) {
 
 TEST(Couple, WomansChartMakesTheTransitTheMan) {
   auto doc = std::make_unique<CTKDoc>();
-  doc->bodies[kMo].placements[1].longitude = 45.125;  // natal Moon, Rohini
-  doc->bodies[kMo].placements[1].sign = 1;
-  doc->bodies[kMo].placements[0].longitude = 200.25;  // transit Moon, Vishakha
-  doc->bodies[kMo].placements[0].sign = 6;
+  PlaceInChart(*doc, 1, kMo, 45.125);  // natal Moon, Rohini
+  PlaceInChart(*doc, 0, kMo, 200.25);  // transit Moon, Vishakha
   for (int sex : {0, 1, 2}) {
     SCOPED_TRACE(sex);
     doc->sex = sex;

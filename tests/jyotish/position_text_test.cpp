@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/chart_fixture.h"
+
 // Literals in this file are compiled to Windows-1251, as the program's are;
 // the first test pins a few of those bytes down so the rest may be written
 // in plain Cyrillic.
@@ -238,18 +240,10 @@ TEST(PositionText, Coordinates) {
 
 TEST(PositionText, BirthAndTransitUseTheirOwnPlaceAndFlags) {
   CTKDoc doc;
-  doc.natalPlace.latDeg = 55;
-  doc.natalPlace.latMin = 45;
-  doc.natalPlace.lonDeg = 37;
-  doc.natalPlace.lonMin = 37;
-  doc.natalPlace.zone = 3;
-  doc.natalMoment = {1985, 3, 7, 14, 5, 9, 4, 3.0, 0.0, 0, 1, 0};
-  doc.transitPlace.latDeg = 59;
-  doc.transitPlace.latMin = 57;
-  doc.transitPlace.lonDeg = 30;
-  doc.transitPlace.lonMin = 19;
-  doc.transitPlace.zone = 2;
-  doc.transitMoment = {44, 8, 15, 6, 30, 0, 0, 3.0, 0.0, 1, 0, 1};
+  doc.natalPlace = PlaceAt("55n45", "37e37", 3);
+  doc.natalMoment = MomentAt("07.03.1985", "14:05:09 LMT", {.weekday = 4, .zoneHours = 3.0});
+  doc.transitPlace = PlaceAt("59n57", "30e19", 2);
+  doc.transitMoment = MomentAt("15.08.0044 BC", "06:30:00 DST", {.zoneHours = 3.0});
 
   EXPECT_EQ(FormatBirthCoordinates(doc), "55n45 37e37 LMT");
   EXPECT_EQ(FormatTransitCoordinates(doc), "59n57 30e19 Zone:2+DST");

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "support/expected_text.h"
+
 namespace tarkon {
 namespace {
 
@@ -74,99 +76,10 @@ std::unique_ptr<CTKDoc> HandFilledChart() {
 }
 
 TEST(StrengthReport, WholeReportOfAHandFilledChart) {
-  const std::string dash(66, '-');
-  const std::string rule = dash + "\r\n";
-  const std::string zeros = "  0.00   0.00   0.00   0.00   0.00   0.00   0.00 \r\n";
-  const std::string leo = "  7.50   7.50   7.50   7.50   1.88   1.88 \r\n";  // Mo .. Sa in the Sun's sign
-
-  std::string expected;
-  expected += "ПОСТОЯННЫЕ, ВРЕМЕННЫЕ И КОМБИНИРОВАННЫЕ ОТНОШЕНИЯ ПЛАНЕТ\r\n";
-  expected += rule;
-  expected += "           Su      Mo      Ma      Me      Ju      Ve      Sa    \r\n";
-  expected += "           P T CB  P T CB  P T CB  P T CB  P T CB  P T CB  P T CB\r\n";
-  expected += rule;
-  expected += "Солнце             F E N   F E N   N E E   F E N   E E GE  E E GE  \r\n";
-  expected += "Луна       F E N           N E E   F E N   N E E   N E E   N E E   \r\n";
-  expected += "Марс       F E N   F E N           E E GE  F E N   N E E   N E E   \r\n";
-  expected += "Меркурий   F E N   E E GE  N E E           N E E   F E N   N E E   \r\n";
-  expected += "Юпитер     F E N   F E N   F E N   E E GE          E E GE  N E E   \r\n";
-  expected += "Венера     E E GE  E E GE  N E E   F E N   N E E           F E N   \r\n";
-  expected += "Сатурн     E E GE  E E GE  E E GE  F E N   N E E   F E N           \r\n";
-  expected += rule;
-  expected += "ВАРИАНТЫ ОТНОШЕНИЙ ПЛАНЕТ:\r\n";
-  expected += "N - Нейтральный (Neutral), F - Друг (Friend), E - Враг (Enemy),\r\n";
-  expected += "GF - Лучший Друг (Great Friend), GE - Злейший Враг (Great Enemy),\r\n";
-  expected += "ОБОЗНАЧЕНИЯ КЛАССА ОТНОШЕНИЙ:\r\n";
-  expected += "P - Постоянные (Permanent), T - Временные (Temporary),\r\n";
-  expected += "CB - Комбинированные (Combined)\r\n";
-  expected += dash + "\r\n\r\n";
-
-  const std::string planets = "                   Su     Mo     Ma     Me     Ju     Ve     Sa   \r\n";
-  expected += "СИЛЫ ПЛАНЕТ - ШАТ БАЛА\r\n";
-  expected += rule + planets + rule;
-  expected += "СТХАНА БАЛА - СИЛА ПОЛОЖЕНИЯ\r\n" + rule;
-  expected += "Учча              60.00   0.00  30.50  12.25  45.00  59.75   1.50 \r\n";
-  expected += "Саптаваргаджа    225.00  52.50  52.50  52.50  52.50  13.50  13.50 \r\n";
-  expected += "Оджаюгмарасьямша  30.00   0.00  15.00  15.00  30.00   0.00  15.00 \r\n";
-  expected += "Кендра            60.00  60.00  60.00  60.00  60.00  60.00  60.00 \r\n";
-  expected += "Дреккана          15.00   0.00  15.00   0.00  15.00   0.00   0.00 \r\n";
-  expected += "Суммарно         390.00 112.50 173.00 139.75 202.50 133.25  90.00 \r\n";
-  expected += rule + "ДИК БАЛА - СИЛА НАПРАВЛЕНИЯ\r\n" + rule;
-  expected += "Дик Бала          10.00  16.07   9.86  44.55  23.22  43.90  41.43 \r\n";
-  expected += rule + "КАЛА БАЛА - ВРЕМЕННАЯ СИЛА\r\n" + rule;
-  expected += "Натхоннатха      " + zeros;
-  expected += "Пакша            " + zeros;
-  expected += "Трибхага         " + zeros;
-  expected += "Абда             " + zeros;
-  expected += "Маса             " + zeros;
-  expected += "Вара             " + zeros;
-  expected += "Хора             " + zeros;
-  expected += "Аяна             " + zeros;
-  expected += "Юддха            " + zeros;
-  expected += "Суммарно         " + zeros;
-  expected += rule + "ЧЕСТА БАЛА - СИЛА ДВИЖЕНИЯ\r\n" + rule;
-  expected += "Честа Бала       " + zeros;
-  expected += rule + "НАИСАРГИКА БАЛА - ПОСТОЯННАЯ СИЛА\r\n" + rule;
-  expected += "Найсаргика Бала   60.00  51.43  17.14  25.70  34.28  42.85   8.57 \r\n";
-  expected += rule + "ДРИК БАЛА - СИЛА АСПЕКТОВ\r\n" + rule;
-  expected += "Дрик Бала        " + zeros;
-  expected += rule;
-  expected += "ШАТ БАЛА         460.00 180.00 200.00 210.00 260.00 220.00 140.00 \r\n";
-  expected += "ШАТ БАЛА (РУПЫ)    7.67   3.00   3.33   3.50   4.33   3.67   2.33 \r\n";
-
-  expected += dash + "\r\n\r\n";
-  expected += "СТХАНА БАЛА В ВАРГАХА\r\n";
-  expected += rule + planets + rule;
-  expected += "Раши             45.00 " + leo;
-  expected += "Хора             30.00 " + leo;
-  expected += "Дреккана         30.00 " + leo;
-  expected += "Чатуртхамша      30.00 " + leo;
-  expected += "Панчамша         30.00 " + leo;
-  expected += "Шаштхамша        30.00 " + leo;
-  expected += "Саптамша         30.00 " + leo;
-  expected += "Аштамша          30.00 " + leo;
-  expected += "Навамша          30.00 " + leo;
-  expected += "Дашамша          30.00 " + leo;
-  expected += "Рудрамша         30.00 " + leo;
-  expected += "Двадашамша       30.00 " + leo;
-  expected += "Шодашамша        30.00 " + leo;
-  expected += "Вимшамша         30.00 " + leo;
-  expected += "Чатурвимшамша    30.00 " + leo;
-  expected += "Накшатрамша      30.00 " + leo;
-  expected += "Тримшамша        30.00 " + leo;
-  expected += "Кхаведамша       30.00 " + leo;
-  expected += "Акшаведамша      30.00 " + leo;
-  expected += "Шаштьямша        30.00 " + leo;
-  expected += "Нава-Навамша     30.00 " + leo;
-  expected += "Аштоттарамша     30.00 " + leo;
-  expected += "Двадаша-Двадашамша 30.00 " + leo;  // longer than its 16-character column
-  expected += "Нади амша         7.50 " + leo;
-  expected += rule;
-  expected += "ASC = 125.50 \r\n";
-  expected += "DSC = 305.50 \r\n";
-  expected += " MC =  35.25 \r\n";
-  expected += " IC = 215.25 \r\n";
-
+  // The relationship table, the six strengths with the rupas, the varga
+  // points (the name of D-144 is longer than its 16-character column) and
+  // the four cusps.
+  const std::string expected = ExpectedText("strength_report.expected.txt");
   EXPECT_EQ(StrengthReport(*HandFilledChart()), expected);
 }
 

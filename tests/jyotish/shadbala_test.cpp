@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "document/chart_pipeline.h"
 #include "jyotish/relationships.h"
 #include "support/reference_charts.h"
 
@@ -246,8 +245,7 @@ TEST(ComputeShadbala, MatchesReferenceCharts) {
                                      "naisargika", "drik",         "total"};
   for (const json& ref : charts) {
     SCOPED_TRACE(ref["_options"].get<std::string>());
-    auto doc = std::make_unique<CTKDoc>(ReferenceEnteredChart(ref));
-    ComputeChart(*doc);
+    auto doc = std::make_unique<CTKDoc>(ComputedReferenceChart(ref));
     ComputeShadbala(*doc);
 
     for (int k = kSu; k <= kSa; ++k) {

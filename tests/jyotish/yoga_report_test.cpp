@@ -6,20 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "support/expected_text.h"
+
 namespace tarkon {
 namespace {
 
 // The fixture library holds entries 3, 17, 22, 44 and 50 of yog-a.txt, each a
 // heading and a one-line body followed by an empty line.
 InterpretationLibrary FixtureLibrary() { return {std::string(TARKON_TEST_DATA_DIR) + "/INT"}; }
-
-// The entries as the reader gives them in the plain style: the heading as
-// written, a paragraph break, the body, a paragraph break.
-const std::string kMalavyaText = "Малавья\r\n\r\nВенера сильна.\r\n\r\n";
-const std::string kSunaphaText = "Сунапха\r\n\r\nПланета за Луной.\r\n\r\n";
-const std::string kChatussagaraText = "Чатуссагара\r\n\r\nЧетыре океана.\r\n\r\n";
-const std::string kBhratrusapaText = "Бхратрусапа\r\n\r\nПроклятие брата.\r\n\r\n";
-const std::string kBharathiText = "Бхарати\r\n\r\nДар речи.\r\n\r\n";
 
 YogaRecord Record(int number, const char* russianName, const char* formula, std::array<int32_t, 10> involved,
                   float rarity) {
@@ -44,86 +38,15 @@ CTKDoc ChartWithYogas() {
   return doc;
 }
 
-// clang-format off
-const std::string kPlainReport =
-    "ЙОГИ (КОМБИНАЦИИ ПЛАНЕТ) ДЛЯ ТЕКУЩЕЙ КАРТЫ\r\n\r\n"
-    "МАЛАВЬЯ ЙОГА\r\n"
-    "Формула: (Ve:Ken,Own,Ex). Редкость: 8.333%. Планеты: Ve.\r\n" +
-    kMalavyaText +
-    "БХРАТРУСАПА СУТАКШАЯ ЙОГА\r\n"
-    "Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000%. Планеты: Su Ma Ra.\r\n" +
-    kBhratrusapaText +
-    "БХАРАТИ 1 ЙОГА\r\n"
-    "Формула: (Lod9Lo02:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Ju Sa.\r\n" +
-    kBharathiText +
-    "БХАРАТИ 3 ЙОГА\r\n"
-    "Формула: (Lod9Lo11:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Mo Ju.\r\n" +
-    kBharathiText +
-    "СУНАПХА ЙОГА\r\n"
-    "Формула: (Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo). Редкость: 35.300%. Планеты: Mo.\r\n" +
-    kSunaphaText +
-    "ЧАТУССАГАРА ЙОГА\r\n"
-    "Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000%. Планеты:.\r\n" +
-    kChatussagaraText +
-    "\r\nВсего найдено йог: 6 (ограничение - 100)";
-// clang-format on
-
-// clang-format off
-const std::string kHtmlReport =
-    "\r\n<h3>Малавья йога</h3>\r\n\r\n"
-    "<p>Формула: (Ve:Ken,Own,Ex). Редкость: 8.333%. Планеты: Ve.\r\n" +
-    kMalavyaText +
-    "\r\n<h3>Бхратрусапа Сутакшая йога</h3>\r\n\r\n"
-    "<p>Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000%. Планеты: Su Ma Ra.\r\n" +
-    kBhratrusapaText +
-    "\r\n<h3>Бхарати 1 йога</h3>\r\n\r\n"
-    "<p>Формула: (Lod9Lo02:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Ju Sa.\r\n" +
-    kBharathiText +
-    "\r\n<h3>Бхарати 3 йога</h3>\r\n\r\n"
-    "<p>Формула: (Lod9Lo11:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Mo Ju.\r\n" +
-    kBharathiText +
-    "\r\n<h3>Сунапха йога</h3>\r\n\r\n"
-    "<p>Формула: (Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo). Редкость: 35.300%. Планеты: Mo.\r\n" +
-    kSunaphaText +
-    "\r\n<h3>Чатуссагара йога</h3>\r\n\r\n"
-    "<p>Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000%. Планеты:.\r\n" +
-    kChatussagaraText;
-// clang-format on
-
-// clang-format off
-const std::string kLatexReport =
-    "\r\n\\subsection{Малавья йога}\r\n\r\n"
-    "Формула: (Ve:Ken,Own,Ex). Редкость: 8.333\\%. Планеты: Ve.\r\n" +
-    kMalavyaText +
-    "\r\n\\subsection{Бхратрусапа Сутакшая йога}\r\n\r\n"
-    "Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000\\%. Планеты: Su Ma Ra.\r\n" +
-    kBhratrusapaText +
-    "\r\n\\subsection{Бхарати 1 йога}\r\n\r\n"
-    "Формула: (Lod9Lo02:Ex,Cj/Lo09). Редкость: 0.000\\%. Планеты: Ju Sa.\r\n" +
-    kBharathiText +
-    "\r\n\\subsection{Бхарати 3 йога}\r\n\r\n"
-    "Формула: (Lod9Lo11:Ex,Cj/Lo09). Редкость: 0.000\\%. Планеты: Mo Ju.\r\n" +
-    kBharathiText +
-    "\r\n\\subsection{Сунапха йога}\r\n\r\n"
-    "Формула: (Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo). Редкость: 35.300\\%. Планеты: Mo.\r\n" +
-    kSunaphaText +
-    "\r\n\\subsection{Чатуссагара йога}\r\n\r\n"
-    "Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000\\%. Планеты:.\r\n" +
-    kChatussagaraText;
-// clang-format on
-
-// clang-format off
-const std::string kShortLatexReport =
-    "\r\n\\subsubsection{Малавья йога}\r\n\r\n" + kMalavyaText +
-    "\r\n\\subsubsection{Бхратрусапа Сутакшая йога}\r\n\r\n" + kBhratrusapaText +
-    "\r\n\\subsubsection{Бхарати 1 йога}\r\n\r\n" + kBharathiText +
-    "\r\n\\subsubsection{Бхарати 3 йога}\r\n\r\n" + kBharathiText +
-    "\r\n\\subsubsection{Сунапха йога}\r\n\r\n" + kSunaphaText +
-    "\r\n\\subsubsection{Чатуссагара йога}\r\n\r\n" + kChatussagaraText;
-// clang-format on
-
+// The whole report in each style: the title and the total line in the text
+// window's styles only, each yoga's heading, formula, rarity and planets, then
+// its entry as the reader gives it.
 TEST(YogaReport, WholeReportInEveryStyle) {
   const CTKDoc doc = ChartWithYogas();
+  const std::string plain = ExpectedText("yoga_report_plain.expected.txt");
+  const std::string html = ExpectedText("yoga_report_html.expected.txt");
+  const std::string latex = ExpectedText("yoga_report_latex.expected.txt");
+  const std::string shortLatex = ExpectedText("yoga_report_latex_short.expected.txt");
   struct Case {
     OutputStyle style;
     const std::string& expected;
@@ -131,11 +54,11 @@ TEST(YogaReport, WholeReportInEveryStyle) {
   const std::string empty;
   // clang-format off
   const Case cases[] = {
-      {OutputStyle::Plain, kPlainReport},
-      {OutputStyle::PlainCaps, kPlainReport},
-      {OutputStyle::HtmlH3, kHtmlReport},
-      {OutputStyle::LatexSubsection, kLatexReport},
-      {OutputStyle::LatexSubsubsection, kShortLatexReport},
+      {OutputStyle::Plain, plain},
+      {OutputStyle::PlainCaps, plain},
+      {OutputStyle::HtmlH3, html},
+      {OutputStyle::LatexSubsection, latex},
+      {OutputStyle::LatexSubsubsection, shortLatex},
       {OutputStyle::LatexBold, empty},
       {OutputStyle::HtmlBold, empty},
       {OutputStyle::LatexDashaSummary, empty},

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "document/chart_pipeline.h"
 #include "support/reference_charts.h"
 #include "text/cp1251.h"
 
@@ -208,8 +207,7 @@ TEST(ComputeYogas, MatchesReferenceCharts) {
   ASSERT_EQ(charts.size(), 3u);
   for (const json& ref : charts) {
     SCOPED_TRACE(ref["_options"].get<std::string>());
-    CTKDoc doc = ReferenceEnteredChart(ref);
-    ComputeChart(doc);
+    CTKDoc doc = ComputedReferenceChart(ref);
     ComputeYogas(doc);
     const json& expected = ref["yogaResults"];
     EXPECT_EQ(doc.yogaResults.count, expected["count"].get<int>());

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "document/chart_pipeline.h"
 #include "support/offscreen_gui.h"
 #include "support/reference_charts.h"
 
@@ -19,11 +18,7 @@ using namespace tarkon;
 
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 
-CTKDoc ReferenceChart() {
-  CTKDoc doc = ReferenceEnteredChart(LoadReferenceCharts()[0]);
-  ComputeChart(doc);
-  return doc;
-}
+CTKDoc ReferenceChart() { return ComputedReferenceChart(LoadReferenceCharts()[0]); }
 
 // The width and height of the first page of a PDF in points, from its MediaBox.
 bool PdfPageSize(const QByteArray& pdf, double& width, double& height) {

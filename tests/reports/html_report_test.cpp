@@ -11,6 +11,8 @@
 #include "reports/natal_texts.h"
 #include "reports/period_texts.h"
 #include "reports/slow_transit_texts.h"
+#include "support/chart_fixture.h"
+#include "support/expected_text.h"
 
 namespace tarkon {
 namespace {
@@ -43,12 +45,8 @@ CTKDoc RasiChart() {
   doc.givenName = "Мария";
   doc.placeName = "Москва";
   doc.chartNumber = 7;
-  doc.natalPlace.latDeg = 55;
-  doc.natalPlace.latMin = 45;
-  doc.natalPlace.lonDeg = 37;
-  doc.natalPlace.lonMin = 37;
-  doc.natalPlace.zone = 3;
-  doc.natalMoment = {2000, 1, 1, 12, 0, 0, 6, 3, 51544.5, 0, 0, 0};
+  doc.natalPlace = PlaceAt("55n45", "37e37", 3);
+  doc.natalMoment = MomentAt("01.01.2000", "12:00:00", {.weekday = 6, .zoneHours = 3, .mjd = 51544.5});
   doc.yearKind = 2;
   doc.yearLength = 365.25;
   doc.ayanamsaKind = 1;
@@ -144,50 +142,9 @@ TEST(HtmlChartTable, ReportLookOfAnEmptyNavamsa) {
 // chart's 365.25-day years (with 360-day years Mars would begin on
 // 09.11.2009, not 01.01.2010).
 TEST(HtmlChartPage, WholePage) {
-  const std::string cell = "<td style='width:50pt;height:50pt;background:#ffff99'>";
-  const std::string row = "<tr style='background:#ffff99'>";
-  const std::string title = "<tr style='background:#ffffbb'>";
-  auto body = [&](const char* name, const char* sign, const char* degree, const char* house, const char* navamsa,
-                  const char* karaka, const char* start) {
-    return "\r\n" + row + "\r\n<td>" + name + "</td><td>" + sign + " " + degree + "</td><td>" + house + "</td><td>" +
-           navamsa + "</td><td>" + karaka + "</td><td>" + start + "</td>\r\n</tr>";
-  };
-  // clang-format off
-  const std::string expected =
-      "\r\n<table align=center><tr><td>"
-      "\r\n<table style='border:none;background:#ff9900;width:212pt;horizontal-align:center;text-align:center;"
-      "font-size:10.0pt;font-weight:bold;font-family:\"Arial\"'>"
-      "\r\n<tr>\r\n" + cell + "</td>\r\n" + cell + "Лагна<br></td>\r\n" + cell + "Луна<br> Солнце<br></td>\r\n" +
-      cell + "Кету<br></td>\r\n</tr>"
-      "\r\n<tr>\r\n" + cell + "</td>"
-      "\r\n<td style='background:#ffffbb' colspan=2 rowspan=2>КАРТА No. 7<br>\r\nИванова Мария<br>\r\n"
-      "01.01.2000 12:00:00<br>\r\nМосква<br>\r\n55n45 37e37 Zone:3</td>"
-      "\r\n" + cell + "</td>\r\n</tr>"
-      "\r\n<tr>\r\n" + cell + "</td>\r\n" + cell + "</td>\r\n</tr>"
-      "\r\n<tr>\r\n" + cell + "Ra Sa Ma Ve Me Ju</td>\r\n" + cell + "</td>\r\n" + cell + "</td>\r\n" + cell +
-      "</td>\r\n</tr>"
-      "\r\n</table>"
-      "\r\n</td>\r\n<td>\r\n<table style='border:none;width:20pt;'>"
-      "\r\n<tr>\r\n<td></td>\r\n</tr>\r\n</table>\r\n</td>"
-      "\r\n<td valign=top>\r\n<table style='border:none;background:#ff9900;horizontal-align:center;"
-      "text-align:center;font-size:10.0pt;font-weight:bold;font-family:\"Arial\"'>"
-      "\r\n" + title + "\r\n<td colspan=6>Основная информация</td>\r\n</tr>"
-      "\r\n" + title + "\r\n<td>&nbsp;&nbsp;Планета&nbsp;&nbsp;</td><td>&nbsp;&nbsp;Долгота&nbsp;&nbsp;</td>"
-      "<td>&nbsp;Hm.&nbsp;</td><td>&nbsp;D-9&nbsp;</td><td>Карака</td><td>&nbsp;Начало даши&nbsp;</td>\r\n</tr>" +
-      body("Лагна", "Ari", "15&deg;05'", "1", "Leo", "", "") +
-      body("Луна", "Tau", "10&deg;00'", "2", "Ari", "AK", "01.01.2000") +
-      body("Марс", "Sag", "3&deg;07'", "9", "Cap", "BK", "01.01.2010") +
-      body("Раху", "Sag", "0&deg;30'", "9", "Sco", "DK", "31.12.2016") +
-      body("Юпитер", "Sag", "20&deg;45'", "9", "Vir", "PiK", "01.01.2035") +
-      body("Сатурн", "Sag", "1&deg;01'", "9", "Sag", "GK", "01.01.2051") +
-      body("Меркурий", "Sag", "10&deg;00'", "9", "Gem", "MK", "01.01.2070") +
-      body("Кету", "Gem", "0&deg;30'", "3", "Tau", "", "01.01.2087") +
-      body("Венера", "Sag", "12&deg;12'", "9", "Aqu", "PK", "01.01.2094") +
-      body("Солнце", "Tau", "25&deg;30'", "2", "Lib", "AmK", "02.01.2114") +
-      "\r\n" + title + "\r\n<td colspan=6>Накшатра: Z4 (Рохини), Пада: P1, Титхи: T1 (День 16)<br>"
-      "Аянамса: 23°30'0.0\" - Лахири (Читрапакша)</td>\r\n</tr>"
-      "\r\n</table></td></tr>\r\n</table>";
-  // clang-format on
+  // The South Indian square of the rasi with the chart's data in its centre,
+  // then the lagna and the bodies in the order of their mahadashas.
+  const std::string expected = ExpectedText("html_chart_page.expected.txt");
   EXPECT_EQ(BuildHtmlChartPage(RasiChart()), expected);
 }
 

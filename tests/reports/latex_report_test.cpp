@@ -11,6 +11,8 @@
 #include "reports/natal_texts.h"
 #include "reports/period_texts.h"
 #include "reports/slow_transit_texts.h"
+#include "support/chart_fixture.h"
+#include "support/expected_text.h"
 
 namespace tarkon {
 namespace {
@@ -21,29 +23,21 @@ size_t Count(const std::string& text, const std::string& piece) {
   return n;
 }
 
-void Place(CTKDoc& doc, int body, int sign, int house, int order, double longitude) {
-  VargaPlacement& p = doc.bodies[static_cast<size_t>(body)].placements[1];
-  p.sign = static_cast<uint8_t>(sign);
-  p.house = static_cast<uint8_t>(house);
-  p.order = static_cast<uint8_t>(order);
-  p.longitude = longitude;
-}
-
 // The rasi chart of the picture: the lagna alone in Leo, one body in Aries,
 // two in Taurus, four in Scorpio, Rahu in Gemini and Ketu in Sagittarius.
 // Scorpio also holds two arudhas (AL, A7) and two special lagnas (BL, Md).
 CTKDoc PictureChart() {
   CTKDoc doc;
-  Place(doc, kLa, 4, 0, 0, 125.5);
-  Place(doc, kSu, 0, 8, 0, 10.9);
-  Place(doc, kMo, 1, 9, 0, 33);
-  Place(doc, kMa, 1, 9, 1, 59.99);
-  Place(doc, kMe, 7, 3, 0, 210);
-  Place(doc, kJu, 7, 3, 1, 215.2);
-  Place(doc, kVe, 7, 3, 2, 229.9);
-  Place(doc, kSa, 7, 3, 3, 239);
-  Place(doc, kRa, 2, 10, 0, 75);
-  Place(doc, kKe, 8, 4, 0, 255);
+  PlaceInChart(doc, 1, kLa, 125.5);
+  PlaceInChart(doc, 1, kSu, 10.9);
+  PlaceInChart(doc, 1, kMo, 33);
+  PlaceInChart(doc, 1, kMa, 59.99).order = 1;
+  PlaceInChart(doc, 1, kMe, 210);
+  PlaceInChart(doc, 1, kJu, 215.2).order = 1;
+  PlaceInChart(doc, 1, kVe, 229.9).order = 2;
+  PlaceInChart(doc, 1, kSa, 239).order = 3;
+  PlaceInChart(doc, 1, kRa, 75);
+  PlaceInChart(doc, 1, kKe, 255);
   const int occupants[12] = {1, 0, 0, 4, 1, 0, 0, 0, 1, 2, 1, 0};
   const int arudha[12] = {7, 5, 6, 9, 10, 11, 7, 1, 2, 3, 4, 0};
   for (size_t h = 0; h < 12; ++h) {
@@ -59,32 +53,9 @@ CTKDoc PictureChart() {
 // The whole picture, every place worked out from the anchors: one body in a
 // cell 30 below its anchor, two at 15 and 45, four at 7, 22, 37 and 52.
 TEST(LatexChartPicture, WholePicture) {
-  // clang-format off
-  const std::string frame =
-      "\r\n\\put(0,0){\\line(1,0){300}}\r\n\\put(0,300){\\line(1,0){300}}\r\n\\put(0,0){\\line(0,1){300}}"
-      "\r\n\\put(300,0){\\line(0,1){300}}\r\n\\put(-2,-2){\\line(1,0){304}}\r\n\\put(-2,302){\\line(1,0){304}}"
-      "\r\n\\put(-2,-2){\\line(0,1){304}}\r\n\\put(302,-2){\\line(0,1){304}}\r\n\\put(0,75){\\line(1,0){300}}"
-      "\r\n\\put(0,225){\\line(1,0){300}}\r\n\\put(75,0){\\line(0,1){300}}\r\n\\put(225,0){\\line(0,1){300}}"
-      "\r\n\\put(0,150){\\line(1,0){75}}\r\n\\put(225,150){\\line(1,0){75}}\r\n\\put(150,0){\\line(0,1){75}}"
-      "\r\n\\put(150,225){\\line(0,1){75}}";
-  // clang-format on
-  // clang-format off
-  const std::string body =
-      "\r\n\\begin{figure}\r\n\\begin{center}\r\n\\begin{picture}(300,300)" + frame +
-      "\r\n\\put(226,135){\\line(1,1){14}}\r\n\\put(226,133){\\line(1,1){16}}"
-      "\r\n\\put(77,227){\\sf UL}\r\n\\put(152,227){\\sf A8}\r\n\\put(227,227){\\sf A9}"
-      "\r\n\\put(227,152){\\sf A10}\r\n\\put(227,77){\\sf A11}\r\n\\put(227,2){\\sf A2}"
-      "\r\n\\put(152,2){\\sf A3}\r\n\\put(77,2){\\sf AL A7}\r\n\\put(2,77){\\sf A4}"
-      "\r\n\\put(2,152){\\sf A5}\r\n\\put(2,227){\\sf A6}"
-      "\r\n\\put(242,216){\\sf HL GL}\r\n\\put(92,66){\\sf BL Md}\r\n\\put(17,66){\\sf SL}"
-      "\r\n\\put(17,291){\\sf Gk}"
-      "\r\n\\put(75,147){\\chtit{TITLE}}"
-      "\r\n\\put(234,110){\\sf Лагна 5}\r\n\\put(84,260){\\sf Солнце 10}\r\n\\put(159,275){\\sf Луна 3}"
-      "\r\n\\put(159,245){\\sf Марс 29}\r\n\\put(84,58){\\sf Меркурий 0}\r\n\\put(84,43){\\sf Юпитер 5}"
-      "\r\n\\put(84,28){\\sf Венера 19}\r\n\\put(84,13){\\sf Сатурн 29}\r\n\\put(234,260){\\sf Раху 15}"
-      "\r\n\\put(9,35){\\sf Кету 15}"
-      "\r\n\\end{picture}\r\n\\end{center}";
-  // clang-format on
+  // The frame, the diagonals, the arudhas, the special lagnas, the title and
+  // the bodies with their degrees; a caption follows or not.
+  const std::string body = ExpectedText("latex_chart_picture.expected.txt");
   const CTKDoc doc = PictureChart();
   EXPECT_EQ(BuildLatexChartPicture(doc, 1, "TITLE", "CAPTION", true),
             body + "\r\n\\caption{CAPTION}\r\n\\end{figure}\r\n\r\n\r\n");
@@ -105,21 +76,7 @@ TEST(LatexTables, PlanetTable) {
   mars.navamsaSign = 9;
   mars.nakshatra = 17;
   mars.pada = 2;
-  auto direct = [](const char* name) {
-    return std::string("\r\n") + name + " Ari  0°00'00.00\"    & H01 & Ari & Ашвини & Z01(Ke) & P1(Ma)\\\\";
-  };
-  // clang-format off
-  const std::string expected =
-      "\r\n\\begin{figure}[tbh]\r\n\\begin{center}\r\n\\begin{tabular}{|l|l||l|l|l|l|l|l|}\r\n\\hline"
-      "\r\nПланета & Pl & Долгота & Hm & D-9 & Накшатра & ZX(Lo) & Пада \\\\\r\n\\hline" +
-      direct("Лагна    & La &") + direct("Солнце   & Su &") + direct("Луна     & Mo &") +
-      "\r\nМарс     & Ma & Sco  5°07'09.50\" R  & H04 & Cap & Джйештха & Z18(Me) & P3(Sa)\\\\" +
-      direct("Меркурий & Me &") + direct("Юпитер   & Ju &") + direct("Венера   & Ve &") +
-      direct("Сатурн   & Sa &") + direct("Раху     & Ra &") + direct("Кету     & Ke &") +
-      direct("Уран     & Ur &") + direct("Нептун   & Ne &") + direct("Плутон   & Pl &") +
-      "\r\n\\hline\r\n\\end{tabular}\r\n\\end{center}"
-      "\r\n\\caption{Положение планет в знаках, накшатрах и домах в раси и навамсе.}\r\n\\end{figure}\r\n\r\n";
-  // clang-format on
+  const std::string expected = ExpectedText("latex_planet_table.expected.txt");
   EXPECT_EQ(BuildLatexPlanetTable(doc), expected);
 }
 
@@ -156,27 +113,7 @@ TEST(LatexTables, AshtakavargaTable) {
   doc.bodies[kLa].placements[1].reducedBindus[0] = 7;
   doc.bodies[kLa].placements[1].bindus[11] = 3;
   doc.bodies[kLa].placements[1].reducedBindus[11] = 12;
-  // clang-format off
-  const std::string expected =
-      "\r\n\\begin{figure}\r\n\\begin{center}\r\n\\begin{tabular}{|l||l|l|l|l|l|l|l|l|l|}\r\n\\hline"
-      "\r\nЗнак & Su & Mo & Ma & Me & Ju & Ve & Sa & Ra & SAV \\\\"
-      "\r\n & В/A & В/A & В/A & В/A & В/A & В/A & В/A & В/A & В/A \\\\\r\n\\hline"
-      "\r\nОвен     & 1/7 & 2/6 & 3/5 & 4/4 & 5/3 & 6/2 & 7/1 & 8/0 & 28/7  \\\\"
-      "\r\nТелец    & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 &  0/0  \\\\"
-      "\r\nБлизнецы & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 &  0/0  \\\\"
-      "\r\nРак      & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 &  0/0  \\\\"
-      "\r\nЛев      & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 &  0/0  \\\\"
-      "\r\nДева     & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 &  0/0  \\\\"
-      "\r\nВесы     & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 &  0/0  \\\\"
-      "\r\nСкорпион & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 &  0/0  \\\\"
-      "\r\nСтрелец  & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 &  0/0  \\\\"
-      "\r\nКозерог  & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 &  0/0  \\\\"
-      "\r\nВодолей  & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 &  0/0  \\\\"
-      "\r\nРыбы     & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 & 0/0 &  3/12 \\\\"
-      "\r\n\\hline\r\n\\end{tabular}\r\n\\end{center}"
-      "\r\n\\caption{Аштакаварга для D-1. B -- до (before) редукции, A -- после (after) редукции. SAV -- "
-      "Сарва-Аштакаварга.}\r\n\\end{figure}\r\n\r\n";
-  // clang-format on
+  const std::string expected = ExpectedText("latex_ashtakavarga_table.expected.txt");
   EXPECT_EQ(BuildLatexAshtakavargaTable(doc), expected);
 }
 
@@ -197,7 +134,7 @@ CTKDoc ReportChart() {
   doc.bodies[kMo].house = 3;
   doc.bodies[kMo].nakshatra = 17;
   doc.bodies[kMo].sidereal = 230;
-  doc.natalMoment = {2000, 1, 1, 12, 0, 0, 6, 3, 51544.5, 0, 0, 0};
+  doc.natalMoment = MomentAt("01.01.2000", "12:00:00", {.weekday = 6, .zoneHours = 3, .mjd = 51544.5});
   doc.transitMoment = doc.natalMoment;
   doc.transitInterval = 30;
   doc.yearLength = 365.2425;
@@ -209,81 +146,7 @@ CTKDoc ReportChart() {
 TEST(LatexShortReport, FixedFrame) {
   CTKDoc doc = ReportChart();
   doc.surname = "Петров_{1}";
-  // clang-format off
-  const std::string top =
-      "\\documentclass[11pt,a4paper]{article}\r\n"
-      "\r\n"
-      "\\usepackage[T2A]{fontenc}\r\n"
-      "\\usepackage[cp1251]{inputenc}\r\n"
-      "\\usepackage[russianb]{babel}\r\n"
-      "\r\n"
-      "\\usepackage{graphicx}\r\n"
-      "\r\n"
-      "\\textwidth=180mm\r\n"
-      "\\textheight=265mm\r\n"
-      "\\topmargin=-1in\r\n"
-      "\\oddsidemargin=-10mm \\evensidemargin=0mm\r\n"
-      "\r\n"
-      "\\newcommand{\\chtit}[1]{\\parbox[c][145pt][s]{150pt}{\\vfill\\begin{center}{#1}\\end{center}\\vfill}}\r\n"
-      "\\unitlength=1.0pt\r\n"
-      "\r\n"
-      "\\begin{document}\r\n"
-      "\r\n"
-      "\r\n"
-      "\r\n"
-      "\\thispagestyle{empty}\r\n"
-      "\r\n"
-      "\\hrule height 1mm\r\n"
-      "\r\n"
-      "\\bigskip\r\n"
-      "\r\n"
-      "{\\sf\\noindent\\hfill{\\Huge\\bf ТАРКОН}\\\\ \r\n"
-      "\\hspace*{\\fill}{\\large Экспертная система ведической астрологии}\\\\ \r\n"
-      "\\hspace*{\\fill}{\\small Владивосток -- Москва -- Новосибирск}\\\\}\r\n"
-      "\r\n"
-      "\\hrule\r\n"
-      "\r\n"
-      "\\vspace{1mm}\r\n"
-      "\r\n"
-      "\\hrule\r\n"
-      "\r\n"
-      "\\vspace{1mm}\r\n"
-      "\r\n"
-      "\\hrule\r\n"
-      "\r\n"
-      "\\vfill\r\n"
-      "\r\n"
-      "\\begin{center}\r\n"
-      "\r\n"
-      "\\includegraphics[bb = 0 0 434 559, width=4.0in]{Siva_parvati.jpg}\r\n"
-      "\r\n"
-      "\\vfill\r\n"
-      "\r\n"
-      "\\noindent{\\huge\\bf Петров\\_\\{1\\} Иван \\\\}\r\n"
-      "\r\n"
-      "\\bigskip\r\n"
-      "\r\n"
-      "\\bigskip\r\n"
-      "\r\n"
-      "\\noindent\r\n"
-      "\r\n"
-      "{\\large\\bf Ведический Гороскоп}\\\\ \r\n"
-      "\r\n"
-      "\\end{center}\r\n"
-      "\r\n"
-      "\\vfill\r\n"
-      "\r\n"
-      "\\noindent\\hfill{\\large\\bf tarkon.example}\r\n"
-      "\r\n"
-      "\\smallskip\r\n"
-      "\r\n"
-      "\\hrule height 1mm\r\n"
-      "\r\n"
-      "\\newpage\\mbox{}\\thispagestyle{empty}\r\n"
-      "\r\n"
-      "\\section{Общая информация по гороскопу}\r\n"
-      "\r\n";
-  // clang-format on
+  const std::string top = ExpectedText("latex_short_report_top.expected.txt");
   FixtureLibrary fixture("latex-frame");
   const std::string report = BuildLatexShortReport(doc, fixture.library());
   EXPECT_EQ(report.substr(0, top.size()), top);

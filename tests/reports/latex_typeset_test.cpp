@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "document/chart_pipeline.h"
 #include "reports/latex_report.h"
 #include "reports/title_picture.h"
+#include "support/chart_fixture.h"
 #include "support/cli_run.h"
 
 namespace tarkon {
@@ -29,14 +29,10 @@ bool PdflatexInstalled() { return std::system("command -v pdflatex >/dev/null 2>
 // writes "not" as "^".
 CTKDoc SampleChart() {
   CTKDoc doc;
-  doc.natalPlace = {0, "", 55, 45, 37, 37, 0, 0, 3};
-  doc.natalMoment.year = 1985;
-  doc.natalMoment.month = 5;
-  doc.natalMoment.day = 10;
-  doc.natalMoment.hour = 8;
+  doc.natalPlace = PlaceAt("55n45", "37e37", 3);
+  doc.natalMoment = MomentAt("10.05.1985", "08:00");
   doc.transitPlace = doc.natalPlace;
-  doc.transitMoment = doc.natalMoment;
-  doc.transitMoment.year = 2024;
+  doc.transitMoment = MomentAt("10.05.2024", "08:00");
   doc.transitInterval = 30;
   doc.ayanamsaKind = 1;
   doc.sex = 2;
@@ -45,8 +41,7 @@ CTKDoc SampleChart() {
   doc.surname = "<script>alert('x')</script> \\input{/etc/passwd}";
   doc.givenName = "\\write18{touch pwned} $x^2$ 100% a_b #1 ~ & {";
   doc.placeName = "Москва & <b>область</b>";
-  ComputeChart(doc);
-  return doc;
+  return ComputedChart(doc);
 }
 
 struct Typeset {

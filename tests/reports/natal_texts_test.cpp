@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/fixture_library.h"
+#include "support/chart_fixture.h"
 
 // Literals in this file are compiled to Windows-1251, as the program's are.
 
@@ -17,19 +18,6 @@ namespace {
 // Every style a report calls the natal builders with.
 constexpr OutputStyle kReportStyles[] = {OutputStyle::PlainCaps, OutputStyle::HtmlH3, OutputStyle::LatexSubsection,
                                          OutputStyle::LatexSubsubsection};
-
-struct Placement {
-  int sign, house, nakshatra;
-  double longitude;
-};
-
-void Place(CTKDoc& doc, int body, const Placement& p) {
-  CPlanet& b = doc.bodies[body];
-  b.sign = p.sign;
-  b.house = p.house;
-  b.nakshatra = p.nakshatra;
-  b.sidereal = p.longitude;
-}
 
 // The text holds exactly `requests`, in that order, each in `style`.
 void ExpectEntries(const std::string& text, OutputStyle style, const std::vector<Request>& requests) {
@@ -44,7 +32,7 @@ using Relations = std::array<int32_t, 10>;
 struct LagnaMoonSunCase {
   const char* name;
   int sex;
-  Placement lagna, moon, sun;
+  double lagna, moon, sun;  // sidereal longitudes
   Relations towardsMoon, towardsSun;
   std::vector<Request> expected;
 };
@@ -53,9 +41,9 @@ struct LagnaMoonSunCase {
 const LagnaMoonSunCase kLagnaMoonSunCases[] = {
     {"ThreeNakshatrasMan",
      1,
-     {4, 0, 9, 125.0},  // Leo, Magha
-     {0, 8, 0, 0.0},    // 0° Aries: the first pada
-     {11, 7, 26, 359.99},  // just below 360°: the last pada
+     125.0,  // Leo, Magha
+     0.0,    // 0° Aries: the first pada
+     359.99,  // just below 360°: the last pada
      // The Sun (1) and Saturn (1) aspect the Moon, Mars with a sign aspect too
      // (4); Mercury (2) and Jupiter (5) only share its sign; the nodes do not count.
      {0, 1, 0, 4, 2, 5, 0, 1, 1, 4},
@@ -68,9 +56,9 @@ const LagnaMoonSunCase kLagnaMoonSunCases[] = {
       {"su-n.txt", 108}, {"su-za.txt", 157}, {"su-za.txt", 159}, {"su-za.txt", 161}}},
     {"MoonInLagnaNakshatraWoman",
      2,
-     {3, 0, 7, 95.0},    // Cancer, Pushya
-     {3, 0, 7, 100.0},   // the same nakshatra: only the Moon's own text of it
-     {6, 3, 14, 190.0},  // Libra, Swati
+     95.0,   // Cancer, Pushya
+     100.0,  // the same nakshatra: only the Moon's own text of it
+     190.0,  // Libra, Swati
      // Only the nodes aspect the Moon: no aspect text.
      {0, 0, 0, 0, 0, 0, 0, 0, 1, 4},
      // The Moon shares the Sun's sign (2); Saturn aspects it (k = 6).
@@ -81,9 +69,9 @@ const LagnaMoonSunCase kLagnaMoonSunCases[] = {
       {"su-n.txt", 58}, {"su-za.txt", 90}}},
     {"SunInMoonNakshatraNoSex",
      0,
-     {9, 0, 21, 285.0},  // Capricorn, Shravana
-     {1, 4, 4, 55.0},    // Taurus, Mrigashira
-     {1, 4, 4, 58.0},    // the Moon's nakshatra: no nakshatra text for the Sun
+     285.0,  // Capricorn, Shravana
+     55.0,   // Taurus, Mrigashira
+     58.0,   // the Moon's nakshatra: no nakshatra text for the Sun
      // Jupiter aspects the Moon: k = 4 in Su Ma Me Ju Ve Sa.
      {0, 0, 0, 0, 0, 1, 0, 0, 0, 0},
      {0, 0, 2, 0, 0, 0, 0, 0, 0, 0},
@@ -93,9 +81,9 @@ const LagnaMoonSunCase kLagnaMoonSunCases[] = {
       {"su-s.txt", 0}, {"su-s.txt", 2},  {"su-h.txt", 5},  {"su-n.txt", 18}}},
     {"SunInLagnaNakshatraMan",
      1,
-     {0, 0, 1, 15.0},     // Aries, Bharani
-     {6, 6, 15, 205.0},   // Libra, Vishakha
-     {0, 0, 1, 20.0},     // the lagna's nakshatra: no nakshatra text for the Sun
+     15.0,   // Aries, Bharani
+     205.0,  // Libra, Vishakha
+     20.0,   // the lagna's nakshatra: no nakshatra text for the Sun
      {},
      {},
      {{"la-s.txt", 0}, {"la-s.txt", 1}, {"zz-a.txt", 4},  {"zz-a.txt", 5},  {"zz-m.txt", 2},
@@ -110,9 +98,9 @@ TEST(LagnaMoonSunText, EntriesInOrderInEveryStyle) {
   for (const LagnaMoonSunCase& c : kLagnaMoonSunCases) {
     CTKDoc doc;
     doc.sex = c.sex;
-    Place(doc, kLa, c.lagna);
-    Place(doc, kMo, c.moon);
-    Place(doc, kSu, c.sun);
+    PlaceNatal(doc, kLa, c.lagna);
+    PlaceNatal(doc, kMo, c.moon);
+    PlaceNatal(doc, kSu, c.sun);
     doc.bodies[kMo].relations = c.towardsMoon;
     doc.bodies[kSu].relations = c.towardsSun;
     for (OutputStyle style : kReportStyles) {
@@ -125,13 +113,14 @@ TEST(LagnaMoonSunText, EntriesInOrderInEveryStyle) {
 // Mars, Mercury, Jupiter, Venus and Saturn with their aspects, then the nodes.
 CTKDoc PlanetsChart() {
   CTKDoc doc;
-  Place(doc, kMa, {9, 9, 21, 285.0});
-  Place(doc, kMe, {2, 2, 6, 85.0});
-  Place(doc, kJu, {8, 8, 18, 245.0});
-  Place(doc, kVe, {11, 11, 26, 359.9});
-  Place(doc, kSa, {6, 6, 14, 186.8});
-  Place(doc, kRa, {3, 3, 8, 110.0});  // exactly the start of pada 34
-  Place(doc, kKe, {9, 9, 21, 290.0});
+  // The lagna stays in Aries: each body's house is its sign.
+  PlaceNatal(doc, kMa, 285.0);
+  PlaceNatal(doc, kMe, 85.0);
+  PlaceNatal(doc, kJu, 245.0);
+  PlaceNatal(doc, kVe, 359.9);
+  PlaceNatal(doc, kSa, 186.8);
+  PlaceNatal(doc, kRa, 110.0);  // exactly the start of pada 34
+  PlaceNatal(doc, kKe, 290.0);
   // Towards Mars: the Sun (k 1), Mercury with a sign aspect (k 3), Saturn
   // (k 6); Jupiter and Venus only share the sign; Rahu's aspect is no text.
   doc.bodies[kMa].relations = {0, 1, 0, 0, 4, 2, 5, 1, 1, 1};

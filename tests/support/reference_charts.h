@@ -1,5 +1,5 @@
-// The reference chart records of tests/reference/charts.json and the
-// entered fields that produce each of them.
+// The reference chart records of tests/reference/charts.json, the entered
+// fields that produce each of them and the chart computed from those.
 #pragma once
 
 #include <fstream>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart/chart_record.h"
+#include "support/chart_fixture.h"
 
 namespace tarkon {
 
@@ -55,5 +56,8 @@ inline CTKDoc ReferenceEnteredChart(const nlohmann::json& ref) {
   doc.chartNumber = ref["chartNumber"];
   return doc;
 }
+
+// The chart the pipeline computes from the entered fields of a reference record.
+inline CTKDoc ComputedReferenceChart(const nlohmann::json& ref) { return ComputedChart(ReferenceEnteredChart(ref)); }
 
 }  // namespace tarkon

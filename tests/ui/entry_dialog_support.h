@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "document/chart_pipeline.h"
 #include "document/entry_form.h"
 #include "document/new_chart.h"
 #include "document/settings_store.h"
+#include "support/chart_fixture.h"
 #include "support/fixed_clock.h"
 
 namespace tarkon::test {
@@ -31,19 +31,13 @@ inline CTKDoc WesternChart() {
   NewChart(doc, settings, TestClock());
   doc.surname = "Смит";
   doc.givenName = "Джон";
-  doc.natalPlace = PlaceRecord{6, "", 40, 43, 74, 0, 1, 0, -5.0f};
+  doc.natalPlace = PlaceAt("40n43", "74w00", -5, /*region=*/6);
   doc.placeName = "Нью-Йорк";
-  doc.natalMoment.day = 4;
-  doc.natalMoment.month = 7;
-  doc.natalMoment.year = 1976;
-  doc.natalMoment.hour = 12;
-  doc.natalMoment.minute = 30;
-  doc.natalMoment.second = 15;
-  doc.transitPlace = PlaceRecord{2, "", 40, 24, 3, 41, 1, 0, 1.0f};
+  doc.natalMoment = MomentAt("04.07.1976", "12:30:15");
+  doc.transitPlace = PlaceAt("40n24", "3w41", 1, /*region=*/2);
   doc.transitPlaceName = "Мадрид";
   doc.transitInterval = 30.9;
-  ComputeChart(doc);
-  return doc;
+  return ComputedChart(doc);
 }
 
 // A dialog whose failed checks are kept for the test instead of shown.
