@@ -2,16 +2,13 @@
 // and the midheaven (MC), the ecliptic point on the upper meridian.
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "astro/frame.h"
 
 namespace tarkon {
 namespace {
-
-constexpr double kPi = 3.141592653589793238462643;
-constexpr double kTwoPi = 2 * kPi;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // The tropical ascendant and MC of date, degrees [0, 360).
 struct AscendantAndMc {

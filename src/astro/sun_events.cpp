@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/ayanamsa.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
@@ -9,9 +10,8 @@
 namespace tarkon {
 namespace {
 
-constexpr double kRad = 0.017453292519943295769;  // radians per degree
 // Days per radian of hour angle: a full turn of the Earth is one day.
-constexpr double kDaysPerRadian = 0.15915494309189535;
+constexpr double kDaysPerRadian = 1.0 / kTwoPi;
 // Sunrise and sunset put the centre of the Sun on the mathematical horizon:
 // no refraction, no semi-diameter.
 constexpr double kHorizonAltitude = 0.0;
@@ -39,8 +39,8 @@ RiseAndSet RiseAndSetAround(AstroContext& ctx, double noon, double eastLongitude
   difference -= 360.0 * std::floor((difference + 180.0) / 360.0);  // into [−180, 180)
   const double transit = u + difference / 360.0;
 
-  const double phi = northLatitudeDeg * kRad;
-  const double delta = sun.declination * kRad;
+  const double phi = northLatitudeDeg * kRadiansPerDegree;
+  const double delta = sun.declination * kRadiansPerDegree;
   const double cosH =
       (std::sin(kHorizonAltitude) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
   const double halfArc = (cosH > 1.0 || cosH < -1.0) ? kPolarHalfArcDays : std::acos(cosH) * kDaysPerRadian;
