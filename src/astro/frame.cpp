@@ -122,7 +122,7 @@ void PositionAndVelocity(const PolarPosition& p, const Rates& r, Vector3& x, Vec
 // distance and the sidereal longitude. The same arithmetic as
 // EclipticToEquatorial, NutateEquatorial and EquatorialToEcliptic, with the
 // rotations of T taken once for all bodies.
-void CommonTail(AstroContext& ctx, Vector3 x, double T, BodyPosition& body) {
+void CommonTail(AstroContext& ctx, Vector3 x, double T, Ayanamsa ayanamsa, BodyPosition& body) {
   const FrameRotation& f = FrameRotationAt(ctx, T);
   x = {x.x, f.cosEps * x.y - f.sinEps * x.z, f.sinEps * x.y + f.cosEps * x.z};
   x = {x.x - (f.nutCos * x.y + f.nutSin * x.z), x.y + (f.nutCos * x.x - f.deltaEps * x.z),
@@ -136,7 +136,7 @@ void CommonTail(AstroContext& ctx, Vector3 x, double T, BodyPosition& body) {
   body.tropicalCopy = ecliptic.longitude;
   body.latitude = ecliptic.latitude;
   body.distance = ecliptic.radius;
-  body.sidereal = Reduce360(body.tropical - ctx.ayanamsa);
+  body.sidereal = Reduce360(body.tropical - ayanamsa.degrees);
 }
 
 struct Nutation {
@@ -218,11 +218,8 @@ SineCosine RateAnomaly(PlanetIndex planet, double T) {
   return SinCos(kTwoPi * Frac(a.phase + a.rate * T));
 }
 
-void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body) {
-  ApparentFromHeliocentric(ctx, planet, body, RateAnomaly(planet, ctx.currentT));
-}
-
-void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, SineCosine anomaly) {
+void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, SineCosine anomaly,
+                              Ayanamsa ayanamsa) {
   const double T = ctx.currentT;
   SunMotion& sun = ctx.sunMotion;
   if (sun.T != T || ctx.sunT != T) {
@@ -241,11 +238,11 @@ void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPositio
   // along the combined motion by the light time of its length.
   const double f = 0.00578 * delta0 * 1e-4;
   x = {x.x - f * (vp.x + vs.x), x.y - f * (vp.y + vs.y), x.z - f * (vp.z + vs.z)};
-  CommonTail(ctx, x, T, body);
+  CommonTail(ctx, x, T, ayanamsa, body);
 }
 
-void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T) {
-  CommonTail(ctx, PolarToCartesian(body.input), T, body);
+void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  CommonTail(ctx, PolarToCartesian(body.input), T, ayanamsa, body);
 }
 
 }  // namespace tarkon

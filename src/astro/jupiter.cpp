@@ -22,7 +22,7 @@ static_assert(series::MaxPerturberMultiple(kTerms, Perturber::Saturn) <= series:
 
 }  // namespace
 
-void ComputeJupiter(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeJupiter(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
   const double mj = series::MeanAnomaly(kJupiterMeanAnomaly, T);
   const double ms = series::MeanAnomaly(kSaturnMeanAnomaly, T);
@@ -53,7 +53,7 @@ void ComputeJupiter(AstroContext& ctx, BodyPosition& body, double T) {
                                                  ((5025.2 + 0.8 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 5.208873 + 0.000041 * T + acc.dr * 1e-5;
   helio.latitude = (227.3 - 0.3 * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Jupiter, body, helio, own);
+  series::FinishPlanet(ctx, PlanetIndex::Jupiter, body, helio, own, ayanamsa);
 }
 
 }  // namespace tarkon

@@ -20,7 +20,7 @@ static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
 
 }  // namespace
 
-void ComputeMars(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeMars(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
   const double m = series::MeanAnomaly(kMarsMeanAnomaly, T);
   series::Multiples own, venus, earth, jupiter, saturn;
@@ -53,7 +53,7 @@ void ComputeMars(AstroContext& ctx, BodyPosition& body, double T) {
   // near oppositions late in the range.
   helio.radius = 1.5303352 - 0.0000131 * T + acc.dr * 1e-6;
   helio.latitude = (596.32 + (-2.92 - 0.10 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Mars, body, helio, own);
+  series::FinishPlanet(ctx, PlanetIndex::Mars, body, helio, own, ayanamsa);
 }
 
 }  // namespace tarkon

@@ -20,7 +20,7 @@ static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
 
 }  // namespace
 
-void ComputeMercury(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeMercury(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
   const double m = series::MeanAnomaly(kMercuryMeanAnomaly, T);
   series::Multiples own, venus, earth, jupiter, saturn;
@@ -48,7 +48,7 @@ void ComputeMercury(AstroContext& ctx, BodyPosition& body, double T) {
                                                  ((5601.7 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 0.3952829 + 0.0000016 * T + acc.dr * 1e-6;
   helio.latitude = (-2522.15 + (-30.18 + 0.04 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Mercury, body, helio, own);
+  series::FinishPlanet(ctx, PlanetIndex::Mercury, body, helio, own, ayanamsa);
 }
 
 }  // namespace tarkon

@@ -103,7 +103,7 @@ static_assert(std::size(moon::kSolarTerms) == 104 && std::size(moon::kLatitudeTe
 
 }  // namespace
 
-void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   ctx.currentT = T;
   const double T2 = T * T;
 
@@ -162,7 +162,7 @@ void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T) {
   const double distance = kArcsecondsPerRadian / sinpi;  // Earth radii
 
   body.input = {distance, latitude, longitude};
-  ApparentFromGeocentric(ctx, body, T);
+  ApparentFromGeocentric(ctx, body, T, ayanamsa);
 }
 
 }  // namespace tarkon

@@ -23,7 +23,7 @@ static_assert(series::MaxPerturberMultiple(kTerms, Perturber::Uranus) <= series:
 
 }  // namespace
 
-void ComputeNeptune(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeNeptune(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
   const double m = series::MeanAnomaly(kNeptuneMeanAnomaly, T);
   series::Multiples own, jupiter, saturn, uranus;
@@ -47,7 +47,7 @@ void ComputeNeptune(AstroContext& ctx, BodyPosition& body, double T) {
                                                  ((4982.8 - 21.3 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 30.072984 + (0.001234 + 0.000003 * T) * T + acc.dr * 1e-5;
   helio.latitude = (54.77 + (0.26 + 0.06 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Neptune, body, helio, own);
+  series::FinishPlanet(ctx, PlanetIndex::Neptune, body, helio, own, ayanamsa);
 }
 
 }  // namespace tarkon

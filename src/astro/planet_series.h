@@ -229,9 +229,10 @@ void BeginPlanet(AstroContext& ctx, double T);
 // Writes the heliocentric position of date (AU, degrees) as the frame
 // conversion's input and as the display copy, then runs the planet's
 // geocentric step (light time, aberration, nutation) at the context's current
-// T. `own` is the table of the planet's own mean anomaly: the rates of the
-// geocentric step use the same angle.
+// T, the sidereal longitude with `ayanamsa`. `own` is the table of the
+// planet's own mean anomaly: the rates of the geocentric step use the same
+// angle.
 void FinishPlanet(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, const PolarPosition& helio,
-                  const Multiples& own);
+                  const Multiples& own, Ayanamsa ayanamsa);
 
 }  // namespace tarkon::series

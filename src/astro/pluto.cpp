@@ -72,7 +72,7 @@ PolarPosition B1950ToDate(const PolarPosition& b1950, double T) {
 
 }  // namespace
 
-void ComputePluto(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputePluto(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
   const double m = series::MeanAnomaly(kPlutoMeanAnomaly, T);
   series::Multiples own, jupiter, saturn, jupsat;
@@ -101,7 +101,7 @@ void ComputePluto(AstroContext& ctx, BodyPosition& body, double T) {
   b1950.longitude = series::RevolutionsToDegrees(0.6232469 + m / kTwoPi + acc.dl / series::kArcsecPerRevolution);
   b1950.radius = 40.7247248 + acc.dr * 1e-5;
   b1950.latitude = -3.909434 + acc.db / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Pluto, body, B1950ToDate(b1950, T), own);
+  series::FinishPlanet(ctx, PlanetIndex::Pluto, body, B1950ToDate(b1950, T), own, ayanamsa);
 }
 
 }  // namespace tarkon

@@ -24,7 +24,7 @@ static_assert(series::MaxOwnMultiple(kTerms) >= 2 && series::MaxOwnMultiple(kTer
 
 }  // namespace
 
-void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
   const double ms = series::MeanAnomaly(kSaturnMeanAnomaly, T);
   const double mj = series::MeanAnomaly(kJupiterMeanAnomaly, T);
@@ -64,7 +64,7 @@ void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T) {
                                                  ((5018.6 + 1.9 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 9.557584 - 0.000186 * T + acc.dr * 1e-5;
   helio.latitude = (175.1 - 10.2 * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Saturn, body, helio, own);
+  series::FinishPlanet(ctx, PlanetIndex::Saturn, body, helio, own, ayanamsa);
 }
 
 }  // namespace tarkon

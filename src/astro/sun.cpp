@@ -69,7 +69,7 @@ void AddEarthMoonTerms(const series::Multiples& earth, double T, series::Accumul
 
 }  // namespace
 
-void ComputeSun(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeSun(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   ctx.currentT = T;
   const double me = series::MeanAnomaly(kEarthMeanAnomaly, T);
   series::Multiples earth, venus, mars, jupiter, saturn;
@@ -104,7 +104,7 @@ void ComputeSun(AstroContext& ctx, BodyPosition& body, double T) {
   body.helioLatitude = -B;
   body.helioRadius = R;
   // The Sun's rates use the Earth's mean anomaly, already in `earth`.
-  ApparentFromHeliocentric(ctx, PlanetIndex::Sun, body, SineCosine{earth.Sin(1), earth.Cos(1)});
+  ApparentFromHeliocentric(ctx, PlanetIndex::Sun, body, SineCosine{earth.Sin(1), earth.Cos(1)}, ayanamsa);
 }
 
 }  // namespace tarkon

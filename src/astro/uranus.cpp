@@ -36,7 +36,7 @@ static_assert(series::MaxPerturberMultiple(kTerms, Perturber::Neptune) <= series
 
 }  // namespace
 
-void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
   const double m = series::MeanAnomaly(kUranusMeanAnomaly, T);
   series::Multiples own, jupiter, saturn, neptune, jupsat;
@@ -72,7 +72,7 @@ void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T) {
   // signs); they cost a few arc-seconds.
   helio.radius = 19.211991 + (0.000333 + 0.000005 * T) * T + acc.dr * 1e-5;
   helio.latitude = (-130.61 + (0.54 - 0.04 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Uranus, body, helio, own);
+  series::FinishPlanet(ctx, PlanetIndex::Uranus, body, helio, own, ayanamsa);
 }
 
 }  // namespace tarkon

@@ -21,7 +21,7 @@ static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
 
 }  // namespace
 
-void ComputeVenus(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeVenus(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
   const double m = series::MeanAnomaly(kVenusMeanAnomaly, T);
   series::Multiples own, mercury, earth, mars, jupiter, saturn;
@@ -53,7 +53,7 @@ void ComputeVenus(AstroContext& ctx, BodyPosition& body, double T) {
                                                  ((5071.2 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 0.7233482 - 0.0000002 * T + acc.dr * 1e-6;
   helio.latitude = (-67.70 + (0.04 + 0.01 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Venus, body, helio, own);
+  series::FinishPlanet(ctx, PlanetIndex::Venus, body, helio, own, ayanamsa);
 }
 
 }  // namespace tarkon
