@@ -145,7 +145,6 @@ void ComputeNatalPositions(CTKDoc& doc, AstroContext& ctx) {
   for (int b : kComputeOrder) {
     if (b == kKe) continue;  // Ketu moves with Rahu
     kBodyFunctions[b](ctx, doc.bodies[b], T1, hourEarlierAyanamsa);
-    kBodyFunctions[b](ctx, doc.bodies[b], T1, hourEarlierAyanamsa);
     hourEarlier[b] = doc.bodies[b].sidereal;
   }
 
