@@ -44,7 +44,7 @@ const std::array<AstroContext, kMomentCount>& ContextsWithTheSun() {
     std::array<AstroContext, kMomentCount> c{};
     for (std::size_t k = 0; k < kMomentCount; ++k) {
       BodyPosition sun;
-      ComputeSun(c[k], sun, Moments()[k]);
+      ComputeSun(c[k], sun, Moments()[k], kTropical);
     }
     return c;
   }();
@@ -54,6 +54,7 @@ const std::array<AstroContext, kMomentCount>& ContextsWithTheSun() {
 // A fixed place for the ascendant and the houses (Moscow).
 constexpr double kEastLongitude = 37.6167;
 constexpr double kNorthLatitude = 55.75;
+constexpr GeoPosition kPlace{kEastLongitude, kNorthLatitude};
 
 void BM_ComputeSun(benchmark::State& state) {
   const auto& moments = Moments();
@@ -61,13 +62,13 @@ void BM_ComputeSun(benchmark::State& state) {
   BodyPosition body;
   std::size_t k = 0;
   for (auto _ : state) {
-    ComputeSun(ctx, body, moments[k++ & (kMomentCount - 1)]);
+    ComputeSun(ctx, body, moments[k++ & (kMomentCount - 1)], kTropical);
     benchmark::DoNotOptimize(body);
   }
 }
 BENCHMARK(BM_ComputeSun);
 
-template <void (*Compute)(AstroContext&, BodyPosition&, double)>
+template <BodyFunction Compute>
 void BM_Planet(benchmark::State& state) {
   const auto& moments = Moments();
   std::array<AstroContext, kMomentCount> contexts = ContextsWithTheSun();
@@ -75,7 +76,7 @@ void BM_Planet(benchmark::State& state) {
   std::size_t k = 0;
   for (auto _ : state) {
     const std::size_t m = k++ & (kMomentCount - 1);
-    Compute(contexts[m], body, moments[m]);
+    Compute(contexts[m], body, moments[m], kTropical);
     benchmark::DoNotOptimize(body);
   }
 }
@@ -89,14 +90,14 @@ BENCHMARK(BM_Planet<ComputeNeptune>)->Name("BM_ComputeNeptune");
 BENCHMARK(BM_Planet<ComputePluto>)->Name("BM_ComputePluto");
 
 // The geocentric bodies need no Sun.
-template <void (*Compute)(AstroContext&, BodyPosition&, double)>
+template <BodyFunction Compute>
 void BM_Geocentric(benchmark::State& state) {
   const auto& moments = Moments();
   AstroContext ctx;
   BodyPosition body;
   std::size_t k = 0;
   for (auto _ : state) {
-    Compute(ctx, body, moments[k++ & (kMomentCount - 1)]);
+    Compute(ctx, body, moments[k++ & (kMomentCount - 1)], kTropical);
     benchmark::DoNotOptimize(body);
   }
 }
@@ -109,7 +110,7 @@ void BM_ComputeLagna(benchmark::State& state) {
   BodyPosition body;
   std::size_t k = 0;
   for (auto _ : state) {
-    ComputeLagna(ctx, body, moments[k++ & (kMomentCount - 1)], kEastLongitude, kNorthLatitude);
+    ComputeLagna(ctx, body, moments[k++ & (kMomentCount - 1)], kPlace, kTropical);
     benchmark::DoNotOptimize(body);
   }
 }

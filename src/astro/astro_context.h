@@ -41,10 +41,6 @@ struct AstroContext {
   // The T that `sun` belongs to; NaN until the Sun is first computed. A planet
   // asked for another T has the Sun computed for it first.
   double sunT = std::numeric_limits<double>::quiet_NaN();
-  // The current ayanamsa in degrees, subtracted from every tropical longitude.
-  double ayanamsa = 0;
-  // Days in one year of the planetary periods (set with the chart's year kind).
-  double dashaYearLength = 360;
   // The frame rotations of the last T converted; a cache, recomputed when T changes.
   FrameRotation frame{};
   // The Sun's vectors for the planets of the last T; a cache of `sun`.

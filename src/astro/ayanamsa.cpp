@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/bodies.h"
 
 namespace tarkon {
 namespace {
-
-constexpr double kRad = 0.017453292519943295769;  // radians per degree
 
 // The ayanamsa at J2000.0 less its nutation, by system index. All systems
 // share one precession rate and differ only by this constant; index 0, the
@@ -41,7 +40,8 @@ double AyanamsaDegrees(int index, double T) {
   const double sun = (1009677.85 + (129602771.27 + 1.089 * T) * T) / 3600.0;
   // Precession since J2000.0 plus the nutation in longitude, so the ayanamsa
   // matches longitudes of the true equinox of date.
-  const double arcsec = (5027.86 + 1.11 * T) * T - 17.23 * std::sin(node * kRad) - 1.27 * std::sin(2.0 * sun * kRad);
+  const double arcsec = (5027.86 + 1.11 * T) * T - 17.23 * std::sin(node * kRadiansPerDegree) -
+                        1.27 * std::sin(2.0 * sun * kRadiansPerDegree);
   return kEpochConstant[system] + arcsec / 3600.0;
 }
 

@@ -3,15 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "astro/angles.h"
 #include "astro/calendar.h"
+#include "astro/mean_anomalies.h"
 #include "astro/sine_cosine.h"
 
 namespace tarkon {
 namespace {
-
-constexpr double kPi2 = 6.283185307179586476925287;
-constexpr double kRad = 0.017453292519943295769;  // radians per degree
-constexpr double kArcsecPerRadian = 206264.8062;
 
 // Daily rates of a heliocentric (planet) or geocentric (Sun) position in the
 // units of the light-time step: longitude and latitude in 1e-4 radian per day,
@@ -27,20 +25,12 @@ struct Multiples4 {
   double c[5], s[5];
 };
 
-// The mean anomaly of each body's rates (phase in revolutions, rate in
-// revolutions per century), by PlanetIndex; the Sun's is the Earth's, which
-// moves the Sun's own position. These are the series' own anomalies.
-struct AnomalyElements {
-  double phase;
-  double rate;
+// The mean anomaly of each body's rates, by PlanetIndex: the series' own
+// anomalies; the Sun's is the Earth's, which moves the Sun's own position.
+constexpr MeanAnomalyElements kRateAnomalies[9] = {
+    kEarthMeanAnomaly,  kMercuryMeanAnomaly, kVenusMeanAnomaly,   kMarsMeanAnomaly,  kJupiterMeanAnomaly,
+    kSaturnMeanAnomaly, kUranusMeanAnomaly,  kNeptuneMeanAnomaly, kPlutoMeanAnomaly,
 };
-// clang-format off
-constexpr AnomalyElements kRateAnomalies[9] = {
-    {0.9931266, 99.9973604},  // Sun (the Earth)
-    {0.4855407, 415.2014314}, {0.1400197, 162.5494552}, {0.0538553, 53.1662736}, {0.0565314, 8.4302963},
-    {0.8829867, 3.3947688},   {0.3967117, 1.1902849},   {0.7214906, 0.6068526},  {0.0385795, 0.4026667},
-};
-// clang-format on
 
 // Multiples 1..4 from the cosine and sine of the anomaly, by the addition theorem.
 Multiples4 MultiplesFrom(SineCosine m) {
@@ -118,7 +108,7 @@ Rates PlanetRates(PlanetIndex planet, const Multiples4& m) {
 
 // Cartesian position and velocity of a polar position with its rates.
 void PositionAndVelocity(const PolarPosition& p, const Rates& r, Vector3& x, Vector3& v) {
-  const SineCosine l = SinCos(p.longitude * kRad), b = SinCos(p.latitude * kRad);
+  const SineCosine l = SinCos(p.longitude * kRadiansPerDegree), b = SinCos(p.latitude * kRadiansPerDegree);
   const double cl = l.cos, sl = l.sin;
   const double cb = b.cos, sb = b.sin;
   const double R = p.radius;
@@ -132,7 +122,7 @@ void PositionAndVelocity(const PolarPosition& p, const Rates& r, Vector3& x, Vec
 // distance and the sidereal longitude. The same arithmetic as
 // EclipticToEquatorial, NutateEquatorial and EquatorialToEcliptic, with the
 // rotations of T taken once for all bodies.
-void CommonTail(AstroContext& ctx, Vector3 x, double T, BodyPosition& body) {
+void CommonTail(AstroContext& ctx, Vector3 x, double T, Ayanamsa ayanamsa, BodyPosition& body) {
   const FrameRotation& f = FrameRotationAt(ctx, T);
   x = {x.x, f.cosEps * x.y - f.sinEps * x.z, f.sinEps * x.y + f.cosEps * x.z};
   x = {x.x - (f.nutCos * x.y + f.nutSin * x.z), x.y + (f.nutCos * x.x - f.deltaEps * x.z),
@@ -146,7 +136,7 @@ void CommonTail(AstroContext& ctx, Vector3 x, double T, BodyPosition& body) {
   body.tropicalCopy = ecliptic.longitude;
   body.latitude = ecliptic.latitude;
   body.distance = ecliptic.radius;
-  body.sidereal = Reduce360(body.tropical - ctx.ayanamsa);
+  body.sidereal = Reduce360(body.tropical - ayanamsa.degrees);
 }
 
 struct Nutation {
@@ -156,15 +146,16 @@ struct Nutation {
 };
 
 Nutation NutationAt(double T) {
-  const double ls = kPi2 * Frac(0.993133 + 99.997306 * T);
-  const double D = kPi2 * Frac(0.827362 + 1236.853087 * T);
-  const double F = kPi2 * Frac(0.259089 + 1342.227862 * T);
-  const double N = kPi2 * Frac(0.347346 - 5.372447 * T);
+  const double ls = kTwoPi * Frac(0.993133 + 99.997306 * T);
+  const double D = kTwoPi * Frac(0.827362 + 1236.853087 * T);
+  const double F = kTwoPi * Frac(0.259089 + 1342.227862 * T);
+  const double N = kTwoPi * Frac(0.347346 - 5.372447 * T);
   Nutation n;
   n.eps = 0.4090928 - 0.00022696 * T;
   const SineCosine n1 = SinCos(N), fdn = SinCos(2 * (F - D + N)), fn = SinCos(2 * (F + N)), n2 = SinCos(2 * N);
-  n.dpsi = (-17.200 * n1.sin - 1.319 * fdn.sin - 0.227 * fn.sin + 0.206 * n2.sin + 0.143 * Sin(ls)) / kArcsecPerRadian;
-  n.deps = (9.203 * n1.cos + 0.574 * fdn.cos + 0.098 * fn.cos - 0.090 * n2.cos) / kArcsecPerRadian;
+  n.dpsi =
+      (-17.200 * n1.sin - 1.319 * fdn.sin - 0.227 * fn.sin + 0.206 * n2.sin + 0.143 * Sin(ls)) / kArcsecondsPerRadian;
+  n.deps = (9.203 * n1.cos + 0.574 * fdn.cos + 0.098 * fn.cos - 0.090 * n2.cos) / kArcsecondsPerRadian;
   return n;
 }
 
@@ -173,7 +164,7 @@ Nutation NutationAt(double T) {
 double Reduce360(double degrees) { return 360.0 * Frac(degrees / 360.0); }
 
 Vector3 PolarToCartesian(const PolarPosition& p) {
-  const SineCosine b = SinCos(p.latitude * kRad), l = SinCos(p.longitude * kRad);
+  const SineCosine b = SinCos(p.latitude * kRadiansPerDegree), l = SinCos(p.longitude * kRadiansPerDegree);
   const double cb = b.cos;
   return {p.radius * cb * l.cos, p.radius * cb * l.sin, p.radius * b.sin};
 }
@@ -181,22 +172,22 @@ Vector3 PolarToCartesian(const PolarPosition& p) {
 PolarPosition CartesianToPolar(const Vector3& v) {
   PolarPosition p;
   p.radius = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  p.longitude = std::atan2(v.y, v.x) / kRad;
+  p.longitude = std::atan2(v.y, v.x) / kRadiansPerDegree;
   if (p.longitude < 0) p.longitude += 360.0;
-  p.latitude = std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y)) / kRad;
+  p.latitude = std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y)) / kRadiansPerDegree;
   return p;
 }
 
 double MeanObliquity(double T) { return 23.43929111 - (46.815 + (0.00059 - 0.001813 * T) * T) * T / 3600.0; }
 
 Vector3 EclipticToEquatorial(const Vector3& v, double T) {
-  const double e = MeanObliquity(T) * kRad;
+  const double e = MeanObliquity(T) * kRadiansPerDegree;
   const double c = std::cos(e), s = std::sin(e);
   return {v.x, c * v.y - s * v.z, s * v.y + c * v.z};
 }
 
 Vector3 EquatorialToEcliptic(const Vector3& v, double T) {
-  const double e = MeanObliquity(T) * kRad;
+  const double e = MeanObliquity(T) * kRadiansPerDegree;
   const double c = std::cos(e), s = std::sin(e);
   return {v.x, c * v.y + s * v.z, -s * v.y + c * v.z};
 }
@@ -210,7 +201,7 @@ Vector3 NutateEquatorial(const Vector3& v, double T) {
 const FrameRotation& FrameRotationAt(AstroContext& ctx, double T) {
   FrameRotation& f = ctx.frame;
   if (f.T == T) return f;
-  const SineCosine e = SinCos(MeanObliquity(T) * kRad);
+  const SineCosine e = SinCos(MeanObliquity(T) * kRadiansPerDegree);
   f.cosEps = e.cos;
   f.sinEps = e.sin;
   const Nutation n = NutationAt(T);
@@ -223,15 +214,12 @@ const FrameRotation& FrameRotationAt(AstroContext& ctx, double T) {
 }
 
 SineCosine RateAnomaly(PlanetIndex planet, double T) {
-  const AnomalyElements& a = kRateAnomalies[static_cast<int>(planet)];
-  return SinCos(kPi2 * Frac(a.phase + a.rate * T));
+  const MeanAnomalyElements& a = kRateAnomalies[static_cast<int>(planet)];
+  return SinCos(kTwoPi * Frac(a.phase + a.rate * T));
 }
 
-void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body) {
-  ApparentFromHeliocentric(ctx, planet, body, RateAnomaly(planet, ctx.currentT));
-}
-
-void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, SineCosine anomaly) {
+void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, SineCosine anomaly,
+                              Ayanamsa ayanamsa) {
   const double T = ctx.currentT;
   SunMotion& sun = ctx.sunMotion;
   if (sun.T != T || ctx.sunT != T) {
@@ -250,11 +238,11 @@ void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPositio
   // along the combined motion by the light time of its length.
   const double f = 0.00578 * delta0 * 1e-4;
   x = {x.x - f * (vp.x + vs.x), x.y - f * (vp.y + vs.y), x.z - f * (vp.z + vs.z)};
-  CommonTail(ctx, x, T, body);
+  CommonTail(ctx, x, T, ayanamsa, body);
 }
 
-void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T) {
-  CommonTail(ctx, PolarToCartesian(body.input), T, body);
+void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  CommonTail(ctx, PolarToCartesian(body.input), T, ayanamsa, body);
 }
 
 }  // namespace tarkon

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "astro/astro_context.h"
+#include "astro/ayanamsa.h"
 #include "astro/sine_cosine.h"
 
 namespace tarkon {
@@ -30,20 +31,20 @@ enum class PlanetIndex : int { Sun = 0, Mercury, Venus, Mars, Jupiter, Saturn, U
 
 // The full path for the Sun and the planets: heliocentric input triple of the
 // record (zero for the Sun) plus the context's Sun, light time and
-// aberration, then the common tail, at the context's current T.
-void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body);
-
-// The same with the cosine and sine of the mean anomaly of the body's rates
-// (the Sun: the Earth's) at the current T given: the series have just taken
-// them for their own anomaly, the same angle, so it is not taken twice.
-void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, SineCosine anomaly);
+// aberration, then the common tail, at the context's current T; the sidereal
+// longitude with `ayanamsa`. `anomaly` is the cosine and sine of the mean
+// anomaly of the body's rates (the Sun: the Earth's) at that T: the series
+// have just taken them for their own anomaly, the same angle, so it is not
+// taken twice.
+void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, SineCosine anomaly,
+                              Ayanamsa ayanamsa);
 
 // The cosine and sine of that mean anomaly at T.
 SineCosine RateAnomaly(PlanetIndex planet, double T);
 
 // The path for geocentric inputs (the Moon, the nodes): the record's input
-// triple through the common tail at T.
-void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T);
+// triple through the common tail at T, the sidereal longitude with `ayanamsa`.
+void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa);
 
 // The obliquity and nutation rotations at T, from the context's cache when
 // it holds them for that T.

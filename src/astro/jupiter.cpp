@@ -22,11 +22,11 @@ static_assert(series::MaxPerturberMultiple(kTerms, Perturber::Saturn) <= series:
 
 }  // namespace
 
-void ComputeJupiter(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeJupiter(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
-  const double mj = series::MeanAnomaly(0.0565314, 8.4302963, T);
-  const double ms = series::MeanAnomaly(0.8829867, 3.3947688, T);
-  const double mu = series::MeanAnomaly(0.3969537, 1.1902586, T);
+  const double mj = series::MeanAnomaly(kJupiterMeanAnomaly, T);
+  const double ms = series::MeanAnomaly(kSaturnMeanAnomaly, T);
+  const double mu = series::MeanAnomaly(kUranusAsJupiterSaturnPerturber, T);
   series::Multiples own, saturn, uranus;
   series::BuildMultiples(own, mj, series::MaxOwnMultiple(kTerms));
   series::BuildMultiples(saturn, ms, series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
@@ -49,11 +49,11 @@ void ComputeJupiter(AstroContext& ctx, BodyPosition& body, double T) {
   acc.db += -0.1 * x.c;
 
   PolarPosition helio;
-  helio.longitude = series::RevolutionsToDegrees(0.0388910 + mj / series::kTwoPi +
+  helio.longitude = series::RevolutionsToDegrees(0.0388910 + mj / kTwoPi +
                                                  ((5025.2 + 0.8 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 5.208873 + 0.000041 * T + acc.dr * 1e-5;
   helio.latitude = (227.3 - 0.3 * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Jupiter, body, helio, own);
+  series::FinishPlanet(ctx, PlanetIndex::Jupiter, body, helio, own, ayanamsa);
 }
 
 }  // namespace tarkon

@@ -2,6 +2,7 @@
 // and the midheaven (MC), the ecliptic point on the upper meridian.
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "astro/frame.h"
@@ -9,21 +10,17 @@
 namespace tarkon {
 namespace {
 
-constexpr double kPi = 3.141592653589793238462643;
-constexpr double kTwoPi = 2 * kPi;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-
 // The tropical ascendant and MC of date, degrees [0, 360).
 struct AscendantAndMc {
   double ascendant;
   double mc;
 };
 
-AscendantAndMc AscendantAt(double T, double eastLongitudeDeg, double northLatitudeDeg) {
+AscendantAndMc AscendantAt(double T, GeoPosition place) {
   const double eps = MeanObliquity(T) / kDegreesPerRadian;
   // Right ascension of the meridian: the local mean sidereal time.
-  const double theta = LocalSiderealTime(T * 36525.0 + 51544.5, eastLongitudeDeg) * kPi / 12.0;
-  const double phi = northLatitudeDeg / kDegreesPerRadian;
+  const double theta = LocalSiderealTime(T * 36525.0 + 51544.5, place.eastLongitude) * kPi / 12.0;
+  const double phi = place.northLatitude / kDegreesPerRadian;
 
   const double mc = std::atan2(std::sin(theta), std::cos(eps) * std::cos(theta));
   // On the equator at sidereal time 0 the denominator is exactly zero and the
@@ -50,14 +47,14 @@ AscendantAndMc AscendantAt(double T, double eastLongitudeDeg, double northLatitu
 
 }  // namespace
 
-double ComputeLagnaSidereal(AstroContext& ctx, double T, double eastLongitudeDeg, double northLatitudeDeg) {
+double ComputeLagnaSidereal(AstroContext& ctx, double T, GeoPosition place, Ayanamsa ayanamsa) {
   ctx.currentT = T;
-  return Reduce360(AscendantAt(T, eastLongitudeDeg, northLatitudeDeg).ascendant - ctx.ayanamsa);
+  return Reduce360(AscendantAt(T, place).ascendant - ayanamsa.degrees);
 }
 
-void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, double eastLongitudeDeg, double northLatitudeDeg) {
+void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, GeoPosition place, Ayanamsa ayanamsa) {
   ctx.currentT = T;
-  const AscendantAndMc points = AscendantAt(T, eastLongitudeDeg, northLatitudeDeg);
+  const AscendantAndMc points = AscendantAt(T, place);
   const double ascendant = points.ascendant;
   const double mcDegrees = points.mc;
 
@@ -70,9 +67,9 @@ void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, double eastLo
   const PolarPosition equatorial = CartesianToPolar(EclipticToEquatorial(PolarToCartesian(body.input), T));
   body.rightAscension = equatorial.longitude;
   body.declination = equatorial.latitude;
-  body.sidereal = Reduce360(ascendant - ctx.ayanamsa);
+  body.sidereal = Reduce360(ascendant - ayanamsa.degrees);
   body.helioLongitude = mcDegrees;
-  body.helioLatitude = Reduce360(mcDegrees - ctx.ayanamsa);
+  body.helioLatitude = Reduce360(mcDegrees - ayanamsa.degrees);
 }
 
 }  // namespace tarkon

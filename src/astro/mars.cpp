@@ -20,18 +20,18 @@ static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
 
 }  // namespace
 
-void ComputeMars(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeMars(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
-  const double m = series::MeanAnomaly(0.0538553, 53.1662736, T);
+  const double m = series::MeanAnomaly(kMarsMeanAnomaly, T);
   series::Multiples own, venus, earth, jupiter, saturn;
   series::BuildMultiples(own, m, series::MaxOwnMultiple(kTerms));
-  series::BuildMultiples(venus, series::MeanAnomaly(0.1382208, 162.5482542, T),
+  series::BuildMultiples(venus, series::MeanAnomaly({0.1382208, 162.5482542}, T),
                          series::MaxPerturberMultiple(kTerms, Perturber::Venus));
-  series::BuildMultiples(earth, series::MeanAnomaly(0.9926208, 99.9970236, T),
+  series::BuildMultiples(earth, series::MeanAnomaly({0.9926208, 99.9970236}, T),
                          series::MaxPerturberMultiple(kTerms, Perturber::Earth));
-  series::BuildMultiples(jupiter, series::MeanAnomaly(0.0548944, 8.4290611, T),
+  series::BuildMultiples(jupiter, series::MeanAnomaly({0.0548944, 8.4290611}, T),
                          series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
-  series::BuildMultiples(saturn, series::MeanAnomaly(0.8811167, 3.3935250, T),
+  series::BuildMultiples(saturn, series::MeanAnomaly({0.8811167, 3.3935250}, T),
                          series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
   series::PerturberTables perturbers;
   perturbers.Set(Perturber::Venus, venus);
@@ -46,14 +46,14 @@ void ComputeMars(AstroContext& ctx, BodyPosition& body, double T) {
             0.87 * T - 0.11 * T * T;
 
   PolarPosition helio;
-  helio.longitude = series::RevolutionsToDegrees(0.9334591 + m / series::kTwoPi +
+  helio.longitude = series::RevolutionsToDegrees(0.9334591 + m / kTwoPi +
                                                  ((6615.5 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   // The secular term of the radius is −0.0000131·T as Tarkon has always
   // computed it (the published routine has +); it costs a few arc-seconds
   // near oppositions late in the range.
   helio.radius = 1.5303352 - 0.0000131 * T + acc.dr * 1e-6;
   helio.latitude = (596.32 + (-2.92 - 0.10 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Mars, body, helio, own);
+  series::FinishPlanet(ctx, PlanetIndex::Mars, body, helio, own, ayanamsa);
 }
 
 }  // namespace tarkon

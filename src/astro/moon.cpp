@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "astro/frame.h"
@@ -13,9 +14,6 @@
 
 namespace tarkon {
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586476925287;
-constexpr double kArcsecPerRadian = 206264.8062;
 
 // sin(2π·(phase + rate·T)) of an argument given in revolutions.
 double SineOfRevolutions(double phase, double rate, double T) { return Sin(kTwoPi * Frac(phase + rate * T)); }
@@ -105,7 +103,7 @@ static_assert(std::size(moon::kSolarTerms) == 104 && std::size(moon::kLatitudeTe
 
 }  // namespace
 
-void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   ctx.currentT = T;
   const double T2 = T * T;
 
@@ -126,11 +124,11 @@ void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T) {
 
   // Mean arguments of date, radians: the Moon's mean longitude, its mean
   // anomaly, the Sun's mean anomaly, the argument of latitude, the elongation.
-  const double l0 = kTwoPi * Frac(0.60643382 + 1336.85522467 * T - 0.00000313 * T2) + dl0 / kArcsecPerRadian;
-  const double l = kTwoPi * Frac(0.37489701 + 1325.55240982 * T + 0.00002565 * T2) + dl / kArcsecPerRadian;
-  const double ls = kTwoPi * Frac(0.99312619 + 99.99735956 * T - 0.00000044 * T2) + dls / kArcsecPerRadian;
-  const double f = kTwoPi * Frac(0.25909118 + 1342.22782980 * T - 0.00000892 * T2) + df / kArcsecPerRadian;
-  const double d = kTwoPi * Frac(0.82736186 + 1236.85308708 * T - 0.00000397 * T2) + dd / kArcsecPerRadian;
+  const double l0 = kTwoPi * Frac(0.60643382 + 1336.85522467 * T - 0.00000313 * T2) + dl0 / kArcsecondsPerRadian;
+  const double l = kTwoPi * Frac(0.37489701 + 1325.55240982 * T + 0.00002565 * T2) + dl / kArcsecondsPerRadian;
+  const double ls = kTwoPi * Frac(0.99312619 + 99.99735956 * T - 0.00000044 * T2) + dls / kArcsecondsPerRadian;
+  const double f = kTwoPi * Frac(0.25909118 + 1342.22782980 * T - 0.00000892 * T2) + df / kArcsecondsPerRadian;
+  const double d = kTwoPi * Frac(0.82736186 + 1236.85308708 * T - 0.00000397 * T2) + dd / kArcsecondsPerRadian;
 
   const double inclinationFactor = 1.000002708 + 139.978 * dgam;
   Multiples tables;
@@ -157,14 +155,14 @@ void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T) {
   for (const moon::PlanetaryTerm& term : moon::kPlanetaryTerms)
     dlam += term.amplitude * SineOfRevolutions(term.phase, term.rate, T);
 
-  const double longitude = 360.0 * Frac((l0 + dlam / kArcsecPerRadian) / kTwoPi);
-  const double s = f + ds / kArcsecPerRadian;
+  const double longitude = 360.0 * Frac((l0 + dlam / kArcsecondsPerRadian) / kTwoPi);
+  const double s = f + ds / kArcsecondsPerRadian;
   const double latitude = (inclinationFactor * (18518.511 + 1.189 + gam1c) * Sin(s) - 6.24 * Sin(3 * s) + n) / 3600.0;
   sinpi *= 0.999953253;
-  const double distance = kArcsecPerRadian / sinpi;  // Earth radii
+  const double distance = kArcsecondsPerRadian / sinpi;  // Earth radii
 
   body.input = {distance, latitude, longitude};
-  ApparentFromGeocentric(ctx, body, T);
+  ApparentFromGeocentric(ctx, body, T, ayanamsa);
 }
 
 }  // namespace tarkon

@@ -10,18 +10,18 @@ void BeginPlanet(AstroContext& ctx, double T) {
   // holds the Sun of another T (or none yet, NaN) gets it first, so a planet
   // never comes out of a stale Sun whatever order the caller uses.
   if (!(ctx.sunT == T)) {
-    BodyPosition scratch;
-    ComputeSun(ctx, scratch, T);
+    BodyPosition scratch;  // only the context's Sun is wanted
+    ComputeSun(ctx, scratch, T, kTropical);
   }
 }
 
 void FinishPlanet(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, const PolarPosition& helio,
-                  const Multiples& own) {
+                  const Multiples& own, Ayanamsa ayanamsa) {
   body.input = helio;
   body.helioLongitude = helio.longitude;
   body.helioLatitude = helio.latitude;
   body.helioRadius = helio.radius;
-  ApparentFromHeliocentric(ctx, planet, body, SineCosine{own.Sin(1), own.Cos(1)});
+  ApparentFromHeliocentric(ctx, planet, body, SineCosine{own.Sin(1), own.Cos(1)}, ayanamsa);
 }
 
 }  // namespace tarkon::series

@@ -12,14 +12,15 @@
 #include <cstring>
 #include <span>
 
+#include "astro/angles.h"
 #include "astro/astro_context.h"
 #include "astro/floor.h"
 #include "astro/frame.h"
+#include "astro/mean_anomalies.h"
 #include "astro/sine_cosine.h"
 
 namespace tarkon::series {
 
-inline constexpr double kTwoPi = 6.283185307179586476925287;
 // Arc-seconds in a full circle: DL/1296000 turns the longitude perturbation
 // into revolutions in the closing formulas.
 inline constexpr double kArcsecPerRevolution = 1296000.0;
@@ -165,10 +166,10 @@ inline void AddTerms(std::span<const Term> terms, const Multiples& own, const Pe
   acc.db += db[0] + db[1];
 }
 
-// The mean anomaly 2π·Frac(phase + rate·T) in radians (phase in revolutions,
-// rate in revolutions per century). Floor is std::floor without the call.
-inline double MeanAnomaly(double phase, double rate, double T) {
-  const double x = phase + rate * T;
+// The mean anomaly 2π·Frac(phase + rate·T) in radians. Floor is std::floor
+// without the call.
+inline double MeanAnomaly(MeanAnomalyElements elements, double T) {
+  const double x = elements.phase + elements.rate * T;
   return kTwoPi * (x - Floor(x));
 }
 
@@ -228,9 +229,10 @@ void BeginPlanet(AstroContext& ctx, double T);
 // Writes the heliocentric position of date (AU, degrees) as the frame
 // conversion's input and as the display copy, then runs the planet's
 // geocentric step (light time, aberration, nutation) at the context's current
-// T. `own` is the table of the planet's own mean anomaly: the rates of the
-// geocentric step use the same angle.
+// T, the sidereal longitude with `ayanamsa`. `own` is the table of the
+// planet's own mean anomaly: the rates of the geocentric step use the same
+// angle.
 void FinishPlanet(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, const PolarPosition& helio,
-                  const Multiples& own);
+                  const Multiples& own, Ayanamsa ayanamsa);
 
 }  // namespace tarkon::series

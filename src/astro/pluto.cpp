@@ -3,6 +3,7 @@
 // of date.
 #include <iterator>
 
+#include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/planet_series.h"
 #include "astro/pluto200_terms.h"
@@ -38,9 +39,10 @@ static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
 static_assert(JupSatOwnMultiplesWithin(series::MaxOwnMultiple(kTerms)));
 static_assert(MaxJupSatMultiple() <= series::kMaxMultiple);
 
-// The conversion factor of the precession step as published, degrees per radian.
-constexpr double kDegreesPerRadian = 57.2957795;
-constexpr double kPi = 3.14159265358979323846;
+// The conversion factor of the precession step as published, degrees per
+// radian to seven decimals; Pluto's place of date has always been computed
+// with it, so it stays apart from the exact factor.
+constexpr double kPublishedDegreesPerRadian = 57.2957795;
 
 // The rotation of the B1950 ecliptic position to the ecliptic and equinox
 // of date (τ in centuries from B1950).
@@ -49,8 +51,8 @@ PolarPosition B1950ToDate(const PolarPosition& b1950, double T) {
   const double eta = 0.000228 * tau;                      // inclination of the ecliptic of date
   const double node = 3.044;                              // longitude of its node, Π
   const double p = (0.0243764 + 0.00000539 * tau) * tau;  // general precession in longitude
-  const double lambda = b1950.longitude / kDegreesPerRadian;
-  const double beta = b1950.latitude / kDegreesPerRadian;
+  const double lambda = b1950.longitude / kPublishedDegreesPerRadian;
+  const double beta = b1950.latitude / kPublishedDegreesPerRadian;
   const SineCosine nl = SinCos(node - lambda), b = SinCos(beta), e = SinCos(eta);
   const double s = nl.sin, c = nl.cos;
   const double cb = b.cos, sb = b.sin;
@@ -63,21 +65,21 @@ PolarPosition B1950ToDate(const PolarPosition& b1950, double T) {
   if (denominator <= 0) lambdaDate += kPi;
   PolarPosition date;
   date.radius = b1950.radius;
-  date.latitude = betaDate * kDegreesPerRadian;
-  date.longitude = Reduce360(lambdaDate * kDegreesPerRadian);
+  date.latitude = betaDate * kPublishedDegreesPerRadian;
+  date.longitude = Reduce360(lambdaDate * kPublishedDegreesPerRadian);
   return date;
 }
 
 }  // namespace
 
-void ComputePluto(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputePluto(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
-  const double m = series::MeanAnomaly(0.0385795, 0.4026667, T);
+  const double m = series::MeanAnomaly(kPlutoMeanAnomaly, T);
   series::Multiples own, jupiter, saturn, jupsat;
   series::BuildMultiples(own, m, series::MaxOwnMultiple(kTerms));
-  series::BuildMultiples(jupiter, series::MeanAnomaly(0.0565314, 8.4302963, T),
+  series::BuildMultiples(jupiter, series::MeanAnomaly(kJupiterMeanAnomaly, T),
                          series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
-  series::BuildMultiples(saturn, series::MeanAnomaly(0.8829867, 3.3947688, T),
+  series::BuildMultiples(saturn, series::MeanAnomaly(kSaturnMeanAnomaly, T),
                          series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
   series::PerturberTables perturbers;
   perturbers.Set(Perturber::Jupiter, jupiter);
@@ -96,11 +98,10 @@ void ComputePluto(AstroContext& ctx, BodyPosition& body, double T) {
   }
 
   PolarPosition b1950;
-  b1950.longitude =
-      series::RevolutionsToDegrees(0.6232469 + m / series::kTwoPi + acc.dl / series::kArcsecPerRevolution);
+  b1950.longitude = series::RevolutionsToDegrees(0.6232469 + m / kTwoPi + acc.dl / series::kArcsecPerRevolution);
   b1950.radius = 40.7247248 + acc.dr * 1e-5;
   b1950.latitude = -3.909434 + acc.db / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Pluto, body, B1950ToDate(b1950, T), own);
+  series::FinishPlanet(ctx, PlanetIndex::Pluto, body, B1950ToDate(b1950, T), own, ayanamsa);
 }
 
 }  // namespace tarkon

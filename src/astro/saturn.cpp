@@ -24,16 +24,16 @@ static_assert(series::MaxOwnMultiple(kTerms) >= 2 && series::MaxOwnMultiple(kTer
 
 }  // namespace
 
-void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
-  const double ms = series::MeanAnomaly(0.8829867, 3.3947688, T);
-  const double mj = series::MeanAnomaly(0.0565314, 8.4302963, T);
-  const double mu = series::MeanAnomaly(0.3969537, 1.1902586, T);
+  const double ms = series::MeanAnomaly(kSaturnMeanAnomaly, T);
+  const double mj = series::MeanAnomaly(kJupiterMeanAnomaly, T);
+  const double mu = series::MeanAnomaly(kUranusAsJupiterSaturnPerturber, T);
   series::Multiples own, jupiter, uranus, neptune;
   series::BuildMultiples(own, ms, series::MaxOwnMultiple(kTerms));
   series::BuildMultiples(jupiter, mj, series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
   series::BuildMultiples(uranus, mu, series::MaxPerturberMultiple(kTerms, Perturber::Uranus));
-  series::BuildMultiples(neptune, series::MeanAnomaly(0.7208473, 0.6068623, T),
+  series::BuildMultiples(neptune, series::MeanAnomaly({0.7208473, 0.6068623}, T),
                          series::MaxPerturberMultiple(kTerms, Perturber::Neptune));
   series::PerturberTables perturbers;
   perturbers.Set(Perturber::Jupiter, jupiter);
@@ -60,11 +60,11 @@ void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T) {
   acc.db += -0.2 * x.c + 0.6 * x.s;
 
   PolarPosition helio;
-  helio.longitude = series::RevolutionsToDegrees(0.2561136 + ms / series::kTwoPi +
+  helio.longitude = series::RevolutionsToDegrees(0.2561136 + ms / kTwoPi +
                                                  ((5018.6 + 1.9 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 9.557584 - 0.000186 * T + acc.dr * 1e-5;
   helio.latitude = (175.1 - 10.2 * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Saturn, body, helio, own);
+  series::FinishPlanet(ctx, PlanetIndex::Saturn, body, helio, own, ayanamsa);
 }
 
 }  // namespace tarkon

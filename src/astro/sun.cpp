@@ -48,9 +48,9 @@ inline void Turn(series::CosSin& a, int k, double cx, double sx) {
 // The Earth–Moon barycentre terms (published PERTMOO): the series describes
 // the barycentre's orbit, these terms move it to the Earth's centre.
 void AddEarthMoonTerms(const series::Multiples& earth, double T, series::Accumulators& acc) {
-  const double d = series::MeanAnomaly(0.8274, 1236.8531, T);   // Moon: mean elongation
-  const double a = series::MeanAnomaly(0.3749, 1325.5524, T);   // Moon: mean anomaly
-  const double uu = series::MeanAnomaly(0.2591, 1342.2278, T);  // Moon: argument of latitude
+  const double d = series::MeanAnomaly({0.8274, 1236.8531}, T);   // Moon: mean elongation
+  const double a = series::MeanAnomaly({0.3749, 1325.5524}, T);   // Moon: mean anomaly
+  const double uu = series::MeanAnomaly({0.2591, 1342.2278}, T);  // Moon: argument of latitude
   const SineCosine scd = SinCos(d), sca = SinCos(a), scu = SinCos(uu);
   const double cd = scd.cos, sd = scd.sin;
   const double ca = sca.cos, sa = sca.sin;
@@ -69,15 +69,15 @@ void AddEarthMoonTerms(const series::Multiples& earth, double T, series::Accumul
 
 }  // namespace
 
-void ComputeSun(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeSun(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   ctx.currentT = T;
-  const double me = series::MeanAnomaly(0.9931266, 99.9973604, T);
+  const double me = series::MeanAnomaly(kEarthMeanAnomaly, T);
   series::Multiples earth, venus, mars, jupiter, saturn;
   series::BuildMultiples(earth, me, kOwnMultiples);
-  series::BuildMultiples(venus, series::MeanAnomaly(0.1387306, 162.5485917, T), kVenusMultiples);
-  series::BuildMultiples(mars, series::MeanAnomaly(0.0543250, 53.1666028, T), kMarsMultiples);
-  series::BuildMultiples(jupiter, series::MeanAnomaly(0.0551750, 8.4293972, T), kJupiterMultiples);
-  series::BuildMultiples(saturn, series::MeanAnomaly(0.8816500, 3.3938722, T), kSaturnMultiples);
+  series::BuildMultiples(venus, series::MeanAnomaly({0.1387306, 162.5485917}, T), kVenusMultiples);
+  series::BuildMultiples(mars, series::MeanAnomaly({0.0543250, 53.1666028}, T), kMarsMultiples);
+  series::BuildMultiples(jupiter, series::MeanAnomaly({0.0551750, 8.4293972}, T), kJupiterMultiples);
+  series::BuildMultiples(saturn, series::MeanAnomaly({0.8816500, 3.3938722}, T), kSaturnMultiples);
   series::PerturberTables perturbers;
   perturbers.Set(Perturber::Venus, venus);
   perturbers.Set(Perturber::Mars, mars);
@@ -90,7 +90,7 @@ void ComputeSun(AstroContext& ctx, BodyPosition& body, double T) {
   acc.dl += 6.40 * series::SinRevolutions(0.6983, 0.0561, T) + 1.87 * series::SinRevolutions(0.5764, 0.4174, T) +
             0.27 * series::SinRevolutions(0.4189, 0.3306, T) + 0.20 * series::SinRevolutions(0.3581, 2.4814, T);
 
-  const double L = series::RevolutionsToDegrees(0.7859453 + me / series::kTwoPi +
+  const double L = series::RevolutionsToDegrees(0.7859453 + me / kTwoPi +
                                                 ((6191.2 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   const double R = 1.0001398 - 0.0000007 * T + acc.dr * 1e-6;
   const double B = acc.db / 3600.0;
@@ -104,7 +104,7 @@ void ComputeSun(AstroContext& ctx, BodyPosition& body, double T) {
   body.helioLatitude = -B;
   body.helioRadius = R;
   // The Sun's rates use the Earth's mean anomaly, already in `earth`.
-  ApparentFromHeliocentric(ctx, PlanetIndex::Sun, body, SineCosine{earth.Sin(1), earth.Cos(1)});
+  ApparentFromHeliocentric(ctx, PlanetIndex::Sun, body, SineCosine{earth.Sin(1), earth.Cos(1)}, ayanamsa);
 }
 
 }  // namespace tarkon

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/ayanamsa.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
@@ -9,9 +10,8 @@
 namespace tarkon {
 namespace {
 
-constexpr double kRad = 0.017453292519943295769;  // radians per degree
 // Days per radian of hour angle: a full turn of the Earth is one day.
-constexpr double kDaysPerRadian = 0.15915494309189535;
+constexpr double kDaysPerRadian = 1.0 / kTwoPi;
 // Sunrise and sunset put the centre of the Sun on the mathematical horizon:
 // no refraction, no semi-diameter.
 constexpr double kHorizonAltitude = 0.0;
@@ -26,11 +26,11 @@ struct RiseAndSet {
 // Sunrise and sunset (UT MJD) of the local day whose local mean noon is the
 // local MJD `noon`: the centre of the Sun on the mathematical horizon, with
 // the Sun's place taken once at local mean noon.
-RiseAndSet RiseAndSetAround(AstroContext& ctx, double noon, double eastLongitudeDeg, double northLatitudeDeg) {
-  const double u = noon - eastLongitudeDeg / 360.0;  // local mean noon, UT MJD
+RiseAndSet RiseAndSetAround(AstroContext& ctx, double noon, GeoPosition place) {
+  const double u = noon - place.eastLongitude / 360.0;  // local mean noon, UT MJD
   const double T = CenturiesSinceJ2000(u);
-  BodyPosition sun;
-  ComputeSun(ctx, sun, T);
+  BodyPosition sun;  // its equatorial place only
+  ComputeSun(ctx, sun, T, kTropical);
 
   // The equation of time, the apparent Sun's right ascension less the mean
   // Sun's longitude, moves the transit away from mean noon.
@@ -39,8 +39,8 @@ RiseAndSet RiseAndSetAround(AstroContext& ctx, double noon, double eastLongitude
   difference -= 360.0 * std::floor((difference + 180.0) / 360.0);  // into [−180, 180)
   const double transit = u + difference / 360.0;
 
-  const double phi = northLatitudeDeg * kRad;
-  const double delta = sun.declination * kRad;
+  const double phi = place.northLatitude * kRadiansPerDegree;
+  const double delta = sun.declination * kRadiansPerDegree;
   const double cosH =
       (std::sin(kHorizonAltitude) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
   const double halfArc = (cosH > 1.0 || cosH < -1.0) ? kPolarHalfArcDays : std::acos(cosH) * kDaysPerRadian;
@@ -49,16 +49,14 @@ RiseAndSet RiseAndSetAround(AstroContext& ctx, double noon, double eastLongitude
 
 }  // namespace
 
-SunEvents ComputeSunEvents(AstroContext& ctx, int ayanamsaKind, bool dayFlag, double eastLongitudeDeg,
-                           double northLatitudeDeg, double localMjd) {
-  const double savedAyanamsa = ctx.ayanamsa;
+SunEvents ComputeSunEvents(AstroContext& ctx, int ayanamsaKind, bool dayFlag, GeoPosition place, double localMjd) {
   const double dayStart = std::floor(localMjd);
   SunEvents events;
 
   if (dayFlag) {
     // A day moment: that day's sunrise and sunset; its Vedic day began at
     // that sunrise.
-    const RiseAndSet today = RiseAndSetAround(ctx, dayStart + 0.5, eastLongitudeDeg, northLatitudeDeg);
+    const RiseAndSet today = RiseAndSetAround(ctx, dayStart + 0.5, place);
     events.sunrise = today.sunrise;
     events.sunset = today.sunset;
     events.vedicDaySunrise = today.sunrise;
@@ -69,21 +67,17 @@ SunEvents ComputeSunEvents(AstroContext& ctx, int ayanamsaKind, bool dayFlag, do
     const bool afterNoon = localMjd - dayStart >= 0.5;
     const double nextNoon = afterNoon ? dayStart + 1.5 : dayStart + 0.5;
     const double previousNoon = afterNoon ? dayStart + 0.5 : dayStart - 0.5;
-    events.sunrise = RiseAndSetAround(ctx, nextNoon, eastLongitudeDeg, northLatitudeDeg).sunrise;
-    ctx.ayanamsa = AyanamsaDegrees(ayanamsaKind, CenturiesSinceJ2000(previousNoon - eastLongitudeDeg / 360.0));
-    const RiseAndSet previous = RiseAndSetAround(ctx, previousNoon, eastLongitudeDeg, northLatitudeDeg);
+    events.sunrise = RiseAndSetAround(ctx, nextNoon, place).sunrise;
+    const RiseAndSet previous = RiseAndSetAround(ctx, previousNoon, place);
     events.sunset = previous.sunset;
     events.vedicDaySunrise = previous.sunrise;
   }
 
   // The Sun's sidereal longitude at the sunrise that began the Vedic day.
   const double T = CenturiesSinceJ2000(events.vedicDaySunrise);
-  ctx.ayanamsa = AyanamsaDegrees(ayanamsaKind, T);
   BodyPosition sun;
-  ComputeSun(ctx, sun, T);
+  ComputeSun(ctx, sun, T, Ayanamsa{AyanamsaDegrees(ayanamsaKind, T)});
   events.sunLongitudeAtVedicSunrise = sun.sidereal;
-
-  ctx.ayanamsa = savedAyanamsa;
   return events;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "astro/astro_context.h"
+#include "astro/geo_position.h"
 
 namespace tarkon {
 
@@ -15,9 +16,8 @@ struct SunEvents {
 };
 
 // `dayFlag`: the Sun is above the horizon at the moment (judged on the
-// ecliptic by the caller). The ayanamsa of `ayanamsaKind` is used at each
-// auxiliary moment; the context's current ayanamsa is left as it was found.
-SunEvents ComputeSunEvents(AstroContext& ctx, int ayanamsaKind, bool dayFlag, double eastLongitudeDeg,
-                           double northLatitudeDeg, double localMjd);
+// ecliptic by the caller). The Sun's sidereal longitude at the Vedic day's
+// sunrise is taken with the ayanamsa of `ayanamsaKind` at that sunrise.
+SunEvents ComputeSunEvents(AstroContext& ctx, int ayanamsaKind, bool dayFlag, GeoPosition place, double localMjd);
 
 }  // namespace tarkon

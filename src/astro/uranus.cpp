@@ -36,16 +36,16 @@ static_assert(series::MaxPerturberMultiple(kTerms, Perturber::Neptune) <= series
 
 }  // namespace
 
-void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T) {
+void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
   series::BeginPlanet(ctx, T);
-  const double m = series::MeanAnomaly(0.3967117, 1.1902849, T);
+  const double m = series::MeanAnomaly(kUranusMeanAnomaly, T);
   series::Multiples own, jupiter, saturn, neptune, jupsat;
   series::BuildMultiples(own, m, series::MaxOwnMultiple(kTerms));
-  series::BuildMultiples(jupiter, series::MeanAnomaly(0.0564472, 8.4302889, T),
+  series::BuildMultiples(jupiter, series::MeanAnomaly({0.0564472, 8.4302889}, T),
                          series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
-  series::BuildMultiples(saturn, series::MeanAnomaly(0.8829611, 3.3947583, T),
+  series::BuildMultiples(saturn, series::MeanAnomaly({0.8829611, 3.3947583}, T),
                          series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
-  series::BuildMultiples(neptune, series::MeanAnomaly(0.7216833, 0.6068528, T),
+  series::BuildMultiples(neptune, series::MeanAnomaly({0.7216833, 0.6068528}, T),
                          series::MaxPerturberMultiple(kTerms, Perturber::Neptune));
   // The combined table: entry j holds cos/sin(2M_J + j·M_S), started at
   // 2M_J − 4M_S and stepped by −M_S (not multiples of 2M_J − 4M_S).
@@ -65,14 +65,14 @@ void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T) {
   series::AddTerms(kTerms, own, perturbers, T, acc);
 
   PolarPosition helio;
-  helio.longitude = series::RevolutionsToDegrees(0.4734843 + m / series::kTwoPi +
+  helio.longitude = series::RevolutionsToDegrees(0.4734843 + m / kTwoPi +
                                                  ((5082.3 + 34.2 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   // The secular terms of the radius and the latitude have the signs Tarkon
   // has always computed with (the published routine has the opposite
   // signs); they cost a few arc-seconds.
   helio.radius = 19.211991 + (0.000333 + 0.000005 * T) * T + acc.dr * 1e-5;
   helio.latitude = (-130.61 + (0.54 - 0.04 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Uranus, body, helio, own);
+  series::FinishPlanet(ctx, PlanetIndex::Uranus, body, helio, own, ayanamsa);
 }
 
 }  // namespace tarkon

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "astro/astro_context.h"
+#include "astro/geo_position.h"
 #include "astro/sun_events.h"
 #include "chart/chart_tables.h"
 
@@ -30,6 +31,8 @@ struct PlaceRecord {
 // Signed decimal degrees of a place, east and north positive.
 double EastLongitude(const PlaceRecord& place);
 double NorthLatitude(const PlaceRecord& place);
+// Both, as the engine takes a place.
+GeoPosition GeoPositionOf(const PlaceRecord& place);
 
 // One civil moment as entered, plus what the pipeline derives from it.
 struct MomentRecord {

@@ -12,4 +12,6 @@ double NorthLatitude(const PlaceRecord& place) {
   return place.south ? -lat : lat;
 }
 
+GeoPosition GeoPositionOf(const PlaceRecord& place) { return {EastLongitude(place), NorthLatitude(place)}; }
+
 }  // namespace tarkon

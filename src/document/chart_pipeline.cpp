@@ -25,8 +25,6 @@
 namespace tarkon {
 namespace {
 
-using BodyFunction = void (*)(AstroContext&, BodyPosition&, double);
-
 // The series of bodies 1..12 by body index.
 // clang-format off
 constexpr std::array<BodyFunction, 13> kBodyFunctions = {
@@ -61,26 +59,24 @@ int SignOf(double longitude) { return static_cast<int>(longitude / 30.0); }
 // sidereal longitude is copied, so the natal position blocks stay untouched.
 void ComputePlacementZero(CTKDoc& doc, AstroContext& ctx, bool workOnly) {
   const double T = ResolveMoment(doc.transitPlace, doc.transitMoment);
-  const double lon = EastLongitude(doc.transitPlace);
-  const double lat = NorthLatitude(doc.transitPlace);
-  ctx.ayanamsa = AyanamsaDegrees(doc.ayanamsaKind, T);
+  const GeoPosition place = GeoPositionOf(doc.transitPlace);
+  const Ayanamsa ayanamsa{AyanamsaDegrees(doc.ayanamsaKind, T)};
 
   CPlanet& work = doc.bodies[kWorkBody];
   CPlanet& lagna = workOnly ? work : doc.bodies[kLa];
-  ComputeLagna(ctx, lagna, T, lon, lat);
+  ComputeLagna(ctx, lagna, T, place, ayanamsa);
   doc.bodies[kLa].placements[0].longitude = lagna.sidereal;
   for (int b : kComputeOrder) {
     CPlanet& target = workOnly ? work : doc.bodies[b];
-    kBodyFunctions[b](ctx, target, T);
+    kBodyFunctions[b](ctx, target, T, ayanamsa);
     doc.bodies[b].placements[0].longitude = target.sidereal;
   }
 
   doc.transitDayBirth = DayFlag(doc.bodies[kLa].placements[0].longitude, doc.bodies[kSu].placements[0].longitude);
   doc.transitSunEvents =
-      ComputeSunEvents(ctx, doc.ayanamsaKind, doc.transitDayBirth != 0, lon, lat, doc.transitMoment.mjd);
+      ComputeSunEvents(ctx, doc.ayanamsaKind, doc.transitDayBirth != 0, place, doc.transitMoment.mjd);
 
-  ComputeSpecialLagnas(doc, ctx, doc.transitSunEvents, doc.transitDayBirth, 0, lon, lat, doc.transitMoment.weekday,
-                       doc.transitMoment.zoneHours, doc.transitMoment.mjd);
+  ComputeSpecialLagnas(doc, ctx, doc.transitSunEvents, doc.transitDayBirth, 0, place, doc.transitMoment);
 
   const int lagnaSign = SignOf(doc.bodies[kLa].placements[0].longitude);
   for (int b = kLa; b <= kLastPlacedBody; ++b) {
@@ -135,34 +131,33 @@ std::string ChartStatusText(const CTKDoc& doc) {
 namespace {
 
 // The natal positions of the lagna and bodies 1..12 with their motions,
-// from the positions one hour earlier; leaves the natal ayanamsa in ctx.
+// from the positions one hour earlier, and the natal ayanamsa.
 void ComputeNatalPositions(CTKDoc& doc, AstroContext& ctx) {
   const double T = ResolveMoment(doc.natalPlace, doc.natalMoment);
-  const double lon = EastLongitude(doc.natalPlace);
-  const double lat = NorthLatitude(doc.natalPlace);
+  const GeoPosition place = GeoPositionOf(doc.natalPlace);
 
   // One hour earlier, for the motions.
   const double T1 = T - kOneHourInCenturies;
-  ctx.ayanamsa = AyanamsaDegrees(doc.ayanamsaKind, T1);
+  const Ayanamsa hourEarlierAyanamsa{AyanamsaDegrees(doc.ayanamsaKind, T1)};
   std::array<double, 13> hourEarlier{};
-  ComputeLagna(ctx, doc.bodies[kLa], T1, lon, lat);
+  ComputeLagna(ctx, doc.bodies[kLa], T1, place, hourEarlierAyanamsa);
   hourEarlier[kLa] = doc.bodies[kLa].sidereal;
   for (int b : kComputeOrder) {
     if (b == kKe) continue;  // Ketu moves with Rahu
-    kBodyFunctions[b](ctx, doc.bodies[b], T1);
-    kBodyFunctions[b](ctx, doc.bodies[b], T1);
+    kBodyFunctions[b](ctx, doc.bodies[b], T1, hourEarlierAyanamsa);
     hourEarlier[b] = doc.bodies[b].sidereal;
   }
 
-  doc.ayanamsaValue = ctx.ayanamsa = AyanamsaDegrees(doc.ayanamsaKind, T);
-  doc.yearLength = ctx.dashaYearLength = YearLengthDays(doc.yearKind);
+  doc.ayanamsaValue = AyanamsaDegrees(doc.ayanamsaKind, T);
+  doc.yearLength = YearLengthDays(doc.yearKind);
+  const Ayanamsa ayanamsa{doc.ayanamsaValue};
 
   CPlanet& lagna = doc.bodies[kLa];
-  ComputeLagna(ctx, lagna, T, lon, lat);
+  ComputeLagna(ctx, lagna, T, place, ayanamsa);
   lagna.speed = HourlyDifference(lagna.sidereal, hourEarlier[kLa], /*bothWays=*/false);  // degrees per hour
   for (int b : kComputeOrder) {
     CPlanet& body = doc.bodies[b];
-    kBodyFunctions[b](ctx, body, T);
+    kBodyFunctions[b](ctx, body, T, ayanamsa);
     if (b == kKe) {
       body.speed = doc.bodies[kRa].speed;
     } else {
@@ -180,16 +175,14 @@ void ComputeNatalPositions(CTKDoc& doc, AstroContext& ctx) {
 // and Mandi/Gulika, which become bodies 13..18: points on the ecliptic,
 // placed like the bodies.
 void ComputeNatalDayAndSpecialLagnas(CTKDoc& doc, AstroContext& ctx) {
-  const double lon = EastLongitude(doc.natalPlace);
-  const double lat = NorthLatitude(doc.natalPlace);
+  const GeoPosition place = GeoPositionOf(doc.natalPlace);
   doc.natalDayBirth = DayFlag(doc.bodies[kLa].sidereal, doc.bodies[kSu].sidereal);
-  doc.natalSunEvents = ComputeSunEvents(ctx, doc.ayanamsaKind, doc.natalDayBirth != 0, lon, lat, doc.natalMoment.mjd);
-  ComputeSpecialLagnas(doc, ctx, doc.natalSunEvents, doc.natalDayBirth, 1, lon, lat, doc.natalMoment.weekday,
-                       doc.natalMoment.zoneHours, doc.natalMoment.mjd);
+  doc.natalSunEvents = ComputeSunEvents(ctx, doc.ayanamsaKind, doc.natalDayBirth != 0, place, doc.natalMoment.mjd);
+  ComputeSpecialLagnas(doc, ctx, doc.natalSunEvents, doc.natalDayBirth, 1, place, doc.natalMoment);
   for (int b = kBL; b <= kGk; ++b) {
     CPlanet& point = doc.bodies[b];
     point.sidereal = point.placements[1].longitude;
-    point.tropical = point.tropicalCopy = Reduce360(point.sidereal + ctx.ayanamsa);
+    point.tropical = point.tropicalCopy = Reduce360(point.sidereal + doc.ayanamsaValue);
     point.latitude = 0;
     point.distance = 1;
     point.retrograde = 0;
@@ -252,7 +245,6 @@ void ComputeChart(CTKDoc& doc) {
 }
 
 void ComputeTransit(CTKDoc& doc, AstroContext& ctx) {
-  const double saved = ctx.ayanamsa;
   ComputePlacementZero(doc, ctx, /*workOnly=*/true);
   ComputePlacementRelations(doc, 0);
   ComputeHouseStats(doc, 0);
@@ -262,7 +254,6 @@ void ComputeTransit(CTKDoc& doc, AstroContext& ctx) {
   // positions too, so placement 0 never mixes two moments.
   ComputeAshtakavargaPlacement(doc, 0);
   ComputeVargaPoints(doc, 0);
-  ctx.ayanamsa = saved;
 }
 
 void ComputeTransit(CTKDoc& doc) {

@@ -9,15 +9,13 @@
 
 namespace tarkon {
 
-// The full computation. Leaves ctx.ayanamsa equal to the natal ayanamsa and
-// ctx.dashaYearLength equal to the chart's year length.
+// The full computation.
 void ComputeChart(CTKDoc& doc, AstroContext& ctx);
 void ComputeChart(CTKDoc& doc);
 
 // The transit refresh: the transit moment's derived fields, its sun events
 // and day flag, placement 0 of every body with its relations, house
-// statistics and arudha padas. The natal position blocks stay untouched and
-// ctx.ayanamsa is restored.
+// statistics and arudha padas. The natal position blocks stay untouched.
 void ComputeTransit(CTKDoc& doc, AstroContext& ctx);
 void ComputeTransit(CTKDoc& doc);
 

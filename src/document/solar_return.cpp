@@ -18,9 +18,8 @@ double CenturiesOf(double utMjd) { return (utMjd + 2400000.5 - 2451545.0) / 3652
 // so the natal Sun stays as the chart computation left it.
 double SiderealSunAt(CTKDoc& doc, AstroContext& ctx, double utMjd) {
   const double T = CenturiesOf(utMjd);
-  ctx.ayanamsa = AyanamsaDegrees(doc.ayanamsaKind, T);
   CPlanet& work = doc.bodies[kWorkBody];
-  ComputeSun(ctx, work, T);
+  ComputeSun(ctx, work, T, Ayanamsa{AyanamsaDegrees(doc.ayanamsaKind, T)});
   return work.sidereal;
 }
 
@@ -46,10 +45,8 @@ SolarReturnStep SetSolarReturnTransit(CTKDoc& doc, AstroContext& ctx) {
   step.natalSun = doc.bodies[kSu].sidereal;
   step.startUtMjd = years * kSolarReturnYearDays + natal.mjd - natal.zoneHours / 24.0;
 
-  const double savedAyanamsa = ctx.ayanamsa;
   step.sunAtStart = SiderealSunAt(doc, ctx, step.startUtMjd);
   step.sunHalfDay = SiderealSunAt(doc, ctx, step.startUtMjd + 0.5);
-  ctx.ayanamsa = savedAyanamsa;
 
   // The Sun may cross 0° Aries within the half day; and the way to the natal
   // longitude is the short one, so a natal Sun at 0.3° against 359.8° at X

@@ -39,7 +39,7 @@ struct SolarReturnStep {
 // hour, minute and second truncated. The transit zone comes from the transit
 // place and its DST and LMT flags. Reads the natal moment's mjd and zoneHours
 // and the natal Sun, so the chart must have been computed. Uses the work
-// record for the Sun and restores ctx.ayanamsa. Sets the transit title;
+// record for the Sun. Sets the transit title;
 // placement 0 is left for ComputeTransit.
 SolarReturnStep SetSolarReturnTransit(CTKDoc& doc, AstroContext& ctx);
 

@@ -18,10 +18,9 @@ double Revolutions(double x) { return 360.0 * Frac(x); }
 
 // The value RisingPointAt returns, without computing the full lagna into the
 // work record: a call's earlier rising points need their longitude only.
-double RisingLongitudeAt(const CTKDoc& doc, AstroContext& ctx, double utMjd, double eastLon, double northLat) {
+double RisingLongitudeAt(const CTKDoc& doc, AstroContext& ctx, double utMjd, GeoPosition place) {
   const double T = (utMjd - 51544.5) / 36525.0;
-  ctx.ayanamsa = AyanamsaDegrees(doc.ayanamsaKind, T);
-  return ComputeLagnaSidereal(ctx, T, eastLon, northLat);
+  return ComputeLagnaSidereal(ctx, T, place, Ayanamsa{AyanamsaDegrees(doc.ayanamsaKind, T)});
 }
 
 }  // namespace
@@ -52,46 +51,44 @@ int PartOfPlanet(const EightParts& parts, int planetWeekday) {
   return planetWeekday >= s ? planetWeekday - s : planetWeekday - s + 8;
 }
 
-double RisingPointAt(CTKDoc& doc, AstroContext& ctx, double utMjd, double eastLon, double northLat) {
+double RisingPointAt(CTKDoc& doc, AstroContext& ctx, double utMjd, GeoPosition place) {
   const double T = (utMjd - 51544.5) / 36525.0;
-  ctx.ayanamsa = AyanamsaDegrees(doc.ayanamsaKind, T);
   CPlanet& work = doc.bodies[kWorkBody];
-  ComputeLagna(ctx, work, T, eastLon, northLat);
+  ComputeLagna(ctx, work, T, place, Ayanamsa{AyanamsaDegrees(doc.ayanamsaKind, T)});
   return work.sidereal;
 }
 
 void ComputeSpecialLagnas(CTKDoc& doc, AstroContext& ctx, const SunEvents& events, int dayFlag, int placement,
-                          double eastLon, double northLat, int weekday, double zoneHours, double localMjd) {
+                          GeoPosition place, const MomentRecord& moment) {
   if (placement < 0 || placement >= kPlacementCount) return;
-  const double savedAyanamsa = ctx.ayanamsa;
-  auto place = [&](int body) -> double& { return doc.bodies[body].placements[placement].longitude; };
+  const double localMjd = moment.mjd;
+  auto longitude = [&](int body) -> double& { return doc.bodies[body].placements[placement].longitude; };
 
   // The bhava, hora and ghati lagnas start from the Sun at the sunrise that
   // began the Vedic day and move one, two and five circles a day.
-  const double elapsed = (localMjd - zoneHours / 24.0) - events.vedicDaySunrise;
+  const double elapsed = (localMjd - moment.zoneHours / 24.0) - events.vedicDaySunrise;
   const double sunAtSunrise = events.sunLongitudeAtVedicSunrise / 360.0;
-  place(kBL) = Revolutions(sunAtSunrise + elapsed);
-  place(kHL) = Revolutions(sunAtSunrise + 2.0 * elapsed);
-  place(kGL) = Revolutions(sunAtSunrise + 5.0 * elapsed);
+  longitude(kBL) = Revolutions(sunAtSunrise + elapsed);
+  longitude(kHL) = Revolutions(sunAtSunrise + 2.0 * elapsed);
+  longitude(kGL) = Revolutions(sunAtSunrise + 5.0 * elapsed);
   // Sri lagna: the part of its nakshatra the Moon has passed, as a part of
   // the circle, counted on from the lagna.
-  place(kSL) = Revolutions(Frac(place(kMo) * 3.0 / 40.0) + place(kLa) / 360.0);
+  longitude(kSL) = Revolutions(Frac(longitude(kMo) * 3.0 / 40.0) + longitude(kLa) / 360.0);
 
-  const EightParts parts = DivideDayOrNight(events, dayFlag, VedicWeekday(weekday, dayFlag, localMjd));
+  const EightParts parts = DivideDayOrNight(events, dayFlag, VedicWeekday(moment.weekday, dayFlag, localMjd));
   const double partLength = parts.length / 8.0;
   // The last rising point of the call is computed in full into the work
   // record, which so ends holding that lagna, as it always has.
   enum class Work { Untouched, Written };
   auto risingInPart = [&](int planetWeekday, double within, Work work) {
-    const double moment = parts.start + (PartOfPlanet(parts, planetWeekday) + within) * partLength;
-    return work == Work::Written ? RisingPointAt(doc, ctx, moment, eastLon, northLat)
-                                 : RisingLongitudeAt(doc, ctx, moment, eastLon, northLat);
+    const double at = parts.start + (PartOfPlanet(parts, planetWeekday) + within) * partLength;
+    return work == Work::Written ? RisingPointAt(doc, ctx, at, place) : RisingLongitudeAt(doc, ctx, at, place);
   };
   const bool natal = placement == 1;
 
   // Mandi rises at the start of Saturn's part, Gulika at its middle.
-  place(kMd) = risingInPart(kSaturnDay, 0.0, Work::Untouched);
-  place(kGk) = risingInPart(kSaturnDay, 0.5, natal ? Work::Untouched : Work::Written);
+  longitude(kMd) = risingInPart(kSaturnDay, 0.0, Work::Untouched);
+  longitude(kGk) = risingInPart(kSaturnDay, 0.5, natal ? Work::Untouched : Work::Written);
 
   // The part upagrahas are kept for the natal moment only: the transit call
   // must not overwrite them.
@@ -101,8 +98,6 @@ void ComputeSpecialLagnas(CTKDoc& doc, AstroContext& ctx, const SunEvents& event
     doc.specialPoints[kKalaRecord + 2].longitude = risingInPart(kMercuryDay, 0.5, Work::Untouched);
     doc.specialPoints[kKalaRecord + 3].longitude = risingInPart(kJupiterDay, 0.5, Work::Written);
   }
-
-  ctx.ayanamsa = savedAyanamsa;
 }
 
 }  // namespace tarkon

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "astro/astro_context.h"
+#include "astro/geo_position.h"
 #include "astro/sun_events.h"
 #include "chart/chart_record.h"
 
@@ -33,17 +34,18 @@ EightParts DivideDayOrNight(const SunEvents& events, int dayFlag, int vedicWeekd
 int PartOfPlanet(const EightParts& parts, int planetWeekday);
 
 // The sidereal ascendant at UT MJD `utMjd` for the place, computed into the
-// chart's work record with the chart's ayanamsa of that moment. Leaves
-// ctx.ayanamsa set to that moment's ayanamsa.
-double RisingPointAt(CTKDoc& doc, AstroContext& ctx, double utMjd, double eastLon, double northLat);
+// chart's work record with the chart's ayanamsa of that moment.
+double RisingPointAt(CTKDoc& doc, AstroContext& ctx, double utMjd, GeoPosition place);
 
 // Writes placement `placement` (0 the transit, 1 the natal chart) of bodies
-// 13..18 (BL, HL, GL, SL, Md, Gk) for the moment described by the arguments,
-// and, for the natal chart only, the longitudes of special-point records
-// 11..14 (Kala, Mrityu, Arthaprahara, Yamaghantaka), which are kept for the
-// natal moment alone. Sri lagna reads the Moon's and the lagna's longitudes
-// of the same placement. ctx.ayanamsa is left as it was found.
+// 13..18 (BL, HL, GL, SL, Md, Gk) for the moment at the place, with its sun
+// events and day flag, and, for the natal chart only, the longitudes of
+// special-point records 11..14 (Kala, Mrityu, Arthaprahara, Yamaghantaka),
+// which are kept for the natal moment alone. Of the moment only its derived
+// fields are read: the local MJD, the zone and the weekday. Sri lagna reads
+// the Moon's and the lagna's longitudes of the same placement. Every rising
+// point is taken with the chart's ayanamsa of its own moment.
 void ComputeSpecialLagnas(CTKDoc& doc, AstroContext& ctx, const SunEvents& events, int dayFlag, int placement,
-                          double eastLon, double northLat, int weekday, double zoneHours, double localMjd);
+                          GeoPosition place, const MomentRecord& moment);
 
 }  // namespace tarkon

@@ -46,9 +46,8 @@ TEST(LagnaTest, EquatorAtSiderealTimeZero) {
   ASSERT_EQ(LocalSiderealTime(UtMjdOf(T), lon), 0.0);
 
   AstroContext ctx;
-  ctx.ayanamsa = 23.85;
   BodyPosition lagna;
-  ComputeLagna(ctx, lagna, T, lon, 0.0);
+  ComputeLagna(ctx, lagna, T, GeoPosition{lon, 0.0}, Ayanamsa{23.85});
   EXPECT_NEAR(lagna.tropical, 90.0, 1e-12);
   EXPECT_NEAR(lagna.helioLongitude, 0.0, 1e-12);
   EXPECT_NEAR(lagna.sidereal, 90.0 - 23.85, 1e-12);
@@ -80,7 +79,7 @@ TEST(LagnaTest, EquinoctialPointsRiseWhenTheSolsticesCulminate) {
     const double T = 0.137;
     AstroContext ctx;
     BodyPosition lagna;
-    ComputeLagna(ctx, lagna, T, LongitudeForSiderealTime(T, c.hours), c.latitude);
+    ComputeLagna(ctx, lagna, T, GeoPosition{LongitudeForSiderealTime(T, c.hours), c.latitude}, kTropical);
     EXPECT_NEAR(AngleDifference(lagna.tropical, c.ascendant), 0.0, 1e-7);
     EXPECT_NEAR(AngleDifference(lagna.helioLongitude, c.mc), 0.0, 1e-7);
   }
@@ -99,9 +98,8 @@ TEST(LagnaTest, AscendantRisesInTheEastAndMcCulminates) {
       for (double latitude : {-60.0, -33.9, -5.0, 0.0, 12.9, 41.9, 55.75, 66.0}) {
         SCOPED_TRACE(testing::Message() << "T " << T << ", " << hours << " h, latitude " << latitude);
         AstroContext ctx;
-        ctx.ayanamsa = 22.5;
         BodyPosition lagna;
-        ComputeLagna(ctx, lagna, T, lon, latitude);
+        ComputeLagna(ctx, lagna, T, GeoPosition{lon, latitude}, Ayanamsa{22.5});
         const double asc = lagna.tropical, mc = lagna.helioLongitude;
         ASSERT_GE(asc, 0.0);
         ASSERT_LT(asc, 360.0);

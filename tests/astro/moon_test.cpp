@@ -24,7 +24,7 @@ TEST(MoonTest, DistanceAndLatitudeStayInTheirRanges) {
   for (double T = -3.0; T <= 1.0; T += 0.7 / 36525) {
     AstroContext ctx;
     BodyPosition moon;
-    ComputeMoon(ctx, moon, T);
+    ComputeMoon(ctx, moon, T, kTropical);
     nearest = std::fmin(nearest, moon.distance);
     farthest = std::fmax(farthest, moon.distance);
     highest = std::fmax(highest, std::fabs(moon.latitude));
@@ -45,7 +45,7 @@ TEST(MoonTest, SetsTheCurrentTAndKeepsTheGeocentricInput) {
   AstroContext ctx;
   ctx.currentT = 9.0;
   BodyPosition moon;
-  ComputeMoon(ctx, moon, 0.25);
+  ComputeMoon(ctx, moon, 0.25, kTropical);
   EXPECT_EQ(ctx.currentT, 0.25);
   // The nutation is applied to first order, which stretches the vector by
   // less than 1e-8 of its length.
@@ -66,7 +66,7 @@ TEST(NodesTest, MeanNodeRegresses) {
   for (const Case& c : kCases) {
     AstroContext ctx;
     BodyPosition rahu;
-    ComputeRahu(ctx, rahu, c.T);
+    ComputeRahu(ctx, rahu, c.T, kTropical);
     EXPECT_NEAR(rahu.input.longitude, c.longitude, 1e-3) << "T " << c.T;
     EXPECT_EQ(rahu.input.latitude, 0.0);
     EXPECT_EQ(rahu.input.radius, 1.0);
@@ -80,10 +80,10 @@ TEST(NodesTest, KetuIsOppositeRahu) {
   for (double T = -3.0; T <= 1.0; T += 0.0931) {
     SCOPED_TRACE(testing::Message() << "T " << T);
     AstroContext ctx;
-    ctx.ayanamsa = 23.9;
+    const Ayanamsa ayanamsa{23.9};
     BodyPosition rahu, ketu;
-    ComputeRahu(ctx, rahu, T);
-    ComputeKetu(ctx, ketu, T);
+    ComputeRahu(ctx, rahu, T, ayanamsa);
+    ComputeKetu(ctx, ketu, T, ayanamsa);
     EXPECT_NEAR(AngleDifference(ketu.input.longitude, rahu.input.longitude + 180), 0.0, 1e-9);
     EXPECT_NEAR(AngleDifference(ketu.tropical, rahu.tropical + 180), 0.0, 1e-9);
     EXPECT_NEAR(AngleDifference(ketu.sidereal, rahu.sidereal + 180), 0.0, 1e-9);

@@ -30,11 +30,9 @@ namespace {
 using series::Perturber;
 using series::Term;
 
-using ComputeFn = void (*)(AstroContext&, BodyPosition&, double);
-
 struct PlanetCase {
   const char* name;
-  ComputeFn compute;
+  BodyFunction compute;
 };
 // clang-format off
 constexpr PlanetCase kPlanets[] = {
@@ -221,7 +219,7 @@ TEST(ComputeSun, ClosingLongitudeAtJ2000IsNearTheUnperturbedValue) {
   EXPECT_NEAR(unperturbed, 280.466, 0.0005);
   AstroContext ctx;
   BodyPosition sun;
-  ComputeSun(ctx, sun, 0.0);
+  ComputeSun(ctx, sun, 0.0, kTropical);
   EXPECT_NEAR(ctx.sun.longitude, unperturbed, 0.2);
   EXPECT_NEAR(sun.tropical, unperturbed, 0.2);
   EXPECT_NEAR(ctx.sun.radius, 0.9833, 0.0005);  // perihelion is two days later
@@ -229,10 +227,9 @@ TEST(ComputeSun, ClosingLongitudeAtJ2000IsNearTheUnperturbedValue) {
 
 TEST(ComputeSun, StoresItsPositionInTheContextAndTheEarthsInTheRecord) {
   AstroContext ctx;
-  ctx.ayanamsa = 23.85;
   BodyPosition sun;
   const double T = 0.123;
-  ComputeSun(ctx, sun, T);
+  ComputeSun(ctx, sun, T, Ayanamsa{23.85});
   EXPECT_EQ(ctx.sunT, T);
   EXPECT_EQ(ctx.currentT, T);
   EXPECT_EQ(sun.input.radius, 0.0);
@@ -253,7 +250,7 @@ TEST(PlanetSeries, PlanetsKeepTheirHeliocentricPositionForDisplay) {
     if (p.compute == ComputeSun) continue;
     AstroContext ctx;
     BodyPosition body;
-    p.compute(ctx, body, -0.37);
+    p.compute(ctx, body, -0.37, kTropical);
     SCOPED_TRACE(p.name);
     EXPECT_EQ(ctx.currentT, -0.37);
     EXPECT_EQ(ctx.sunT, -0.37);
@@ -266,11 +263,11 @@ TEST(PlanetSeries, PlanetsKeepTheirHeliocentricPositionForDisplay) {
 
 TEST(PlanetSeries, AllLongitudesLieInTheCircle) {
   AstroContext ctx;
-  ctx.ayanamsa = 23.85686461;
+  const Ayanamsa ayanamsa{23.85686461};
   for (double T = -30.0; T <= 30.0; T += 0.0731) {
     for (const PlanetCase& p : kPlanets) {
       BodyPosition body;
-      p.compute(ctx, body, T);
+      p.compute(ctx, body, T, ayanamsa);
       for (double lon : {body.tropical, body.sidereal, body.tropicalCopy, body.rightAscension, body.helioLongitude}) {
         ASSERT_GE(lon, 0.0) << p.name << " T " << T;
         ASSERT_LT(lon, 360.0) << p.name << " T " << T;
@@ -288,16 +285,16 @@ TEST(PlanetSeries, AStaleSunIsReplacedByTheSunOfTheMoment) {
     // The pipeline's order: the Sun for T, then the planet.
     AstroContext fresh;
     BodyPosition sun, expected;
-    ComputeSun(fresh, sun, T);
-    p.compute(fresh, expected, T);
+    ComputeSun(fresh, sun, T, kTropical);
+    p.compute(fresh, expected, T, kTropical);
     // A context that holds the Sun of another moment, and one with none.
     AstroContext stale;
     BodyPosition other, got;
-    ComputeSun(stale, other, T - 1.0 / 876600.0);
-    p.compute(stale, got, T);
+    ComputeSun(stale, other, T - 1.0 / 876600.0, kTropical);
+    p.compute(stale, got, T, kTropical);
     AstroContext empty;
     BodyPosition gotFromEmpty;
-    p.compute(empty, gotFromEmpty, T);
+    p.compute(empty, gotFromEmpty, T, kTropical);
     for (const BodyPosition* b : {&got, &gotFromEmpty}) {
       EXPECT_EQ(b->tropical, expected.tropical);
       EXPECT_EQ(b->latitude, expected.latitude);
@@ -324,12 +321,12 @@ TEST(PlanetSeries, MatchTheGoldenPositions) {
   for (const auto& moment : moments) {
     const double T = moment.at("T").get<double>();
     AstroContext ctx;
-    ctx.ayanamsa = moment.at("ayanamsa").get<double>();
+    const Ayanamsa ayanamsa{moment.at("ayanamsa").get<double>()};
     for (const PlanetCase& p : kPlanets) {
       SCOPED_TRACE(std::string(p.name) + " T " + std::to_string(T));
       const auto& want = moment.at("bodies").at(p.name);
       BodyPosition body;
-      p.compute(ctx, body, T);
+      p.compute(ctx, body, T, ayanamsa);
       auto angle = [](double got, double expected) { return std::remainder(got - expected, 360.0); };
       EXPECT_NEAR(angle(body.tropical, want.at("tropical").get<double>()), 0.0, 1e-9);
       EXPECT_NEAR(angle(body.sidereal, want.at("sidereal").get<double>()), 0.0, 1e-9);

@@ -91,19 +91,16 @@ TEST(ReferencePositionsTest, SunEvents) {
     SCOPED_TRACE(Label(m));
     const Entered e = ReadEntered(m);
     AstroContext ctx;
-    ctx.ayanamsa = m.at("ayanamsa");
-    const SunEvents events = ComputeSunEvents(ctx, e.ayanamsaIndex, m.at("day_flag").get<int>() != 0, e.eastLongitude,
-                                              e.northLatitude, m.at("mjd_local").get<double>());
+    const SunEvents events =
+        ComputeSunEvents(ctx, e.ayanamsaIndex, m.at("day_flag").get<int>() != 0,
+                         GeoPosition{e.eastLongitude, e.northLatitude}, m.at("mjd_local").get<double>());
     const nlohmann::json& expected = m.at("sun_events");
     EXPECT_NEAR(events.sunrise, expected.at(0).get<double>(), kDayTolerance);
     EXPECT_NEAR(events.sunset, expected.at(1).get<double>(), kDayTolerance);
     EXPECT_NEAR(events.vedicDaySunrise, expected.at(2).get<double>(), kDayTolerance);
     EXPECT_NEAR(events.sunLongitudeAtVedicSunrise, expected.at(3).get<double>(), kDegreeTolerance);
-    EXPECT_EQ(ctx.ayanamsa, m.at("ayanamsa").get<double>());
   }
 }
-
-using BodyFunction = void (*)(AstroContext&, BodyPosition&, double);
 
 struct NamedBody {
   const char* name;
@@ -148,19 +145,19 @@ TEST(ReferencePositionsTest, BodiesLagnaAndMc) {
     const Entered e = ReadEntered(m);
     const double T = m.at("T");
     AstroContext ctx;
-    ctx.ayanamsa = m.at("ayanamsa");
+    const Ayanamsa ayanamsa{m.at("ayanamsa").get<double>()};
     const nlohmann::json& bodies = m.at("bodies");
 
     for (const NamedBody& b : kBodies) {
       SCOPED_TRACE(Label(m) + " " + b.name);
       BodyPosition body;
-      b.compute(ctx, body, T);
+      b.compute(ctx, body, T, ayanamsa);
       ExpectPosition(body, bodies.at(b.name));
     }
 
     SCOPED_TRACE(Label(m) + " Lagna");
     BodyPosition lagna;
-    ComputeLagna(ctx, lagna, T, e.eastLongitude, e.northLatitude);
+    ComputeLagna(ctx, lagna, T, GeoPosition{e.eastLongitude, e.northLatitude}, ayanamsa);
     ExpectPosition(lagna, bodies.at("Lagna"));
     const nlohmann::json& mc = bodies.at("MC");
     ExpectAngleNear(lagna.helioLongitude, mc.at("tropical"), "MC tropical");

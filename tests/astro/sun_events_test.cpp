@@ -21,7 +21,7 @@ double Mjd(int year, int month, int day, int hour, int minute = 0) {
 
 SunEvents Events(bool day, double lon, double lat, double localMjd, int ayanamsaKind = 1) {
   AstroContext ctx;
-  return ComputeSunEvents(ctx, ayanamsaKind, day, lon, lat, localMjd);
+  return ComputeSunEvents(ctx, ayanamsaKind, day, GeoPosition{lon, lat}, localMjd);
 }
 
 struct DayLengthCase {
@@ -130,20 +130,10 @@ TEST(SunEventsTest, SunLongitudeAtTheVedicSunrise) {
       const SunEvents e = Events(day, 37.6, 55.75, Mjd(1986, 11, 27, day ? 13 : 6, 42), kind);
       const double T = CenturiesSinceJ2000(e.vedicDaySunrise);
       AstroContext ctx;
-      ctx.ayanamsa = 0;
       BodyPosition sun;
-      ComputeSun(ctx, sun, T);
+      ComputeSun(ctx, sun, T, kTropical);
       EXPECT_NEAR(e.sunLongitudeAtVedicSunrise, Reduce360(sun.tropical - AyanamsaDegrees(kind, T)), 1e-9);
     }
-  }
-}
-
-TEST(SunEventsTest, CurrentAyanamsaIsRestored) {
-  for (bool day : {true, false}) {
-    AstroContext ctx;
-    ctx.ayanamsa = 12.345;
-    ComputeSunEvents(ctx, 1, day, 37.6, 55.75, Mjd(1986, 11, 27, 6, 42));
-    EXPECT_EQ(ctx.ayanamsa, 12.345) << (day ? "day" : "night");
   }
 }
 

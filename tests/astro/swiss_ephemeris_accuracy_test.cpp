@@ -22,8 +22,6 @@
 namespace tarkon {
 namespace {
 
-using ComputeFn = void (*)(AstroContext&, BodyPosition&, double);
-
 // The three spans of the test: the series' own range 1890–2100, where the
 // published accuracy applies, and the centuries on either side.
 enum Span { kBefore1890 = 0, k1890To2100 = 1, kAfter2100 = 2, kSpanCount = 3 };
@@ -31,7 +29,7 @@ constexpr const char* kSpanNames[kSpanCount] = {"1800-1890", "1890-2100", "2100-
 
 struct BodyCase {
   const char* name;
-  ComputeFn compute;
+  BodyFunction compute;
   int swissBody;
   // Worst differences allowed, in arc-seconds, per span: longitude, latitude.
   double longitude[kSpanCount];
@@ -93,10 +91,9 @@ TEST_F(SwissEphemerisAccuracy, ApparentLongitudeAndLatitudeWithinTheStatedBounds
       const double T = (year - 2000.0) / 100.0;
       const double jdTT = 2451545.0 + 36525.0 * T;
       AstroContext ctx;
-      ctx.ayanamsa = 0;
       for (int b = 0; b < kBodyCount; ++b) {
         BodyPosition ours;
-        kBodies[b].compute(ctx, ours, T);
+        kBodies[b].compute(ctx, ours, T, kTropical);
         double swiss[6] = {};
         char error[AS_MAXCH] = {};
         const int32 flags = swe_calc(jdTT, kBodies[b].swissBody, SEFLG_SWIEPH, swiss, error);

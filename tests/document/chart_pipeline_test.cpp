@@ -239,10 +239,8 @@ TEST(ComputeTransit, RefreshesOnlyTheTransit) {
   const CTKDoc before = refreshed;
   refreshed.transitMoment = full.transitMoment;
   refreshed.transitPlace = full.transitPlace;
-  const double ayanamsa = ctx.ayanamsa;
   ComputeTransit(refreshed, ctx);
 
-  EXPECT_EQ(ctx.ayanamsa, ayanamsa);
   EXPECT_EQ(refreshed.transitDayBirth, full.transitDayBirth);
   EXPECT_EQ(refreshed.transitSunEvents.sunrise, full.transitSunEvents.sunrise);
   for (int b = 0; b <= kLastPlacedBody; ++b) {

@@ -25,9 +25,8 @@ double AngleBetween(double a, double b) {
 double SiderealSun(double utMjd) {
   AstroContext ctx;
   const double T = CenturiesSinceJ2000(utMjd);
-  ctx.ayanamsa = AyanamsaDegrees(1, T);
   BodyPosition sun;
-  ComputeSun(ctx, sun, T);
+  ComputeSun(ctx, sun, T, Ayanamsa{AyanamsaDegrees(1, T)});
   return sun.sidereal;
 }
 
@@ -87,7 +86,6 @@ TEST(SolarReturn, AcrossZeroAriesLandsHalfADayFromTheStart) {
     doc.transitMoment.year = 2020;
     doc.transitPlace.zone = 3.0f;
     AstroContext ctx;
-    ctx.ayanamsa = 12.5;
 
     const SolarReturnStep step = SetSolarReturnTransit(doc, ctx);
     EXPECT_NEAR(step.startUtMjd, ingress + c.startFromIngress, 1e-9);
@@ -96,7 +94,6 @@ TEST(SolarReturn, AcrossZeroAriesLandsHalfADayFromTheStart) {
     EXPECT_GT(daysFromStart, c.low);
     EXPECT_LT(daysFromStart, c.high);
     EXPECT_LT(AngleBetween(SiderealSun(step.localMjd - 3.0 / 24.0), c.natalSun), 0.001);
-    EXPECT_EQ(ctx.ayanamsa, 12.5);
     EXPECT_EQ(doc.transitMoment.year, 2020);
     EXPECT_EQ(doc.transitMoment.month, 4);
     EXPECT_EQ(doc.transitTitle, "Варшапхал (С. возвр.)");
@@ -149,7 +146,6 @@ TEST(SolarReturn, FromTheTransitDialogInTheYearEntered) {
     AstroContext ctx;
     ComputeChart(doc, ctx);
     const double natalSun = doc.bodies[kSu].sidereal;
-    const double natalAyanamsa = ctx.ayanamsa;
 
     TransitEntryForm form = CopyInTransit(doc);
     form.transitKind = kSolarReturn;
@@ -170,7 +166,6 @@ TEST(SolarReturn, FromTheTransitDialogInTheYearEntered) {
         << doc.transitMoment.day << "." << doc.transitMoment.month << " " << doc.transitMoment.hour << ":"
         << doc.transitMoment.minute;
     EXPECT_EQ(doc.bodies[kSu].sidereal, natalSun);  // the natal Sun is untouched
-    EXPECT_EQ(ctx.ayanamsa, natalAyanamsa);
   }
 }
 

@@ -108,14 +108,12 @@ TEST(TransitFromBuffer, TakesTheBufferedChartAsTransit) {
 
   CTKDoc target = ChartBornInMoscow(MomentAt("15.05.1990", "10:30:00"), ctx);
   const CTKDoc targetBefore = target;
-  const double natalAyanamsa = ctx.ayanamsa;
   const TransitCommandResult taken = TransitFromBuffer(target, buffer, ctx);
   EXPECT_TRUE(taken.modified);
   EXPECT_EQ(taken.statusText.rfind(" Transit from Bufer: 03.11.1975 06:15:40 ", 0), 0u) << taken.statusText;
   EXPECT_EQ(target.transitTitle, "Иванов Пётр");
   EXPECT_EQ(target.transitPlaceName, "Москва");
   EXPECT_EQ(target.transitInterval, 30.0);
-  EXPECT_EQ(ctx.ayanamsa, natalAyanamsa);
   for (int b = kLa; b <= kLastPlacedBody; ++b) {
     EXPECT_NEAR(target.bodies[b].placements[0].longitude, source.bodies[b].placements[1].longitude, 1e-9)
         << "body " << b;
@@ -148,7 +146,6 @@ TEST(CurrentTransit, UsesTheClockAndTheMainPlace) {
   settings.dst = 1;
   settings.bc = 1;  // new charts BC; the clock still reads an AD year
   const FixedClock clock(1710080707, LocalTime(2024, 3, 10, 14, 25, 7, /*Sunday*/ 0));
-  const double natalAyanamsa = ctx.ayanamsa;
 
   const TransitCommandResult result = CurrentTransit(doc, settings, clock, ctx);
   EXPECT_TRUE(result.modified);
@@ -172,7 +169,6 @@ TEST(CurrentTransit, UsesTheClockAndTheMainPlace) {
   EXPECT_EQ(m.lmt, 0);
   EXPECT_EQ(m.bc, 0);
   EXPECT_DOUBLE_EQ(m.zoneHours, 11.0);
-  EXPECT_EQ(ctx.ayanamsa, natalAyanamsa);
   ExpectTransitChartAsFullComputation(doc);
   ExpectNatalUnchanged(before, doc);
 }
@@ -210,7 +206,6 @@ TEST(TransitDialog, OkAtGivenTimeComputesTheTransit) {
   const CTKDoc before = doc;
   MemorySettingsStore store;
   AppSettings settings = LoadAppSettings(store);
-  const double natalAyanamsa = ctx.ayanamsa;
 
   const TransitCommandResult result =
       FinishTransitDialog(doc, GivenTimeAtNewfoundland(doc), DialogExit::kOk, settings, store, ctx);
@@ -225,7 +220,6 @@ TEST(TransitDialog, OkAtGivenTimeComputesTheTransit) {
   EXPECT_EQ(doc.transitMoment.year, 2010);
   EXPECT_EQ(doc.transitMoment.second, 30);
   EXPECT_DOUBLE_EQ(doc.transitMoment.zoneHours, -2.5);
-  EXPECT_EQ(ctx.ayanamsa, natalAyanamsa);
   // Without "Главное место" the settings are left alone.
   EXPECT_FALSE(store.ReadInt("GrLat").has_value());
   EXPECT_EQ(settings.mainPlaceName, "Владивосток");

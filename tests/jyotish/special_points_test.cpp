@@ -216,9 +216,8 @@ TEST(SpecialLagnas, VedicWeekdayAndPartOrder) {
 double AscendantAt(double utMjd, double lon, double lat) {
   AstroContext ctx;
   const double T = (utMjd - 51544.5) / 36525.0;
-  ctx.ayanamsa = AyanamsaDegrees(1, T);
   BodyPosition p;
-  ComputeLagna(ctx, p, T, lon, lat);
+  ComputeLagna(ctx, p, T, GeoPosition{lon, lat}, Ayanamsa{AyanamsaDegrees(1, T)});
   return p.sidereal;
 }
 
@@ -240,8 +239,8 @@ TEST(SpecialLagnas, NightBirthAfterMidnight) {
   doc.bodies[kMo].placements[1].longitude = 10;  // three quarters through Ashvini
   doc.bodies[kLa].placements[1].longitude = 20;
   AstroContext ctx;
-  ctx.ayanamsa = 12.5;
-  ComputeSpecialLagnas(doc, ctx, events, 0, 1, lon, lat, 3, zone, localMjd);
+  ComputeSpecialLagnas(doc, ctx, events, 0, 1, GeoPosition{lon, lat},
+                       MomentRecord{.weekday = 3, .zoneHours = zone, .mjd = localMjd});
 
   auto natal = [&](int body) { return doc.bodies[body].placements[1].longitude; };
   EXPECT_NEAR(natal(kBL), 190, 1e-6);  // 100 + 0.25 × 360
@@ -257,7 +256,6 @@ TEST(SpecialLagnas, NightBirthAfterMidnight) {
               kAngle)
         << "record " << kKalaRecord + i;
   }
-  EXPECT_EQ(ctx.ayanamsa, 12.5);
   EXPECT_EQ(doc.bodies[kBL].placements[0].longitude, 0) << "only the given placement is written";
 }
 
@@ -268,7 +266,8 @@ TEST(SpecialLagnas, TransitCallKeepsTheNatalPartUpagrahas) {
   doc.ayanamsaKind = 1;
   for (int i = 0; i < 4; ++i) doc.specialPoints[kKalaRecord + i].longitude = 1.0 + i;
   AstroContext ctx;
-  ComputeSpecialLagnas(doc, ctx, events, 1, 0, 10, 20, 6, 0, 60000.4);
+  ComputeSpecialLagnas(doc, ctx, events, 1, 0, GeoPosition{10, 20},
+                       MomentRecord{.weekday = 6, .zoneHours = 0, .mjd = 60000.4});
   for (int i = 0; i < 4; ++i) EXPECT_EQ(doc.specialPoints[kKalaRecord + i].longitude, 1.0 + i);
   // Saturday by day: Saturn's part is the first, so Mandi rises at sunrise.
   EXPECT_LT(AngleDifference(doc.bodies[kMd].placements[0].longitude, AscendantAt(events.sunrise, 10, 20)), kAngle);
@@ -276,9 +275,8 @@ TEST(SpecialLagnas, TransitCallKeepsTheNatalPartUpagrahas) {
 }  // The steps of the chart computation that place bodies 13..18 and fill the
 // special-point table, in the order the pipeline runs them.
 void PlaceSpecialPoints(CTKDoc& doc, AstroContext& ctx) {
-  const MomentRecord& tm = doc.transitMoment;
-  ComputeSpecialLagnas(doc, ctx, doc.transitSunEvents, doc.transitDayBirth, 0, EastLongitude(doc.transitPlace),
-                       NorthLatitude(doc.transitPlace), tm.weekday, tm.zoneHours, tm.mjd);
+  ComputeSpecialLagnas(doc, ctx, doc.transitSunEvents, doc.transitDayBirth, 0, GeoPositionOf(doc.transitPlace),
+                       doc.transitMoment);
   const int transitLagnaSign = doc.bodies[kLa].placements[0].sign;
   for (int b = kBL; b <= kGk; ++b) {
     VargaPlacement& p = doc.bodies[b].placements[0];
@@ -287,9 +285,8 @@ void PlaceSpecialPoints(CTKDoc& doc, AstroContext& ctx) {
     p.part = static_cast<uint8_t>(static_cast<int>(p.longitude * 3.0 / 40.0));
   }
 
-  const MomentRecord& nm = doc.natalMoment;
-  ComputeSpecialLagnas(doc, ctx, doc.natalSunEvents, doc.natalDayBirth, 1, EastLongitude(doc.natalPlace),
-                       NorthLatitude(doc.natalPlace), nm.weekday, nm.zoneHours, nm.mjd);
+  ComputeSpecialLagnas(doc, ctx, doc.natalSunEvents, doc.natalDayBirth, 1, GeoPositionOf(doc.natalPlace),
+                       doc.natalMoment);
   for (int b = kBL; b <= kGk; ++b) {
     CPlanet& body = doc.bodies[b];
     body.sidereal = body.placements[1].longitude;
@@ -312,9 +309,7 @@ TEST(SpecialPoints, MatchReferenceCharts) {
     CTKDoc doc = ReferenceEnteredChart(ref);
     AstroContext ctx;
     ComputeChart(doc, ctx);
-    const double natalAyanamsa = ctx.ayanamsa;
     PlaceSpecialPoints(doc, ctx);
-    EXPECT_EQ(ctx.ayanamsa, natalAyanamsa) << "the ayanamsa is restored";
 
     for (int b = kBL; b <= kGk; ++b) {
       const json& rb = ref["bodies"][b];

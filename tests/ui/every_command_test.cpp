@@ -333,7 +333,7 @@ const std::map<int, Check> kWithChart = {
        b.dialogs.chartDialog = [&entered](ChartEntryForm form) {
          form.surname = "Петров";
          form.moment.year = "1980";
-         form.moment.hour = "6";
+         form.moment.hour = std::string("6");  // GCC 12 -O3 warns falsely (-Wrestrict) on the literal
          entered = form;
          return std::optional<ChartEntryForm>(form);
        };
