@@ -117,7 +117,8 @@ void BM_ComputeLagna(benchmark::State& state) {
 BENCHMARK(BM_ComputeLagna);
 
 // ---- The whole chart: natal and transit moments, every body in all 25
-// placements with relations, house statistics, arudha padas and karakas.
+// placements with relations, house statistics, arudha padas and karakas, and
+// every analysis.
 
 // A chart entered for moment k (natal at Moscow, UT+3) with its transit at
 // moment k + 1 in Vladivostok (UT+10).
@@ -143,11 +144,20 @@ CTKDoc ChartForMoment(std::size_t k) {
   return doc;
 }
 
-void BM_ComputeChart(benchmark::State& state) {
-  // The entered fields of 64 charts; each is computed in one working record,
-  // as a program computes the chart in front of it.
+// The chart of moment k with no transit of its own: the transit is the
+// natal moment and place, as in a new chart or a batch row.
+CTKDoc ChartWithTransitAtBirth(std::size_t k) {
+  CTKDoc doc = ChartForMoment(k);
+  doc.transitMoment = doc.natalMoment;
+  doc.transitPlace = doc.natalPlace;
+  return doc;
+}
+
+// The entered fields of 64 charts; each is computed in one working record,
+// as a program computes the chart in front of it.
+void ComputeCharts(benchmark::State& state, CTKDoc (*chartFor)(std::size_t)) {
   std::vector<CTKDoc> entered;
-  for (std::size_t k = 0; k < 64; ++k) entered.push_back(ChartForMoment(k));
+  for (std::size_t k = 0; k < 64; ++k) entered.push_back(chartFor(k));
   CTKDoc doc;
   AstroContext ctx;
   std::size_t k = 0;
@@ -163,7 +173,12 @@ void BM_ComputeChart(benchmark::State& state) {
     benchmark::DoNotOptimize(doc.bodies[kMo].sidereal);
   }
 }
+
+void BM_ComputeChart(benchmark::State& state) { ComputeCharts(state, ChartForMoment); }
 BENCHMARK(BM_ComputeChart);
+
+void BM_ComputeChartTransitAtBirth(benchmark::State& state) { ComputeCharts(state, ChartWithTransitAtBirth); }
+BENCHMARK(BM_ComputeChartTransitAtBirth);
 
 // The derivations of all 25 charts from positions already computed: the
 // relations, the house statistics and the arudha padas, chart by chart as

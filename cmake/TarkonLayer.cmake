@@ -15,7 +15,10 @@ function(tarkon_add_layer folder)
   add_library(${target} STATIC ${LAYER_SOURCES})
   tarkon_include_root(${folder} root)
   target_include_directories(${target} PUBLIC ${root})
-  target_compile_options(${target} PRIVATE ${TARKON_CORE_CHARSET_FLAGS} ${TARKON_WARNINGS} -fno-math-errno)
+  # No fused multiply-add contraction, even where the target offers it: a
+  # chart is reproduced to the last bit on every x86-64 machine.
+  target_compile_options(${target} PRIVATE ${TARKON_CORE_CHARSET_FLAGS} ${TARKON_WARNINGS} -fno-math-errno
+                                           -ffp-contract=off)
   target_link_libraries(${target} PUBLIC ${LAYER_LINKS} PRIVATE ${LAYER_PRIVATE_LINKS})
 endfunction()
 

@@ -1,9 +1,8 @@
 #include "astro/ayanamsa.h"
 
-#include <cmath>
-
 #include "astro/angles.h"
 #include "astro/bodies.h"
+#include "astro/trigonometry.h"
 
 namespace tarkon {
 namespace {
@@ -40,8 +39,8 @@ double AyanamsaDegrees(int index, double T) {
   const double sun = (1009677.85 + (129602771.27 + 1.089 * T) * T) / 3600.0;
   // Precession since J2000.0 plus the nutation in longitude, so the ayanamsa
   // matches longitudes of the true equinox of date.
-  const double arcsec = (5027.86 + 1.11 * T) * T - 17.23 * std::sin(node * kRadiansPerDegree) -
-                        1.27 * std::sin(2.0 * sun * kRadiansPerDegree);
+  const SineCosinePair nutation = SinCos(DoublePair{node * kRadiansPerDegree, 2.0 * sun * kRadiansPerDegree});
+  const double arcsec = (5027.86 + 1.11 * T) * T - 17.23 * nutation.sin[0] - 1.27 * nutation.sin[1];
   return kEpochConstant[system] + arcsec / 3600.0;
 }
 

@@ -7,10 +7,12 @@
 
 #include "astro/astro_context.h"
 #include "astro/ayanamsa.h"
+#include "astro/frame.h"
 #include "astro/geo_position.h"
 
 namespace tarkon {
 
+// Each body's place with every field of the block written.
 void ComputeSun(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa);
 void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa);
 // The planets use the context's Sun for T, computing it first when the
@@ -23,16 +25,32 @@ void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa aya
 void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa);
 void ComputeNeptune(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa);
 void ComputePluto(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa);
-// Mean longitude of the Moon's ascending node in degrees (not reduced),
-// from the mean equinox of date; it regresses by about 19.34° a year.
-double MeanLunarNodeLongitude(double T);
-
 // Mean lunar nodes; Ketu is exactly opposite Rahu.
 void ComputeRahu(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa);
 void ComputeKetu(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa);
 
-// Every body entry point has this form.
+// Mean longitude of the Moon's ascending node in degrees (not reduced),
+// from the mean equinox of date; it regresses by about 19.34° a year.
+double MeanLunarNodeLongitude(double T);
+
+// The same, stopping at the part of the apparent place the caller reads
+// (PlaceParts, frame.h); the fields not needed keep their values.
+void ComputeSunPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
+void ComputeMoonPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
+void ComputeMercuryPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
+void ComputeVenusPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
+void ComputeMarsPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
+void ComputeJupiterPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
+void ComputeSaturnPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
+void ComputeUranusPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
+void ComputeNeptunePlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
+void ComputePlutoPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
+void ComputeRahuPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
+void ComputeKetuPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
+
+// Every body entry point has one of these forms.
 using BodyFunction = void (*)(AstroContext&, BodyPosition&, double, Ayanamsa);
+using BodyPlaceFunction = void (*)(AstroContext&, BodyPosition&, double, Ayanamsa, PlaceParts);
 
 // The ascendant (lagna) and the MC for a place; the MC goes into
 // helioLongitude (tropical) and helioLatitude (sidereal).

@@ -6,7 +6,7 @@
 #include "astro/angles.h"
 #include "astro/calendar.h"
 #include "astro/mean_anomalies.h"
-#include "astro/sine_cosine.h"
+#include "astro/trigonometry.h"
 
 namespace tarkon {
 namespace {
@@ -108,34 +108,51 @@ Rates PlanetRates(PlanetIndex planet, const Multiples4& m) {
 
 // Cartesian position and velocity of a polar position with its rates.
 void PositionAndVelocity(const PolarPosition& p, const Rates& r, Vector3& x, Vector3& v) {
-  const SineCosine l = SinCos(p.longitude * kRadiansPerDegree), b = SinCos(p.latitude * kRadiansPerDegree);
-  const double cl = l.cos, sl = l.sin;
-  const double cb = b.cos, sb = b.sin;
+  const SineCosinePair lb = SinCos(DoublePair{p.longitude * kRadiansPerDegree, p.latitude * kRadiansPerDegree});
+  const double cl = lb.cos[0], sl = lb.sin[0];
+  const double cb = lb.cos[1], sb = lb.sin[1];
   const double R = p.radius;
   x = {R * cl * cb, R * sl * cb, R * sb};
   v = {r.dr * cl * cb - r.dl * R * sl * cb - r.db * R * cl * sb,
        r.dr * sl * cb + r.dl * R * cl * cb - r.db * R * sl * sb, r.dr * sb + r.db * R * cb};
 }
 
+// An angle from atan2 in degrees [0, 360).
+double LongitudeDegrees(double radians) {
+  const double degrees = radians / kRadiansPerDegree;
+  return degrees < 0 ? degrees + 360.0 : degrees;
+}
+
 // Equatorial frame with nutation, then back to the ecliptic with the mean
 // obliquity; writes right ascension, declination, longitude, latitude,
-// distance and the sidereal longitude. The same arithmetic as
-// EclipticToEquatorial, NutateEquatorial and EquatorialToEcliptic, with the
-// rotations of T taken once for all bodies.
-void CommonTail(AstroContext& ctx, Vector3 x, double T, Ayanamsa ayanamsa, BodyPosition& body) {
+// distance and the sidereal longitude, or the part of them `parts` asks for.
+// The same arithmetic as EclipticToEquatorial, NutateEquatorial,
+// EquatorialToEcliptic and CartesianToPolar, with the rotations of T taken
+// once for all bodies and the four arc tangents two at a time.
+void CommonTail(AstroContext& ctx, Vector3 x, double T, Ayanamsa ayanamsa, BodyPosition& body, PlaceParts parts) {
+  if (parts == PlaceParts::kNone) return;
   const FrameRotation& f = FrameRotationAt(ctx, T);
   x = {x.x, f.cosEps * x.y - f.sinEps * x.z, f.sinEps * x.y + f.cosEps * x.z};
-  x = {x.x - (f.nutCos * x.y + f.nutSin * x.z), x.y + (f.nutCos * x.x - f.deltaEps * x.z),
-       x.z + (f.nutSin * x.x + f.deltaEps * x.y)};
-  const PolarPosition equatorial = CartesianToPolar(x);
-  body.rightAscension = equatorial.longitude;
-  body.declination = equatorial.latitude;
-  x = {x.x, f.cosEps * x.y + f.sinEps * x.z, -f.sinEps * x.y + f.cosEps * x.z};
-  const PolarPosition ecliptic = CartesianToPolar(x);
-  body.tropical = ecliptic.longitude;
-  body.tropicalCopy = ecliptic.longitude;
-  body.latitude = ecliptic.latitude;
-  body.distance = ecliptic.radius;
+  const Vector3 e = {x.x - (f.nutCos * x.y + f.nutSin * x.z), x.y + (f.nutCos * x.x - f.deltaEps * x.z),
+                     x.z + (f.nutSin * x.x + f.deltaEps * x.y)};
+  const Vector3 c = {e.x, f.cosEps * e.y + f.sinEps * e.z, -f.sinEps * e.y + f.cosEps * e.z};
+  if (parts == PlaceParts::kLongitudeOnly) {
+    body.tropical = LongitudeDegrees(Atan2(c.y, c.x));
+    body.tropicalCopy = body.tropical;
+    body.sidereal = Reduce360(body.tropical - ayanamsa.degrees);
+    return;
+  }
+  // Right ascension with longitude, declination with latitude.
+  const DoublePair along = Atan2(DoublePair{e.y, c.y}, DoublePair{e.x, c.x});
+  const DoublePair across =
+      Atan2(DoublePair{e.z, c.z}, DoublePair{std::sqrt(e.x * e.x + e.y * e.y), std::sqrt(c.x * c.x + c.y * c.y)});
+  body.rightAscension = LongitudeDegrees(along[0]);
+  body.declination = across[0] / kRadiansPerDegree;
+  if (parts == PlaceParts::kEquatorialOnly) return;
+  body.tropical = LongitudeDegrees(along[1]);
+  body.tropicalCopy = body.tropical;
+  body.latitude = across[1] / kRadiansPerDegree;
+  body.distance = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
   body.sidereal = Reduce360(body.tropical - ayanamsa.degrees);
 }
 
@@ -152,10 +169,12 @@ Nutation NutationAt(double T) {
   const double N = kTwoPi * Frac(0.347346 - 5.372447 * T);
   Nutation n;
   n.eps = 0.4090928 - 0.00022696 * T;
-  const SineCosine n1 = SinCos(N), fdn = SinCos(2 * (F - D + N)), fn = SinCos(2 * (F + N)), n2 = SinCos(2 * N);
-  n.dpsi =
-      (-17.200 * n1.sin - 1.319 * fdn.sin - 0.227 * fn.sin + 0.206 * n2.sin + 0.143 * Sin(ls)) / kArcsecondsPerRadian;
-  n.deps = (9.203 * n1.cos + 0.574 * fdn.cos + 0.098 * fn.cos - 0.090 * n2.cos) / kArcsecondsPerRadian;
+  const SineCosinePair a = SinCos(DoublePair{N, 2 * (F - D + N)});
+  const SineCosinePair b = SinCos(DoublePair{2 * (F + N), 2 * N});
+  const double sinLs = Sin(ls);
+  n.dpsi = (-17.200 * a.sin[0] - 1.319 * a.sin[1] - 0.227 * b.sin[0] + 0.206 * b.sin[1] + 0.143 * sinLs) /
+           kArcsecondsPerRadian;
+  n.deps = (9.203 * a.cos[0] + 0.574 * a.cos[1] + 0.098 * b.cos[0] - 0.090 * b.cos[1]) / kArcsecondsPerRadian;
   return n;
 }
 
@@ -164,62 +183,59 @@ Nutation NutationAt(double T) {
 double Reduce360(double degrees) { return 360.0 * Frac(degrees / 360.0); }
 
 Vector3 PolarToCartesian(const PolarPosition& p) {
-  const SineCosine b = SinCos(p.latitude * kRadiansPerDegree), l = SinCos(p.longitude * kRadiansPerDegree);
-  const double cb = b.cos;
-  return {p.radius * cb * l.cos, p.radius * cb * l.sin, p.radius * b.sin};
+  const SineCosinePair bl = SinCos(DoublePair{p.latitude * kRadiansPerDegree, p.longitude * kRadiansPerDegree});
+  const double cb = bl.cos[0];
+  return {p.radius * cb * bl.cos[1], p.radius * cb * bl.sin[1], p.radius * bl.sin[0]};
 }
 
 PolarPosition CartesianToPolar(const Vector3& v) {
   PolarPosition p;
   p.radius = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  p.longitude = std::atan2(v.y, v.x) / kRadiansPerDegree;
-  if (p.longitude < 0) p.longitude += 360.0;
-  p.latitude = std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y)) / kRadiansPerDegree;
+  const DoublePair angles = Atan2(DoublePair{v.y, v.z}, DoublePair{v.x, std::sqrt(v.x * v.x + v.y * v.y)});
+  p.longitude = LongitudeDegrees(angles[0]);
+  p.latitude = angles[1] / kRadiansPerDegree;
   return p;
 }
 
 double MeanObliquity(double T) { return 23.43929111 - (46.815 + (0.00059 - 0.001813 * T) * T) * T / 3600.0; }
 
 Vector3 EclipticToEquatorial(const Vector3& v, double T) {
-  const double e = MeanObliquity(T) * kRadiansPerDegree;
-  const double c = std::cos(e), s = std::sin(e);
-  return {v.x, c * v.y - s * v.z, s * v.y + c * v.z};
+  const SineCosine e = SinCos(MeanObliquity(T) * kRadiansPerDegree);
+  return {v.x, e.cos * v.y - e.sin * v.z, e.sin * v.y + e.cos * v.z};
 }
 
 Vector3 EquatorialToEcliptic(const Vector3& v, double T) {
-  const double e = MeanObliquity(T) * kRadiansPerDegree;
-  const double c = std::cos(e), s = std::sin(e);
-  return {v.x, c * v.y + s * v.z, -s * v.y + c * v.z};
+  const SineCosine e = SinCos(MeanObliquity(T) * kRadiansPerDegree);
+  return {v.x, e.cos * v.y + e.sin * v.z, -e.sin * v.y + e.cos * v.z};
 }
 
 Vector3 NutateEquatorial(const Vector3& v, double T) {
   const Nutation n = NutationAt(T);
-  const double c = n.dpsi * std::cos(n.eps), s = n.dpsi * std::sin(n.eps);
+  const SineCosine e = SinCos(n.eps);
+  const double c = n.dpsi * e.cos, s = n.dpsi * e.sin;
   return {v.x - (c * v.y + s * v.z), v.y + (c * v.x - n.deps * v.z), v.z + (s * v.x + n.deps * v.y)};
 }
 
 const FrameRotation& FrameRotationAt(AstroContext& ctx, double T) {
   FrameRotation& f = ctx.frame;
   if (f.T == T) return f;
-  const SineCosine e = SinCos(MeanObliquity(T) * kRadiansPerDegree);
-  f.cosEps = e.cos;
-  f.sinEps = e.sin;
   const Nutation n = NutationAt(T);
-  const SineCosine ne = SinCos(n.eps);
-  f.nutCos = n.dpsi * ne.cos;
-  f.nutSin = n.dpsi * ne.sin;
+  const SineCosinePair e = SinCos(DoublePair{MeanObliquity(T) * kRadiansPerDegree, n.eps});
+  f.cosEps = e.cos[0];
+  f.sinEps = e.sin[0];
+  f.nutCos = n.dpsi * e.cos[1];
+  f.nutSin = n.dpsi * e.sin[1];
   f.deltaEps = n.deps;
   f.T = T;
   return f;
 }
-
 SineCosine RateAnomaly(PlanetIndex planet, double T) {
   const MeanAnomalyElements& a = kRateAnomalies[static_cast<int>(planet)];
   return SinCos(kTwoPi * Frac(a.phase + a.rate * T));
 }
 
 void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, SineCosine anomaly,
-                              Ayanamsa ayanamsa) {
+                              Ayanamsa ayanamsa, PlaceParts parts) {
   const double T = ctx.currentT;
   SunMotion& sun = ctx.sunMotion;
   if (sun.T != T || ctx.sunT != T) {
@@ -238,11 +254,11 @@ void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPositio
   // along the combined motion by the light time of its length.
   const double f = 0.00578 * delta0 * 1e-4;
   x = {x.x - f * (vp.x + vs.x), x.y - f * (vp.y + vs.y), x.z - f * (vp.z + vs.z)};
-  CommonTail(ctx, x, T, ayanamsa, body);
+  CommonTail(ctx, x, T, ayanamsa, body, parts);
 }
 
-void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
-  CommonTail(ctx, PolarToCartesian(body.input), T, ayanamsa, body);
+void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
+  CommonTail(ctx, PolarToCartesian(body.input), T, ayanamsa, body, parts);
 }
 
 }  // namespace tarkon

@@ -5,7 +5,7 @@
 
 #include "astro/astro_context.h"
 #include "astro/ayanamsa.h"
-#include "astro/sine_cosine.h"
+#include "astro/trigonometry.h"
 
 namespace tarkon {
 
@@ -26,6 +26,14 @@ Vector3 EquatorialToEcliptic(const Vector3& v, double T);
 // Adds the nutation to an equatorial vector of date.
 Vector3 NutateEquatorial(const Vector3& v, double T);
 
+// What of the apparent place a computation needs: all of it; only the
+// tropical and sidereal longitude (the positions an hour earlier, which give
+// the motions); only the right ascension and declination (the Sun at noon,
+// for sunrise and sunset); or none of it (the Sun whose geocentric position
+// the planets' light-time step reads from the context). The fields not
+// needed are left as they were.
+enum class PlaceParts : unsigned char { kAll, kLongitudeOnly, kEquatorialOnly, kNone };
+
 // Planet index of the geocentric step: 0 Sun, 1 Mercury … 8 Pluto.
 enum class PlanetIndex : int { Sun = 0, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto };
 
@@ -37,14 +45,15 @@ enum class PlanetIndex : int { Sun = 0, Mercury, Venus, Mars, Jupiter, Saturn, U
 // have just taken them for their own anomaly, the same angle, so it is not
 // taken twice.
 void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, SineCosine anomaly,
-                              Ayanamsa ayanamsa);
+                              Ayanamsa ayanamsa, PlaceParts parts = PlaceParts::kAll);
 
 // The cosine and sine of that mean anomaly at T.
 SineCosine RateAnomaly(PlanetIndex planet, double T);
 
 // The path for geocentric inputs (the Moon, the nodes): the record's input
 // triple through the common tail at T, the sidereal longitude with `ayanamsa`.
-void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa);
+void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa,
+                            PlaceParts parts = PlaceParts::kAll);
 
 // The obliquity and nutation rotations at T, from the context's cache when
 // it holds them for that T.

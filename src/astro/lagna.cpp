@@ -1,11 +1,10 @@
 // The ascendant (lagna), the ecliptic point rising on the eastern horizon,
 // and the midheaven (MC), the ecliptic point on the upper meridian.
-#include <cmath>
-
 #include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "astro/frame.h"
+#include "astro/trigonometry.h"
 
 namespace tarkon {
 namespace {
@@ -22,10 +21,18 @@ AscendantAndMc AscendantAt(double T, GeoPosition place) {
   const double theta = LocalSiderealTime(T * 36525.0 + 51544.5, place.eastLongitude) * kPi / 12.0;
   const double phi = place.northLatitude / kDegreesPerRadian;
 
-  const double mc = std::atan2(std::sin(theta), std::cos(eps) * std::cos(theta));
-  // On the equator at sidereal time 0 the denominator is exactly zero and the
-  // quotient an IEEE infinity, whose arc tangent is the right ±π/2.
-  double h = std::atan(-std::cos(theta) / (std::sin(eps) * std::tan(phi) + std::cos(eps) * std::sin(theta)));
+  const SineCosinePair te = SinCos(DoublePair{theta, eps});
+  const double sinTheta = te.sin[0], cosTheta = te.cos[0], sinEps = te.sin[1], cosEps = te.cos[1];
+  const SineCosine latitude = SinCos(phi);
+  const double tanPhi = latitude.sin / latitude.cos;
+  // The MC and the arc tangent of the rising point in one register
+  // (atan q = atan2(q, 1)). On the equator at sidereal time 0 the
+  // denominator is exactly zero and the quotient an IEEE infinity, whose arc
+  // tangent is the right ±π/2.
+  const DoublePair arcs = Atan2(DoublePair{sinTheta, -cosTheta / (sinEps * tanPhi + cosEps * sinTheta)},
+                                DoublePair{cosEps * cosTheta, 1.0});
+  const double mc = arcs[0];
+  double h = arcs[1];
   // The arc tangent gives the rising or the setting point; the ascendant is
   // the one that lies less than half a circle ahead of the MC.
   double ahead = h - mc;

@@ -20,19 +20,20 @@ static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
 
 }  // namespace
 
-void ComputeMars(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+void ComputeMarsPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
   series::BeginPlanet(ctx, T);
   const double m = series::MeanAnomaly(kMarsMeanAnomaly, T);
   series::Multiples own, venus, earth, jupiter, saturn;
-  series::BuildMultiples(own, m, series::MaxOwnMultiple(kTerms));
-  series::BuildMultiples(venus, series::MeanAnomaly({0.1382208, 162.5482542}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Venus));
-  series::BuildMultiples(earth, series::MeanAnomaly({0.9926208, 99.9970236}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Earth));
-  series::BuildMultiples(jupiter, series::MeanAnomaly({0.0548944, 8.4290611}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
-  series::BuildMultiples(saturn, series::MeanAnomaly({0.8811167, 3.3935250}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
+  series::BuildMultiples({
+      {&own, m, series::MaxOwnMultiple(kTerms)},
+      {&venus, series::MeanAnomaly({0.1382208, 162.5482542}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Venus)},
+      {&earth, series::MeanAnomaly({0.9926208, 99.9970236}, T), series::MaxPerturberMultiple(kTerms, Perturber::Earth)},
+      {&jupiter, series::MeanAnomaly({0.0548944, 8.4290611}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Jupiter)},
+      {&saturn, series::MeanAnomaly({0.8811167, 3.3935250}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Saturn)},
+  });
   series::PerturberTables perturbers;
   perturbers.Set(Perturber::Venus, venus);
   perturbers.Set(Perturber::Earth, earth);
@@ -41,8 +42,9 @@ void ComputeMars(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayana
 
   series::Accumulators acc;
   series::AddTerms(kTerms, own, perturbers, T, acc);
-  acc.dl += 52.49 * series::SinRevolutions(0.1868, 0.0549, T) + 0.61 * series::SinRevolutions(0.9220, 0.3307, T) +
-            0.32 * series::SinRevolutions(0.4731, 2.1485, T) + 0.28 * series::SinRevolutions(0.9467, 0.1133, T) + 0.14 +
+  double longPeriod[4];
+  series::SinesOfRevolutions({{0.1868, 0.0549}, {0.9220, 0.3307}, {0.4731, 2.1485}, {0.9467, 0.1133}}, T, longPeriod);
+  acc.dl += 52.49 * longPeriod[0] + 0.61 * longPeriod[1] + 0.32 * longPeriod[2] + 0.28 * longPeriod[3] + 0.14 +
             0.87 * T - 0.11 * T * T;
 
   PolarPosition helio;
@@ -53,7 +55,11 @@ void ComputeMars(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayana
   // near oppositions late in the range.
   helio.radius = 1.5303352 - 0.0000131 * T + acc.dr * 1e-6;
   helio.latitude = (596.32 + (-2.92 - 0.10 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Mars, body, helio, own, ayanamsa);
+  series::FinishPlanet(ctx, PlanetIndex::Mars, body, helio, own, ayanamsa, parts);
+}
+
+void ComputeMars(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  ComputeMarsPlace(ctx, body, T, ayanamsa, PlaceParts::kAll);
 }
 
 }  // namespace tarkon

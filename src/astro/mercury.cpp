@@ -20,19 +20,20 @@ static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
 
 }  // namespace
 
-void ComputeMercury(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+void ComputeMercuryPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
   series::BeginPlanet(ctx, T);
   const double m = series::MeanAnomaly(kMercuryMeanAnomaly, T);
   series::Multiples own, venus, earth, jupiter, saturn;
-  series::BuildMultiples(own, m, series::MaxOwnMultiple(kTerms));
-  series::BuildMultiples(venus, series::MeanAnomaly({0.1394222, 162.5490444}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Venus));
-  series::BuildMultiples(earth, series::MeanAnomaly({0.9937861, 99.9978139}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Earth));
-  series::BuildMultiples(jupiter, series::MeanAnomaly({0.0558417, 8.4298417}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
-  series::BuildMultiples(saturn, series::MeanAnomaly({0.8823333, 3.3943333}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
+  series::BuildMultiples({
+      {&own, m, series::MaxOwnMultiple(kTerms)},
+      {&venus, series::MeanAnomaly({0.1394222, 162.5490444}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Venus)},
+      {&earth, series::MeanAnomaly({0.9937861, 99.9978139}, T), series::MaxPerturberMultiple(kTerms, Perturber::Earth)},
+      {&jupiter, series::MeanAnomaly({0.0558417, 8.4298417}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Jupiter)},
+      {&saturn, series::MeanAnomaly({0.8823333, 3.3943333}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Saturn)},
+  });
   series::PerturberTables perturbers;
   perturbers.Set(Perturber::Venus, venus);
   perturbers.Set(Perturber::Earth, earth);
@@ -48,7 +49,11 @@ void ComputeMercury(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ay
                                                  ((5601.7 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 0.3952829 + 0.0000016 * T + acc.dr * 1e-6;
   helio.latitude = (-2522.15 + (-30.18 + 0.04 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Mercury, body, helio, own, ayanamsa);
+  series::FinishPlanet(ctx, PlanetIndex::Mercury, body, helio, own, ayanamsa, parts);
+}
+
+void ComputeMercury(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  ComputeMercuryPlace(ctx, body, T, ayanamsa, PlaceParts::kAll);
 }
 
 }  // namespace tarkon

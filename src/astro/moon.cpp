@@ -10,13 +10,23 @@
 #include "astro/calendar.h"
 #include "astro/frame.h"
 #include "astro/moon_terms.h"
-#include "astro/sine_cosine.h"
+#include "astro/trigonometry.h"
 
 namespace tarkon {
 namespace {
 
-// sin(2π·(phase + rate·T)) of an argument given in revolutions.
-double SineOfRevolutions(double phase, double rate, double T) { return Sin(kTwoPi * Frac(phase + rate * T)); }
+// sin(2π·Frac(phase + rate·T)) of N arguments given in revolutions, two at a time.
+template <typename Term, std::size_t N>
+void SinesOfRevolutions(const Term (&terms)[N], double T, double (&sines)[N]) {
+  for (std::size_t k = 0; k < N; k += 2) {
+    const Term& a = terms[k];
+    const Term& b = terms[k + 1 < N ? k + 1 : k];
+    const SineCosinePair sc =
+        SinCos(DoublePair{kTwoPi * Frac(a.phase + a.rate * T), kTwoPi * Frac(b.phase + b.rate * T)});
+    sines[k] = sc.sin[0];
+    if (k + 1 < N) sines[k + 1] = sc.sin[1];
+  }
+}
 
 // Largest multiples of the four fundamental arguments the term lists use.
 constexpr int kMaxMultiple = 6;
@@ -24,9 +34,8 @@ enum Argument { kMoonAnomaly = 0, kSunAnomaly = 1, kLatitudeArgument = 2, kElong
 constexpr int kArgumentCount = 4;
 constexpr int kTableSize[kArgumentCount] = {4, 3, 4, 6};
 
-// Two doubles in one SSE2 register (a GCC/Clang vector extension): a
-// (cos, sin) pair, or two coefficients of one term.
-using Pair = double __attribute__((vector_size(16)));
+// A (cos, sin) pair, or two coefficients of one term, in one register.
+using Pair = DoublePair;
 
 inline Pair LoadPair(const double* first) {
   Pair p;
@@ -44,14 +53,14 @@ struct Multiples {
   Pair cs[kArgumentCount][2 * kMaxMultiple + 1];
   Pair turned[kArgumentCount][2 * kMaxMultiple + 1];
 
-  void Build(Argument a, double angle, double factor) {
+  // `sc` holds the sine and cosine of the argument.
+  void Build(Argument a, SineCosine sc, double factor) {
     double co[2 * kMaxMultiple + 1], si[2 * kMaxMultiple + 1];
     double* c = co + kMaxMultiple;
     double* s = si + kMaxMultiple;
     const int n = kTableSize[a];
     c[0] = 1.0;
     s[0] = 0.0;
-    const SineCosine sc = SinCos(angle);
     c[1] = sc.cos * factor;
     s[1] = sc.sin * factor;
     for (int k = 2; k <= n; ++k) {
@@ -103,15 +112,18 @@ static_assert(std::size(moon::kSolarTerms) == 104 && std::size(moon::kLatitudeTe
 
 }  // namespace
 
-void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+void ComputeMoonPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
   ctx.currentT = T;
   const double T2 = T * T;
 
   // Long-period corrections of the mean elements (arc-seconds) and of the
   // inclination factor.
   double dl0 = 0, dl = 0, dls = 0, df = 0;
-  for (const moon::LongPeriodTerm& term : moon::kLongPeriodTerms) {
-    const double s = SineOfRevolutions(term.phase, term.rate, T);
+  double longPeriod[std::size(moon::kLongPeriodTerms)];
+  SinesOfRevolutions(moon::kLongPeriodTerms, T, longPeriod);
+  for (std::size_t k = 0; k < std::size(moon::kLongPeriodTerms); ++k) {
+    const moon::LongPeriodTerm& term = moon::kLongPeriodTerms[k];
+    const double s = longPeriod[k];
     dl0 += term.dl0 * s;
     dl += term.dl * s;
     dls += term.dls * s;
@@ -119,8 +131,10 @@ void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayana
   }
   const double dd = dl0 - dls;
   double dgam = 0;
-  for (const moon::InclinationTerm& term : moon::kInclinationTerms)
-    dgam += term.coefficient * SineOfRevolutions(term.phase, term.rate, T);
+  double inclination[std::size(moon::kInclinationTerms)];
+  SinesOfRevolutions(moon::kInclinationTerms, T, inclination);
+  for (std::size_t k = 0; k < std::size(moon::kInclinationTerms); ++k)
+    dgam += moon::kInclinationTerms[k].coefficient * inclination[k];
 
   // Mean arguments of date, radians: the Moon's mean longitude, its mean
   // anomaly, the Sun's mean anomaly, the argument of latitude, the elongation.
@@ -131,11 +145,12 @@ void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayana
   const double d = kTwoPi * Frac(0.82736186 + 1236.85308708 * T - 0.00000397 * T2) + dd / kArcsecondsPerRadian;
 
   const double inclinationFactor = 1.000002708 + 139.978 * dgam;
+  const SineCosinePair lls = SinCos(DoublePair{l, ls}), fd = SinCos(DoublePair{f, d});
   Multiples tables;
-  tables.Build(kMoonAnomaly, l, 1.000002208);
-  tables.Build(kSunAnomaly, ls, 0.997504612 - 0.002495388 * T);
-  tables.Build(kLatitudeArgument, f, inclinationFactor);
-  tables.Build(kElongation, d, 1.0);
+  tables.Build(kMoonAnomaly, {lls.sin[0], lls.cos[0]}, 1.000002208);
+  tables.Build(kSunAnomaly, {lls.sin[1], lls.cos[1]}, 0.997504612 - 0.002495388 * T);
+  tables.Build(kLatitudeArgument, {fd.sin[0], fd.cos[0]}, inclinationFactor);
+  tables.Build(kElongation, {fd.sin[1], fd.cos[1]}, 1.0);
 
   // Solar perturbations: longitude, argument of latitude, latitude
   // coefficient and parallax (arc-seconds).
@@ -152,17 +167,25 @@ void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayana
     const Pair xy = tables.Combine(term.p, term.q, term.r, term.s);
     n += term.n * xy[1];
   }
-  for (const moon::PlanetaryTerm& term : moon::kPlanetaryTerms)
-    dlam += term.amplitude * SineOfRevolutions(term.phase, term.rate, T);
+  double planetary[std::size(moon::kPlanetaryTerms)];
+  SinesOfRevolutions(moon::kPlanetaryTerms, T, planetary);
+  for (std::size_t k = 0; k < std::size(moon::kPlanetaryTerms); ++k)
+    dlam += moon::kPlanetaryTerms[k].amplitude * planetary[k];
 
   const double longitude = 360.0 * Frac((l0 + dlam / kArcsecondsPerRadian) / kTwoPi);
   const double s = f + ds / kArcsecondsPerRadian;
-  const double latitude = (inclinationFactor * (18518.511 + 1.189 + gam1c) * Sin(s) - 6.24 * Sin(3 * s) + n) / 3600.0;
+  const SineCosinePair s13 = SinCos(DoublePair{s, 3 * s});
+  const double latitude =
+      (inclinationFactor * (18518.511 + 1.189 + gam1c) * s13.sin[0] - 6.24 * s13.sin[1] + n) / 3600.0;
   sinpi *= 0.999953253;
   const double distance = kArcsecondsPerRadian / sinpi;  // Earth radii
 
   body.input = {distance, latitude, longitude};
-  ApparentFromGeocentric(ctx, body, T, ayanamsa);
+  ApparentFromGeocentric(ctx, body, T, ayanamsa, parts);
+}
+
+void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  ComputeMoonPlace(ctx, body, T, ayanamsa, PlaceParts::kAll);
 }
 
 }  // namespace tarkon

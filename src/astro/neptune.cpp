@@ -23,17 +23,19 @@ static_assert(series::MaxPerturberMultiple(kTerms, Perturber::Uranus) <= series:
 
 }  // namespace
 
-void ComputeNeptune(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+void ComputeNeptunePlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
   series::BeginPlanet(ctx, T);
   const double m = series::MeanAnomaly(kNeptuneMeanAnomaly, T);
   series::Multiples own, jupiter, saturn, uranus;
-  series::BuildMultiples(own, m, series::MaxOwnMultiple(kTerms));
-  series::BuildMultiples(jupiter, series::MeanAnomaly({0.0563867, 8.4298907}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
-  series::BuildMultiples(saturn, series::MeanAnomaly({0.8825086, 3.3957748}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
-  series::BuildMultiples(uranus, series::MeanAnomaly({0.3965358, 1.1902851}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Uranus));
+  series::BuildMultiples({
+      {&own, m, series::MaxOwnMultiple(kTerms)},
+      {&jupiter, series::MeanAnomaly({0.0563867, 8.4298907}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Jupiter)},
+      {&saturn, series::MeanAnomaly({0.8825086, 3.3957748}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Saturn)},
+      {&uranus, series::MeanAnomaly({0.3965358, 1.1902851}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Uranus)},
+  });
   series::PerturberTables perturbers;
   perturbers.Set(Perturber::Jupiter, jupiter);
   perturbers.Set(Perturber::Saturn, saturn);
@@ -47,7 +49,11 @@ void ComputeNeptune(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ay
                                                  ((4982.8 - 21.3 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 30.072984 + (0.001234 + 0.000003 * T) * T + acc.dr * 1e-5;
   helio.latitude = (54.77 + (0.26 + 0.06 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Neptune, body, helio, own, ayanamsa);
+  series::FinishPlanet(ctx, PlanetIndex::Neptune, body, helio, own, ayanamsa, parts);
+}
+
+void ComputeNeptune(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  ComputeNeptunePlace(ctx, body, T, ayanamsa, PlaceParts::kAll);
 }
 
 }  // namespace tarkon

@@ -11,23 +11,32 @@ namespace {
 
 // A point on the ecliptic (latitude 0, distance 1) at `longitude` degrees,
 // through the common tail.
-void ComputeNodePoint(AstroContext& ctx, BodyPosition& body, double T, double longitude, Ayanamsa ayanamsa) {
+void ComputeNodePoint(AstroContext& ctx, BodyPosition& body, double T, double longitude, Ayanamsa ayanamsa,
+                      PlaceParts parts) {
   ctx.currentT = T;
   body.input = {1.0, 0.0, longitude};
-  ApparentFromGeocentric(ctx, body, T, ayanamsa);
+  ApparentFromGeocentric(ctx, body, T, ayanamsa, parts);
 }
 
 }  // namespace
 
 double MeanLunarNodeLongitude(double T) { return (450160.28 + (-6962890.539 + (7.455 + 0.008 * T) * T) * T) / 3600.0; }
 
+void ComputeRahuPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
+  ComputeNodePoint(ctx, body, T, 360.0 * Frac(MeanLunarNodeLongitude(T) / 360.0), ayanamsa, parts);
+}
+
+void ComputeKetuPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
+  // The descending node, exactly opposite Rahu.
+  ComputeNodePoint(ctx, body, T, 360.0 * Frac(MeanLunarNodeLongitude(T) / 360.0 + 0.5), ayanamsa, parts);
+}
+
 void ComputeRahu(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
-  ComputeNodePoint(ctx, body, T, 360.0 * Frac(MeanLunarNodeLongitude(T) / 360.0), ayanamsa);
+  ComputeRahuPlace(ctx, body, T, ayanamsa, PlaceParts::kAll);
 }
 
 void ComputeKetu(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
-  // The descending node, exactly opposite Rahu.
-  ComputeNodePoint(ctx, body, T, 360.0 * Frac(MeanLunarNodeLongitude(T) / 360.0 + 0.5), ayanamsa);
+  ComputeKetuPlace(ctx, body, T, ayanamsa, PlaceParts::kAll);
 }
 
 }  // namespace tarkon

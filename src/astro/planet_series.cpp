@@ -11,17 +11,17 @@ void BeginPlanet(AstroContext& ctx, double T) {
   // never comes out of a stale Sun whatever order the caller uses.
   if (!(ctx.sunT == T)) {
     BodyPosition scratch;  // only the context's Sun is wanted
-    ComputeSun(ctx, scratch, T, kTropical);
+    ComputeSunPlace(ctx, scratch, T, kTropical, PlaceParts::kNone);
   }
 }
 
 void FinishPlanet(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, const PolarPosition& helio,
-                  const Multiples& own, Ayanamsa ayanamsa) {
+                  const Multiples& own, Ayanamsa ayanamsa, PlaceParts parts) {
   body.input = helio;
   body.helioLongitude = helio.longitude;
   body.helioLatitude = helio.latitude;
   body.helioRadius = helio.radius;
-  ApparentFromHeliocentric(ctx, planet, body, SineCosine{own.Sin(1), own.Cos(1)}, ayanamsa);
+  ApparentFromHeliocentric(ctx, planet, body, SineCosine{own.Sin(1), own.Cos(1)}, ayanamsa, parts);
 }
 
 }  // namespace tarkon::series

@@ -17,7 +17,7 @@
 #include "astro/floor.h"
 #include "astro/frame.h"
 #include "astro/mean_anomalies.h"
-#include "astro/sine_cosine.h"
+#include "astro/trigonometry.h"
 
 namespace tarkon::series {
 
@@ -74,10 +74,9 @@ struct CosSin {
 // (cos, sin) of a + b from (cos, sin) of a and of b: the addition theorem.
 inline CosSin AddAngles(double c1, double s1, double c2, double s2) { return {c1 * c2 - s1 * s2, s1 * c2 + c1 * s2}; }
 
-// Two doubles in one SSE2 register (a GCC/Clang vector extension): a
-// (cos, sin) pair, or the (cosine, sine) coefficient pair of one quantity,
-// so a term costs half the multiplications.
-using Pair = double __attribute__((vector_size(16)));
+// A (cos, sin) pair, or the (cosine, sine) coefficient pair of one
+// quantity, in one register, so a term costs half the multiplications.
+using Pair = DoublePair;
 
 // The largest |multiple| any series needs (MAR200's own anomaly goes to 16).
 inline constexpr int kMaxMultiple = 16;
@@ -120,6 +119,26 @@ inline void BuildMultiplesFrom(Multiples& table, double cosM, double sinM, int n
 inline void BuildMultiples(Multiples& table, double m, int n) {
   const SineCosine sc = SinCos(m);
   BuildMultiplesFrom(table, sc.cos, sc.sin, n);
+}
+
+// The tables of a series' mean anomalies: each is filled for multiples
+// −n..n of its angle (radians) from one cosine and one sine, the rest by the
+// addition theorem; the sines and cosines are taken two angles at a time.
+struct MultiplesOf {
+  Multiples* table;
+  double angle;
+  int n;
+};
+
+template <std::size_t N>
+void BuildMultiples(const MultiplesOf (&tables)[N]) {
+  for (std::size_t k = 0; k < N; k += 2) {
+    const MultiplesOf& a = tables[k];
+    const MultiplesOf& b = tables[k + 1 < N ? k + 1 : k];
+    const SineCosinePair sc = SinCos(DoublePair{a.angle, b.angle});
+    BuildMultiplesFrom(*a.table, sc.cos[0], sc.sin[0], a.n);
+    if (k + 1 < N) BuildMultiplesFrom(*b.table, sc.cos[1], sc.sin[1], b.n);
+  }
 }
 
 // The perturbers' tables of one series, indexed by Perturber; a series sets
@@ -173,9 +192,24 @@ inline double MeanAnomaly(MeanAnomalyElements elements, double T) {
   return kTwoPi * (x - Floor(x));
 }
 
-// sin(2π·(phase + rate·T)): the long-period additions to DL, whose
-// arguments are written in revolutions.
-inline double SinRevolutions(double phase, double rate, double T) { return Sin(kTwoPi * (phase + rate * T)); }
+// The argument of a long-period addition to DL, written in revolutions:
+// sin(2π·(phase + rate·T)).
+struct RevolutionsArgument {
+  double phase;
+  double rate;
+};
+
+// The sines of N such arguments, two at a time.
+template <std::size_t N>
+void SinesOfRevolutions(const RevolutionsArgument (&arguments)[N], double T, double (&sines)[N]) {
+  for (std::size_t k = 0; k < N; k += 2) {
+    const RevolutionsArgument& a = arguments[k];
+    const RevolutionsArgument& b = arguments[k + 1 < N ? k + 1 : k];
+    const SineCosinePair sc = SinCos(DoublePair{kTwoPi * (a.phase + a.rate * T), kTwoPi * (b.phase + b.rate * T)});
+    sines[k] = sc.sin[0];
+    if (k + 1 < N) sines[k + 1] = sc.sin[1];
+  }
+}
 
 // 360·Frac(revolutions): an angle given in revolutions, in degrees [0, 360).
 inline double RevolutionsToDegrees(double revolutions) { return 360.0 * (revolutions - Floor(revolutions)); }
@@ -233,6 +267,6 @@ void BeginPlanet(AstroContext& ctx, double T);
 // planet's own mean anomaly: the rates of the geocentric step use the same
 // angle.
 void FinishPlanet(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, const PolarPosition& helio,
-                  const Multiples& own, Ayanamsa ayanamsa);
+                  const Multiples& own, Ayanamsa ayanamsa, PlaceParts parts);
 
 }  // namespace tarkon::series

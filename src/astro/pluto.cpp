@@ -7,7 +7,7 @@
 #include "astro/bodies.h"
 #include "astro/planet_series.h"
 #include "astro/pluto200_terms.h"
-#include "astro/sine_cosine.h"
+#include "astro/trigonometry.h"
 
 namespace tarkon {
 namespace {
@@ -44,24 +44,29 @@ static_assert(MaxJupSatMultiple() <= series::kMaxMultiple);
 // with it, so it stays apart from the exact factor.
 constexpr double kPublishedDegreesPerRadian = 57.2957795;
 
+// The inclination of the ecliptic of date to the ecliptic of B1950, η, in
+// radians (τ = T + 0.5 centuries from B1950).
+double EclipticInclination(double T) { return 0.000228 * (T + 0.5); }
+
 // The rotation of the B1950 ecliptic position to the ecliptic and equinox
-// of date (τ in centuries from B1950).
-PolarPosition B1950ToDate(const PolarPosition& b1950, double T) {
+// of date; `inclination` holds sin η and cos η.
+PolarPosition B1950ToDate(const PolarPosition& b1950, double T, SineCosine inclination) {
   const double tau = T + 0.5;
-  const double eta = 0.000228 * tau;                      // inclination of the ecliptic of date
   const double node = 3.044;                              // longitude of its node, Π
   const double p = (0.0243764 + 0.00000539 * tau) * tau;  // general precession in longitude
   const double lambda = b1950.longitude / kPublishedDegreesPerRadian;
   const double beta = b1950.latitude / kPublishedDegreesPerRadian;
-  const SineCosine nl = SinCos(node - lambda), b = SinCos(beta), e = SinCos(eta);
-  const double s = nl.sin, c = nl.cos;
-  const double cb = b.cos, sb = b.sin;
-  const double ce = e.cos, se = e.sin;
+  const SineCosinePair nb = SinCos(DoublePair{node - lambda, beta});
+  const double s = nb.sin[0], c = nb.cos[0];
+  const double cb = nb.cos[1], sb = nb.sin[1];
+  const double ce = inclination.cos, se = inclination.sin;
   const double sinBeta = ce * sb + se * cb * s;
-  const double betaDate = std::atan(sinBeta / std::sqrt(1.0 - sinBeta * sinBeta));
   const double denominator = c * cb;
   const double t = (cb * ce * s - sb * se) / denominator;
-  double lambdaDate = p + node - std::atan(t);
+  // Both arc tangents in one register: atan q = atan2(q, 1).
+  const DoublePair arcs = Atan2(DoublePair{sinBeta / std::sqrt(1.0 - sinBeta * sinBeta), t}, DoublePair{1.0, 1.0});
+  const double betaDate = arcs[0];
+  double lambdaDate = p + node - arcs[1];
   if (denominator <= 0) lambdaDate += kPi;
   PolarPosition date;
   date.radius = b1950.radius;
@@ -72,15 +77,19 @@ PolarPosition B1950ToDate(const PolarPosition& b1950, double T) {
 
 }  // namespace
 
-void ComputePluto(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+void ComputePlutoPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
   series::BeginPlanet(ctx, T);
   const double m = series::MeanAnomaly(kPlutoMeanAnomaly, T);
   series::Multiples own, jupiter, saturn, jupsat;
-  series::BuildMultiples(own, m, series::MaxOwnMultiple(kTerms));
-  series::BuildMultiples(jupiter, series::MeanAnomaly(kJupiterMeanAnomaly, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
-  series::BuildMultiples(saturn, series::MeanAnomaly(kSaturnMeanAnomaly, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
+  series::BuildMultiples({
+      {&own, m, series::MaxOwnMultiple(kTerms)},
+      {&jupiter, series::MeanAnomaly(kJupiterMeanAnomaly, T), series::MaxPerturberMultiple(kTerms, Perturber::Jupiter)},
+  });
+  // Saturn's anomaly shares a register with the inclination of the ecliptic.
+  const SineCosinePair saturnAndEta =
+      SinCos(DoublePair{series::MeanAnomaly(kSaturnMeanAnomaly, T), EclipticInclination(T)});
+  series::BuildMultiplesFrom(saturn, saturnAndEta.cos[0], saturnAndEta.sin[0],
+                             series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
   series::PerturberTables perturbers;
   perturbers.Set(Perturber::Jupiter, jupiter);
   perturbers.Set(Perturber::Saturn, saturn);
@@ -101,7 +110,12 @@ void ComputePluto(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayan
   b1950.longitude = series::RevolutionsToDegrees(0.6232469 + m / kTwoPi + acc.dl / series::kArcsecPerRevolution);
   b1950.radius = 40.7247248 + acc.dr * 1e-5;
   b1950.latitude = -3.909434 + acc.db / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Pluto, body, B1950ToDate(b1950, T), own, ayanamsa);
+  series::FinishPlanet(ctx, PlanetIndex::Pluto, body, B1950ToDate(b1950, T, {saturnAndEta.sin[1], saturnAndEta.cos[1]}),
+                       own, ayanamsa, parts);
+}
+
+void ComputePluto(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  ComputePlutoPlace(ctx, body, T, ayanamsa, PlaceParts::kAll);
 }
 
 }  // namespace tarkon

@@ -5,7 +5,7 @@
 #include "astro/bodies.h"
 #include "astro/planet_series.h"
 #include "astro/saturn200_terms.h"
-#include "astro/sine_cosine.h"
+#include "astro/trigonometry.h"
 
 namespace tarkon {
 namespace {
@@ -24,17 +24,19 @@ static_assert(series::MaxOwnMultiple(kTerms) >= 2 && series::MaxOwnMultiple(kTer
 
 }  // namespace
 
-void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+void ComputeSaturnPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
   series::BeginPlanet(ctx, T);
   const double ms = series::MeanAnomaly(kSaturnMeanAnomaly, T);
   const double mj = series::MeanAnomaly(kJupiterMeanAnomaly, T);
   const double mu = series::MeanAnomaly(kUranusAsJupiterSaturnPerturber, T);
   series::Multiples own, jupiter, uranus, neptune;
-  series::BuildMultiples(own, ms, series::MaxOwnMultiple(kTerms));
-  series::BuildMultiples(jupiter, mj, series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
-  series::BuildMultiples(uranus, mu, series::MaxPerturberMultiple(kTerms, Perturber::Uranus));
-  series::BuildMultiples(neptune, series::MeanAnomaly({0.7208473, 0.6068623}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Neptune));
+  series::BuildMultiples({
+      {&own, ms, series::MaxOwnMultiple(kTerms)},
+      {&jupiter, mj, series::MaxPerturberMultiple(kTerms, Perturber::Jupiter)},
+      {&uranus, mu, series::MaxPerturberMultiple(kTerms, Perturber::Uranus)},
+      {&neptune, series::MeanAnomaly({0.7208473, 0.6068623}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Neptune)},
+  });
   series::PerturberTables perturbers;
   perturbers.Set(Perturber::Jupiter, jupiter);
   perturbers.Set(Perturber::Uranus, uranus);
@@ -64,7 +66,11 @@ void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa aya
                                                  ((5018.6 + 1.9 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 9.557584 - 0.000186 * T + acc.dr * 1e-5;
   helio.latitude = (175.1 - 10.2 * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Saturn, body, helio, own, ayanamsa);
+  series::FinishPlanet(ctx, PlanetIndex::Saturn, body, helio, own, ayanamsa, parts);
+}
+
+void ComputeSaturn(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  ComputeSaturnPlace(ctx, body, T, ayanamsa, PlaceParts::kAll);
 }
 
 }  // namespace tarkon

@@ -6,8 +6,8 @@
 #include "astro/bodies.h"
 #include "astro/frame.h"
 #include "astro/planet_series.h"
-#include "astro/sine_cosine.h"
 #include "astro/sun200_terms.h"
+#include "astro/trigonometry.h"
 
 namespace tarkon {
 namespace {
@@ -47,14 +47,12 @@ inline void Turn(series::CosSin& a, int k, double cx, double sx) {
 
 // The Earth–Moon barycentre terms (published PERTMOO): the series describes
 // the barycentre's orbit, these terms move it to the Earth's centre.
-void AddEarthMoonTerms(const series::Multiples& earth, double T, series::Accumulators& acc) {
-  const double d = series::MeanAnomaly({0.8274, 1236.8531}, T);   // Moon: mean elongation
-  const double a = series::MeanAnomaly({0.3749, 1325.5524}, T);   // Moon: mean anomaly
-  const double uu = series::MeanAnomaly({0.2591, 1342.2278}, T);  // Moon: argument of latitude
-  const SineCosine scd = SinCos(d), sca = SinCos(a), scu = SinCos(uu);
-  const double cd = scd.cos, sd = scd.sin;
-  const double ca = sca.cos, sa = sca.sin;
-  const double cu = scu.cos, su = scu.sin;
+// `moon` holds the cosines and sines of the Moon's mean elongation D, mean
+// anomaly A and argument of latitude UU.
+void AddEarthMoonTerms(const series::Multiples& earth, const SineCosine (&moon)[3], series::Accumulators& acc) {
+  const double cd = moon[0].cos, sd = moon[0].sin;
+  const double ca = moon[1].cos, sa = moon[1].sin;
+  const double cu = moon[2].cos, su = moon[2].sin;
   for (const series::EarthMoonTerm& t : series::kSun200MoonTerms) {
     series::CosSin x;
     Turn(x, t.kE, earth.Cos(1), earth.Sin(1));
@@ -69,15 +67,24 @@ void AddEarthMoonTerms(const series::Multiples& earth, double T, series::Accumul
 
 }  // namespace
 
-void ComputeSun(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+void ComputeSunPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
   ctx.currentT = T;
   const double me = series::MeanAnomaly(kEarthMeanAnomaly, T);
   series::Multiples earth, venus, mars, jupiter, saturn;
-  series::BuildMultiples(earth, me, kOwnMultiples);
-  series::BuildMultiples(venus, series::MeanAnomaly({0.1387306, 162.5485917}, T), kVenusMultiples);
-  series::BuildMultiples(mars, series::MeanAnomaly({0.0543250, 53.1666028}, T), kMarsMultiples);
-  series::BuildMultiples(jupiter, series::MeanAnomaly({0.0551750, 8.4293972}, T), kJupiterMultiples);
-  series::BuildMultiples(saturn, series::MeanAnomaly({0.8816500, 3.3938722}, T), kSaturnMultiples);
+  series::BuildMultiples({
+      {&earth, me, kOwnMultiples},
+      {&venus, series::MeanAnomaly({0.1387306, 162.5485917}, T), kVenusMultiples},
+      {&mars, series::MeanAnomaly({0.0543250, 53.1666028}, T), kMarsMultiples},
+      {&jupiter, series::MeanAnomaly({0.0551750, 8.4293972}, T), kJupiterMultiples},
+  });
+  // Saturn's anomaly shares a register with the Moon's mean elongation.
+  const double d = series::MeanAnomaly({0.8274, 1236.8531}, T);   // Moon: mean elongation
+  const double a = series::MeanAnomaly({0.3749, 1325.5524}, T);   // Moon: mean anomaly
+  const double uu = series::MeanAnomaly({0.2591, 1342.2278}, T);  // Moon: argument of latitude
+  const SineCosinePair saturnAndD = SinCos(DoublePair{series::MeanAnomaly({0.8816500, 3.3938722}, T), d});
+  const SineCosinePair au = SinCos(DoublePair{a, uu});
+  series::BuildMultiplesFrom(saturn, saturnAndD.cos[0], saturnAndD.sin[0], kSaturnMultiples);
+  const SineCosine moon[3] = {{saturnAndD.sin[1], saturnAndD.cos[1]}, {au.sin[0], au.cos[0]}, {au.sin[1], au.cos[1]}};
   series::PerturberTables perturbers;
   perturbers.Set(Perturber::Venus, venus);
   perturbers.Set(Perturber::Mars, mars);
@@ -86,9 +93,10 @@ void ComputeSun(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanam
 
   series::Accumulators acc;
   series::AddTerms(series::kSun200Terms, earth, perturbers, T, acc);
-  AddEarthMoonTerms(earth, T, acc);
-  acc.dl += 6.40 * series::SinRevolutions(0.6983, 0.0561, T) + 1.87 * series::SinRevolutions(0.5764, 0.4174, T) +
-            0.27 * series::SinRevolutions(0.4189, 0.3306, T) + 0.20 * series::SinRevolutions(0.3581, 2.4814, T);
+  AddEarthMoonTerms(earth, moon, acc);
+  double longPeriod[4];
+  series::SinesOfRevolutions({{0.6983, 0.0561}, {0.5764, 0.4174}, {0.4189, 0.3306}, {0.3581, 2.4814}}, T, longPeriod);
+  acc.dl += 6.40 * longPeriod[0] + 1.87 * longPeriod[1] + 0.27 * longPeriod[2] + 0.20 * longPeriod[3];
 
   const double L = series::RevolutionsToDegrees(0.7859453 + me / kTwoPi +
                                                 ((6191.2 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
@@ -103,8 +111,13 @@ void ComputeSun(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanam
   body.helioLongitude = Reduce360(L + 180.0);
   body.helioLatitude = -B;
   body.helioRadius = R;
+  if (parts == PlaceParts::kNone) return;
   // The Sun's rates use the Earth's mean anomaly, already in `earth`.
-  ApparentFromHeliocentric(ctx, PlanetIndex::Sun, body, SineCosine{earth.Sin(1), earth.Cos(1)}, ayanamsa);
+  ApparentFromHeliocentric(ctx, PlanetIndex::Sun, body, SineCosine{earth.Sin(1), earth.Cos(1)}, ayanamsa, parts);
+}
+
+void ComputeSun(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  ComputeSunPlace(ctx, body, T, ayanamsa, PlaceParts::kAll);
 }
 
 }  // namespace tarkon

@@ -6,6 +6,7 @@
 #include "astro/ayanamsa.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
+#include "astro/trigonometry.h"
 
 namespace tarkon {
 namespace {
@@ -13,8 +14,8 @@ namespace {
 // Days per radian of hour angle: a full turn of the Earth is one day.
 constexpr double kDaysPerRadian = 1.0 / kTwoPi;
 // Sunrise and sunset put the centre of the Sun on the mathematical horizon:
-// no refraction, no semi-diameter.
-constexpr double kHorizonAltitude = 0.0;
+// no refraction, no semi-diameter; the sine of its altitude is 0.
+constexpr double kSinHorizonAltitude = 0.0;
 // The half-arc used when the Sun does not cross the horizon that day.
 constexpr double kPolarHalfArcDays = 0.25;
 
@@ -30,7 +31,7 @@ RiseAndSet RiseAndSetAround(AstroContext& ctx, double noon, GeoPosition place) {
   const double u = noon - place.eastLongitude / 360.0;  // local mean noon, UT MJD
   const double T = CenturiesSinceJ2000(u);
   BodyPosition sun;  // its equatorial place only
-  ComputeSun(ctx, sun, T, kTropical);
+  ComputeSunPlace(ctx, sun, T, kTropical, PlaceParts::kEquatorialOnly);
 
   // The equation of time, the apparent Sun's right ascension less the mean
   // Sun's longitude, moves the transit away from mean noon.
@@ -41,9 +42,9 @@ RiseAndSet RiseAndSetAround(AstroContext& ctx, double noon, GeoPosition place) {
 
   const double phi = place.northLatitude * kRadiansPerDegree;
   const double delta = sun.declination * kRadiansPerDegree;
-  const double cosH =
-      (std::sin(kHorizonAltitude) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
-  const double halfArc = (cosH > 1.0 || cosH < -1.0) ? kPolarHalfArcDays : std::acos(cosH) * kDaysPerRadian;
+  const SineCosinePair pd = SinCos(DoublePair{phi, delta});
+  const double cosH = (kSinHorizonAltitude - pd.sin[0] * pd.sin[1]) / (pd.cos[0] * pd.cos[1]);
+  const double halfArc = (cosH > 1.0 || cosH < -1.0) ? kPolarHalfArcDays : Acos(cosH) * kDaysPerRadian;
   return {transit - halfArc, transit + halfArc};
 }
 
@@ -76,7 +77,7 @@ SunEvents ComputeSunEvents(AstroContext& ctx, int ayanamsaKind, bool dayFlag, Ge
   // The Sun's sidereal longitude at the sunrise that began the Vedic day.
   const double T = CenturiesSinceJ2000(events.vedicDaySunrise);
   BodyPosition sun;
-  ComputeSun(ctx, sun, T, Ayanamsa{AyanamsaDegrees(ayanamsaKind, T)});
+  ComputeSunPlace(ctx, sun, T, Ayanamsa{AyanamsaDegrees(ayanamsaKind, T)}, PlaceParts::kLongitudeOnly);
   events.sunLongitudeAtVedicSunrise = sun.sidereal;
   return events;
 }

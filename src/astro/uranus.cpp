@@ -36,17 +36,19 @@ static_assert(series::MaxPerturberMultiple(kTerms, Perturber::Neptune) <= series
 
 }  // namespace
 
-void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+void ComputeUranusPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
   series::BeginPlanet(ctx, T);
   const double m = series::MeanAnomaly(kUranusMeanAnomaly, T);
   series::Multiples own, jupiter, saturn, neptune, jupsat;
-  series::BuildMultiples(own, m, series::MaxOwnMultiple(kTerms));
-  series::BuildMultiples(jupiter, series::MeanAnomaly({0.0564472, 8.4302889}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
-  series::BuildMultiples(saturn, series::MeanAnomaly({0.8829611, 3.3947583}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
-  series::BuildMultiples(neptune, series::MeanAnomaly({0.7216833, 0.6068528}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Neptune));
+  series::BuildMultiples({
+      {&own, m, series::MaxOwnMultiple(kTerms)},
+      {&jupiter, series::MeanAnomaly({0.0564472, 8.4302889}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Jupiter)},
+      {&saturn, series::MeanAnomaly({0.8829611, 3.3947583}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Saturn)},
+      {&neptune, series::MeanAnomaly({0.7216833, 0.6068528}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Neptune)},
+  });
   // The combined table: entry j holds cos/sin(2M_J + j·M_S), started at
   // 2M_J − 4M_S and stepped by −M_S (not multiples of 2M_J − 4M_S).
   series::CosSin x =
@@ -72,7 +74,11 @@ void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa aya
   // signs); they cost a few arc-seconds.
   helio.radius = 19.211991 + (0.000333 + 0.000005 * T) * T + acc.dr * 1e-5;
   helio.latitude = (-130.61 + (0.54 - 0.04 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Uranus, body, helio, own, ayanamsa);
+  series::FinishPlanet(ctx, PlanetIndex::Uranus, body, helio, own, ayanamsa, parts);
+}
+
+void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  ComputeUranusPlace(ctx, body, T, ayanamsa, PlaceParts::kAll);
 }
 
 }  // namespace tarkon

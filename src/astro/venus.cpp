@@ -21,21 +21,21 @@ static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
 
 }  // namespace
 
-void ComputeVenus(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+void ComputeVenusPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
   series::BeginPlanet(ctx, T);
   const double m = series::MeanAnomaly(kVenusMeanAnomaly, T);
   series::Multiples own, mercury, earth, mars, jupiter, saturn;
-  series::BuildMultiples(own, m, series::MaxOwnMultiple(kTerms));
-  series::BuildMultiples(mercury, series::MeanAnomaly({0.4861431, 415.2018375}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Mercury));
-  series::BuildMultiples(earth, series::MeanAnomaly({0.9944153, 99.9982208}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Earth));
-  series::BuildMultiples(mars, series::MeanAnomaly({0.0556297, 53.1674631}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Mars));
-  series::BuildMultiples(jupiter, series::MeanAnomaly({0.0567028, 8.4305083}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
-  series::BuildMultiples(saturn, series::MeanAnomaly({0.8830539, 3.3947206}, T),
-                         series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
+  series::BuildMultiples({
+      {&own, m, series::MaxOwnMultiple(kTerms)},
+      {&mercury, series::MeanAnomaly({0.4861431, 415.2018375}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Mercury)},
+      {&earth, series::MeanAnomaly({0.9944153, 99.9982208}, T), series::MaxPerturberMultiple(kTerms, Perturber::Earth)},
+      {&mars, series::MeanAnomaly({0.0556297, 53.1674631}, T), series::MaxPerturberMultiple(kTerms, Perturber::Mars)},
+      {&jupiter, series::MeanAnomaly({0.0567028, 8.4305083}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Jupiter)},
+      {&saturn, series::MeanAnomaly({0.8830539, 3.3947206}, T),
+       series::MaxPerturberMultiple(kTerms, Perturber::Saturn)},
+  });
   series::PerturberTables perturbers;
   perturbers.Set(Perturber::Mercury, mercury);
   perturbers.Set(Perturber::Earth, earth);
@@ -45,15 +45,20 @@ void ComputeVenus(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayan
 
   series::Accumulators acc;
   series::AddTerms(kTerms, own, perturbers, T, acc);
-  acc.dl += 2.74 * series::SinRevolutions(0.0764, 0.4174, T) + 0.27 * series::SinRevolutions(0.9201, 0.3307, T) + 1.9 +
-            1.8 * T;
+  double longPeriod[2];
+  series::SinesOfRevolutions({{0.0764, 0.4174}, {0.9201, 0.3307}}, T, longPeriod);
+  acc.dl += 2.74 * longPeriod[0] + 0.27 * longPeriod[1] + 1.9 + 1.8 * T;
 
   PolarPosition helio;
   helio.longitude = series::RevolutionsToDegrees(0.3654783 + m / kTwoPi +
                                                  ((5071.2 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   helio.radius = 0.7233482 - 0.0000002 * T + acc.dr * 1e-6;
   helio.latitude = (-67.70 + (0.04 + 0.01 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Venus, body, helio, own, ayanamsa);
+  series::FinishPlanet(ctx, PlanetIndex::Venus, body, helio, own, ayanamsa, parts);
+}
+
+void ComputeVenus(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  ComputeVenusPlace(ctx, body, T, ayanamsa, PlaceParts::kAll);
 }
 
 }  // namespace tarkon

@@ -27,9 +27,10 @@ namespace {
 
 // The series of bodies 1..12 by body index.
 // clang-format off
-constexpr std::array<BodyFunction, 13> kBodyFunctions = {
-    nullptr,       ComputeSun,    ComputeMoon,   ComputeMars,    ComputeMercury, ComputeJupiter, ComputeVenus,
-    ComputeSaturn, ComputeRahu,   ComputeKetu,   ComputeUranus,  ComputeNeptune, ComputePluto,
+constexpr std::array<BodyPlaceFunction, 13> kBodyFunctions = {
+    nullptr,            ComputeSunPlace,    ComputeMoonPlace,    ComputeMarsPlace,   ComputeMercuryPlace,
+    ComputeJupiterPlace, ComputeVenusPlace, ComputeSaturnPlace,  ComputeRahuPlace,   ComputeKetuPlace,
+    ComputeUranusPlace,  ComputeNeptunePlace, ComputePlutoPlace,
 };
 // clang-format on
 
@@ -54,30 +55,25 @@ int DayFlag(double lagna, double sun) {
 
 int SignOf(double longitude) { return static_cast<int>(longitude / 30.0); }
 
-// The transit chart: positions at the transit moment into placement 0. With
-// `workOnly` every body is computed into the work record and only its
-// sidereal longitude is copied, so the natal position blocks stay untouched.
-void ComputePlacementZero(CTKDoc& doc, AstroContext& ctx, bool workOnly) {
-  const double T = ResolveMoment(doc.transitPlace, doc.transitMoment);
+// The transit chart: positions at the transit moment T into placement 0.
+// Only the sidereal longitudes are read. With `workOnly` every body is
+// computed into the work record, so the natal position blocks stay
+// untouched (the transit Gulika's lagna, computed last into that record,
+// then fills what the longitudes leave); otherwise into its own record,
+// whose block the natal computation then writes whole.
+void ComputeTransitPositions(CTKDoc& doc, AstroContext& ctx, double T, bool workOnly) {
   const GeoPosition place = GeoPositionOf(doc.transitPlace);
   const Ayanamsa ayanamsa{AyanamsaDegrees(doc.ayanamsaKind, T)};
-
-  CPlanet& work = doc.bodies[kWorkBody];
-  CPlanet& lagna = workOnly ? work : doc.bodies[kLa];
-  ComputeLagna(ctx, lagna, T, place, ayanamsa);
-  doc.bodies[kLa].placements[0].longitude = lagna.sidereal;
+  doc.bodies[kLa].placements[0].longitude = ComputeLagnaSidereal(ctx, T, place, ayanamsa);
   for (int b : kComputeOrder) {
-    CPlanet& target = workOnly ? work : doc.bodies[b];
-    kBodyFunctions[b](ctx, target, T, ayanamsa);
+    CPlanet& target = workOnly ? doc.bodies[kWorkBody] : doc.bodies[b];
+    kBodyFunctions[b](ctx, target, T, ayanamsa, PlaceParts::kLongitudeOnly);
     doc.bodies[b].placements[0].longitude = target.sidereal;
   }
+}
 
-  doc.transitDayBirth = DayFlag(doc.bodies[kLa].placements[0].longitude, doc.bodies[kSu].placements[0].longitude);
-  doc.transitSunEvents =
-      ComputeSunEvents(ctx, doc.ayanamsaKind, doc.transitDayBirth != 0, place, doc.transitMoment.mjd);
-
-  ComputeSpecialLagnas(doc, ctx, doc.transitSunEvents, doc.transitDayBirth, 0, place, doc.transitMoment);
-
+// The placement-0 signs, houses and nakshatras of bodies 0..18.
+void ComputePlacementZeroSigns(CTKDoc& doc) {
   const int lagnaSign = SignOf(doc.bodies[kLa].placements[0].longitude);
   for (int b = kLa; b <= kLastPlacedBody; ++b) {
     VargaPlacement& p = doc.bodies[b].placements[0];
@@ -86,6 +82,40 @@ void ComputePlacementZero(CTKDoc& doc, AstroContext& ctx, bool workOnly) {
     p.house = static_cast<uint8_t>((sign - lagnaSign + 24) % 12);
     p.part = static_cast<uint8_t>(static_cast<int>(p.longitude * 3.0 / 40.0));  // the nakshatra
   }
+}
+
+// The transit day flag, sun events and special lagnas, and the placement-0
+// signs, houses and nakshatras, from the placement-0 longitudes of bodies
+// 0..12.
+void ComputeTransitDay(CTKDoc& doc, AstroContext& ctx) {
+  const GeoPosition place = GeoPositionOf(doc.transitPlace);
+  doc.transitDayBirth = DayFlag(doc.bodies[kLa].placements[0].longitude, doc.bodies[kSu].placements[0].longitude);
+  doc.transitSunEvents =
+      ComputeSunEvents(ctx, doc.ayanamsaKind, doc.transitDayBirth != 0, place, doc.transitMoment.mjd);
+  ComputeSpecialLagnas(doc, ctx, doc.transitSunEvents, doc.transitDayBirth, 0, place, doc.transitMoment);
+  ComputePlacementZeroSigns(doc);
+}
+
+// True when the transit is the natal moment at the natal place, as in a new
+// chart or a chart given without a transit: everything the transit chart
+// derives is then what the natal chart derives. Both moments resolved.
+bool TransitIsNatal(const CTKDoc& doc, double natalT, double transitT) {
+  const GeoPosition natal = GeoPositionOf(doc.natalPlace), transit = GeoPositionOf(doc.transitPlace);
+  return transitT == natalT && transit.eastLongitude == natal.eastLongitude &&
+         transit.northLatitude == natal.northLatitude && doc.transitMoment.mjd == doc.natalMoment.mjd &&
+         doc.transitMoment.zoneHours == doc.natalMoment.zoneHours &&
+         doc.transitMoment.weekday == doc.natalMoment.weekday;
+}
+
+// The transit chart of a transit that is the natal moment and place, from
+// the natal chart: the same positions, day flag, sun events and special
+// lagnas the transit computation would give.
+void CopyNatalToTransit(CTKDoc& doc) {
+  for (int b = kLa; b <= kLastPlacedBody; ++b)
+    doc.bodies[b].placements[0].longitude = doc.bodies[b].placements[1].longitude;
+  doc.transitDayBirth = doc.natalDayBirth;
+  doc.transitSunEvents = doc.natalSunEvents;
+  ComputePlacementZeroSigns(doc);
 }
 
 // Daily motion from the longitudes an hour apart, across 360° → 0°.
@@ -130,22 +160,21 @@ std::string ChartStatusText(const CTKDoc& doc) {
 
 namespace {
 
-// The natal positions of the lagna and bodies 1..12 with their motions,
-// from the positions one hour earlier, and the natal ayanamsa.
-void ComputeNatalPositions(CTKDoc& doc, AstroContext& ctx) {
-  const double T = ResolveMoment(doc.natalPlace, doc.natalMoment);
+// The natal positions at T of the lagna and bodies 1..12 with their
+// motions, from the longitudes one hour earlier, and the natal ayanamsa.
+void ComputeNatalPositions(CTKDoc& doc, AstroContext& ctx, double T) {
   const GeoPosition place = GeoPositionOf(doc.natalPlace);
 
-  // One hour earlier, for the motions.
+  // One hour earlier, for the motions: the longitudes alone.
   const double T1 = T - kOneHourInCenturies;
   const Ayanamsa hourEarlierAyanamsa{AyanamsaDegrees(doc.ayanamsaKind, T1)};
   std::array<double, 13> hourEarlier{};
-  ComputeLagna(ctx, doc.bodies[kLa], T1, place, hourEarlierAyanamsa);
-  hourEarlier[kLa] = doc.bodies[kLa].sidereal;
+  hourEarlier[kLa] = ComputeLagnaSidereal(ctx, T1, place, hourEarlierAyanamsa);
   for (int b : kComputeOrder) {
     if (b == kKe) continue;  // Ketu moves with Rahu
-    kBodyFunctions[b](ctx, doc.bodies[b], T1, hourEarlierAyanamsa);
-    hourEarlier[b] = doc.bodies[b].sidereal;
+    BodyPosition earlier;
+    kBodyFunctions[b](ctx, earlier, T1, hourEarlierAyanamsa, PlaceParts::kLongitudeOnly);
+    hourEarlier[b] = earlier.sidereal;
   }
 
   doc.ayanamsaValue = AyanamsaDegrees(doc.ayanamsaKind, T);
@@ -157,7 +186,7 @@ void ComputeNatalPositions(CTKDoc& doc, AstroContext& ctx) {
   lagna.speed = HourlyDifference(lagna.sidereal, hourEarlier[kLa], /*bothWays=*/false);  // degrees per hour
   for (int b : kComputeOrder) {
     CPlanet& body = doc.bodies[b];
-    kBodyFunctions[b](ctx, body, T, ayanamsa);
+    kBodyFunctions[b](ctx, body, T, ayanamsa, PlaceParts::kAll);
     if (b == kKe) {
       body.speed = doc.bodies[kRa].speed;
     } else {
@@ -225,9 +254,19 @@ void ComputePlacements(CTKDoc& doc) {
 }  // namespace
 
 void ComputeChart(CTKDoc& doc, AstroContext& ctx) {
-  ComputePlacementZero(doc, ctx, /*workOnly=*/false);
-  ComputeNatalPositions(doc, ctx);
+  const double natalT = ResolveMoment(doc.natalPlace, doc.natalMoment);
+  const double transitT = ResolveMoment(doc.transitPlace, doc.transitMoment);
+  // A transit of its own is computed first, as the transit refresh does; a
+  // transit that is the natal moment and place is taken from the natal
+  // chart instead of being computed a second time.
+  const bool transitIsNatal = TransitIsNatal(doc, natalT, transitT);
+  if (!transitIsNatal) {
+    ComputeTransitPositions(doc, ctx, transitT, /*workOnly=*/false);
+    ComputeTransitDay(doc, ctx);
+  }
+  ComputeNatalPositions(doc, ctx, natalT);
   ComputeNatalDayAndSpecialLagnas(doc, ctx);
+  if (transitIsNatal) CopyNatalToTransit(doc);
   ComputePlacements(doc);
 
   ComputeAshtakavarga(doc);
@@ -245,7 +284,8 @@ void ComputeChart(CTKDoc& doc) {
 }
 
 void ComputeTransit(CTKDoc& doc, AstroContext& ctx) {
-  ComputePlacementZero(doc, ctx, /*workOnly=*/true);
+  ComputeTransitPositions(doc, ctx, ResolveMoment(doc.transitPlace, doc.transitMoment), /*workOnly=*/true);
+  ComputeTransitDay(doc, ctx);
   ComputePlacementRelations(doc, 0);
   ComputeHouseStats(doc, 0);
   ArudhaCoLords coLords;

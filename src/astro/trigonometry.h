@@ -1,0 +1,187 @@
+// The sine, cosine and arc tangent of the engine, evaluated by its own
+// polynomials rather than by the C library.
+//
+// A chart must come out the same to the last byte on every x86-64 machine.
+// The C library picks among several implementations of these functions by the
+// processor it runs on (with and without fused multiply-add, or vector
+// kernels of different widths), and they may differ in the last bit. The
+// functions here are plain IEEE double arithmetic in a fixed order — no fused
+// multiply-add, no branch on the processor — so they give the same bits
+// everywhere; they are accurate to about one unit in the last place (the
+// minimax polynomials of the freely distributable fdlibm kernels, Sun
+// Microsystems 1993, on a Cody–Waite reduction by π/2).
+//
+// Every function works on two values at once, one in each lane of an SSE2
+// register; the one-value forms run the same arithmetic, so a value comes out
+// the same whether it is computed alone or beside another.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace tarkon {
+
+// Two doubles in one SSE2 register (a GCC/Clang vector extension).
+using DoublePair = double __attribute__((vector_size(16)));
+
+struct SineCosine {
+  double sin = 0;
+  double cos = 1;
+};
+
+// Sines and cosines of two angles.
+struct SineCosinePair {
+  DoublePair sin;
+  DoublePair cos;
+};
+
+namespace trig_detail {
+
+using Bits = std::uint64_t __attribute__((vector_size(16)));
+using Mask = std::int64_t __attribute__((vector_size(16)));
+
+inline Bits AsBits(DoublePair v) {
+  Bits b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+inline DoublePair AsDoubles(Bits b) {
+  DoublePair v;
+  std::memcpy(&v, &b, sizeof v);
+  return v;
+}
+inline Bits AsBits(Mask m) {
+  Bits b;
+  std::memcpy(&b, &m, sizeof b);
+  return b;
+}
+
+inline constexpr std::uint64_t kSignBit = 0x8000000000000000ull;
+
+inline DoublePair Abs(DoublePair v) { return AsDoubles(AsBits(v) & ~kSignBit); }
+
+// Adding 1.5·2^52 rounds a double of magnitude below 2^51 to a whole number,
+// which then stands in the low bits of the sum's mantissa.
+inline constexpr double kRoundingShift = 6755399441055744.0;
+
+// 2/π and π/2 in three parts of 33 bits each with their tails: n·part is
+// exact for |n| < 2^20, so x − n·π/2 is found to about 118 bits.
+inline constexpr double kTwoOverPi = 6.36619772367581382433e-01;
+inline constexpr double kHalfPi1 = 1.57079632673412561417e+00;
+inline constexpr double kHalfPi2 = 6.07710050630396597660e-11;
+inline constexpr double kHalfPi2Tail = 2.02226624879595063154e-21;
+// Beyond this magnitude n·part is no longer exact. The engine's arguments
+// stay far below it (the largest, twice the Sun's mean longitude in the
+// ayanamsa, is about 1.5e5 radians in the year 9999).
+inline constexpr double kReducibleLimit = 823549.0;
+
+// sin(x + y) and cos(x + y) for |x| ≤ π/4, y the tail of the reduced angle.
+inline DoublePair SinKernel(DoublePair x, DoublePair y) {
+  constexpr double S1 = -1.66666666666666324348e-01, S2 = 8.33333333332248946124e-03, S3 = -1.98412698298579493134e-04,
+                   S4 = 2.75573137070700676789e-06, S5 = -2.50507602534068634195e-08, S6 = 1.58969099521155010221e-10;
+  const DoublePair z = x * x;
+  const DoublePair v = z * x;
+  const DoublePair r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
+  return x - ((z * (0.5 * y - v * r) - y) - v * S1);
+}
+
+inline DoublePair CosKernel(DoublePair x, DoublePair y) {
+  constexpr double C1 = 4.16666666666666019037e-02, C2 = -1.38888888888741095749e-03, C3 = 2.48015872894767294178e-05,
+                   C4 = -2.75573143513906633035e-07, C5 = 2.08757232129817482790e-09, C6 = -1.13596475577881948265e-11;
+  const DoublePair z = x * x;
+  const DoublePair w = z * z;
+  const DoublePair r = z * (C1 + z * (C2 + z * C3)) + w * w * (C4 + z * (C5 + z * C6));
+  const DoublePair hz = 0.5 * z;
+  const DoublePair oneLessHz = 1.0 - hz;
+  return oneLessHz + (((1.0 - oneLessHz) - hz) + (z * r - x * y));
+}
+
+SineCosinePair SinCosBeyondReduction(DoublePair x);
+
+}  // namespace trig_detail
+
+// The sines and cosines of two angles in radians.
+inline SineCosinePair SinCos(DoublePair x) {
+  using namespace trig_detail;  // NOLINT(google-build-using-namespace)
+  const Mask large = Abs(x) >= kReducibleLimit;
+  if (__builtin_expect(large[0] | large[1], 0)) return SinCosBeyondReduction(x);
+  // x = n·π/2 + (hi + lo), |hi| ≤ π/4 (a hair more where x·2/π rounds).
+  const DoublePair shifted = x * kTwoOverPi + kRoundingShift;
+  const DoublePair n = shifted - kRoundingShift;
+  const Bits quadrant = AsBits(shifted) & 3;
+  const DoublePair r1 = x - n * kHalfPi1;  // exact
+  const DoublePair w1 = n * kHalfPi2;      // exact
+  const DoublePair r = r1 - w1;
+  const DoublePair w = n * kHalfPi2Tail - ((r1 - r) - w1);
+  const DoublePair hi = r - w;
+  const DoublePair lo = (r - hi) - w;
+
+  const Bits s = AsBits(SinKernel(hi, lo)), c = AsBits(CosKernel(hi, lo));
+  // An odd quadrant swaps the sine and the cosine; quadrants 2 and 3 turn
+  // the sine's sign, quadrants 1 and 2 the cosine's.
+  const Bits swap = -(quadrant & 1);
+  const Bits sinBits = ((s & ~swap) | (c & swap)) ^ ((quadrant & 2) << 62);
+  const Bits cosBits = ((c & ~swap) | (s & swap)) ^ (((quadrant + 1) & 2) << 62);
+  return {AsDoubles(sinBits), AsDoubles(cosBits)};
+}
+
+// The arc tangents of y/x of two pairs in (−π, π], with the quadrant of (x, y)
+// and the signs of zeros as the C library's atan2 has them. Finite arguments,
+// or one infinite with the other finite.
+inline DoublePair Atan2(DoublePair y, DoublePair x) {
+  using namespace trig_detail;  // NOLINT(google-build-using-namespace)
+  // atan t for |t| ≤ tan(π/8): t − t·(s1 + s2), the fdlibm polynomial.
+  constexpr double A0 = 3.33333333333329318027e-01, A1 = -1.99999999998764832476e-01, A2 = 1.42857142725034663711e-01,
+                   A3 = -1.11111104054623557880e-01, A4 = 9.09088713343650656196e-02, A5 = -7.69187620504482999495e-02,
+                   A6 = 6.66107313738753120669e-02, A7 = -5.83357013379057348645e-02, A8 = 4.97687799461593236017e-02,
+                   A9 = -3.65315727442169155270e-02, A10 = 1.62858201153657823623e-02;
+  // π/4 in two parts; k·kQuarterPiHigh is exact for k = 0..4.
+  constexpr double kQuarterPiHigh = 7.85398163397448278999e-01;
+  constexpr double kQuarterPiLow = 3.06161699786838301793e-17;
+  constexpr double kTanEighthPi = 0.41421356237309503;
+
+  const Bits signs = AsBits(y) & kSignBit;
+  const DoublePair ax = Abs(x), ay = Abs(y);
+  // The angle is folded into the first octant: t = min/max, and above
+  // tan(π/8) further to (min − max)/(min + max), π/4 less.
+  const Mask steep = ay > ax;
+  const DoublePair high = steep ? ay : ax, low = steep ? ax : ay;
+  const Mask turned = low > kTanEighthPi * high;
+  const DoublePair numerator = turned ? low - high : low;
+  DoublePair denominator = turned ? low + high : high;
+  denominator = denominator == 0.0 ? DoublePair{1.0, 1.0} : denominator;  // atan2(±0, ±0)
+  const DoublePair t = numerator / denominator;
+  // The folds undone: the angle is k·π/4 ± atan t, with k and the sign by
+  // the octant (x with its sign bit set counts as left of the axis, so that
+  // atan2(±0, −0) is ±π).
+  const Mask left = (AsBits(x) & kSignBit) != 0;
+  const DoublePair one = {1.0, 1.0}, zero = {0.0, 0.0};
+  const DoublePair b = turned ? one : zero;
+  const DoublePair base = steep ? DoublePair{2.0, 2.0} : (left ? DoublePair{4.0, 4.0} : zero);
+  const Mask reversed = steep != left;
+  const DoublePair k = reversed ? base - b : base + b;
+  const DoublePair u = AsDoubles(AsBits(t) ^ (AsBits(reversed) & kSignBit));
+  const DoublePair z = u * u;
+  const DoublePair w = z * z;
+  const DoublePair s1 = z * (A0 + w * (A2 + w * (A4 + w * (A6 + w * (A8 + w * A10)))));
+  const DoublePair s2 = w * (A1 + w * (A3 + w * (A5 + w * (A7 + w * A9))));
+  const DoublePair angle = k * kQuarterPiHigh - ((u * (s1 + s2) - k * kQuarterPiLow) - u);
+  return AsDoubles(AsBits(angle) | signs);
+}
+
+// ---- One value at a time, by the same arithmetic.
+
+inline SineCosine SinCos(double x) {
+  const SineCosinePair p = SinCos(DoublePair{x, x});
+  return {p.sin[0], p.cos[0]};
+}
+inline double Sin(double x) { return SinCos(x).sin; }
+inline double Cos(double x) { return SinCos(x).cos; }
+inline double Atan2(double y, double x) { return Atan2(DoublePair{y, y}, DoublePair{x, x})[0]; }
+// In (−π/2, π/2); ±∞ gives ±π/2.
+inline double Atan(double x) { return Atan2(x, 1.0); }
+// In [0, π] for x in [−1, 1].
+inline double Acos(double x) { return Atan2(std::sqrt((1.0 - x) * (1.0 + x)), x); }
+
+}  // namespace tarkon

@@ -1,0 +1,59 @@
+// MAR200: Mars, perturbed by Venus, the Earth, Jupiter and Saturn.
+#include <iterator>
+
+#include "astro/mars200_terms.h"
+#include "support/scalar_reference/engine.h"
+#include "support/scalar_reference/planet_series.h"
+
+namespace tarkon::scalar_reference {
+namespace {
+
+using series::Perturber;
+constexpr auto& kTerms = series::kMars200Terms;
+
+static_assert(std::size(kTerms) == 106, "MAR200 has 106 term lines");
+static_assert(series::TimeTermsFollowTheirRow(kTerms));
+static_assert(series::OnlyPerturbers(kTerms, [](Perturber p) {
+  return p == Perturber::Venus || p == Perturber::Earth || p == Perturber::Jupiter || p == Perturber::Saturn;
+}));
+static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
+
+}  // namespace
+
+void ComputeMars(Context& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  series::BeginPlanet(ctx, T);
+  const double m = series::MeanAnomaly(kMarsMeanAnomaly, T);
+  series::Multiples own, venus, earth, jupiter, saturn;
+  series::BuildMultiples(own, m, series::MaxOwnMultiple(kTerms));
+  series::BuildMultiples(venus, series::MeanAnomaly({0.1382208, 162.5482542}, T),
+                         series::MaxPerturberMultiple(kTerms, Perturber::Venus));
+  series::BuildMultiples(earth, series::MeanAnomaly({0.9926208, 99.9970236}, T),
+                         series::MaxPerturberMultiple(kTerms, Perturber::Earth));
+  series::BuildMultiples(jupiter, series::MeanAnomaly({0.0548944, 8.4290611}, T),
+                         series::MaxPerturberMultiple(kTerms, Perturber::Jupiter));
+  series::BuildMultiples(saturn, series::MeanAnomaly({0.8811167, 3.3935250}, T),
+                         series::MaxPerturberMultiple(kTerms, Perturber::Saturn));
+  series::PerturberTables perturbers;
+  perturbers.Set(Perturber::Venus, venus);
+  perturbers.Set(Perturber::Earth, earth);
+  perturbers.Set(Perturber::Jupiter, jupiter);
+  perturbers.Set(Perturber::Saturn, saturn);
+
+  series::Accumulators acc;
+  series::AddTerms(kTerms, own, perturbers, T, acc);
+  acc.dl += 52.49 * series::SinRevolutions(0.1868, 0.0549, T) + 0.61 * series::SinRevolutions(0.9220, 0.3307, T) +
+            0.32 * series::SinRevolutions(0.4731, 2.1485, T) + 0.28 * series::SinRevolutions(0.9467, 0.1133, T) + 0.14 +
+            0.87 * T - 0.11 * T * T;
+
+  PolarPosition helio;
+  helio.longitude = series::RevolutionsToDegrees(0.9334591 + m / kTwoPi +
+                                                 ((6615.5 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
+  // The secular term of the radius is −0.0000131·T as Tarkon has always
+  // computed it (the published routine has +); it costs a few arc-seconds
+  // near oppositions late in the range.
+  helio.radius = 1.5303352 - 0.0000131 * T + acc.dr * 1e-6;
+  helio.latitude = (596.32 + (-2.92 - 0.10 * T) * T + acc.db) / 3600.0;
+  series::FinishPlanet(ctx, PlanetIndex::Mars, body, helio, own, ayanamsa);
+}
+
+}  // namespace tarkon::scalar_reference

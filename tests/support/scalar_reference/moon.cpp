@@ -1,0 +1,166 @@
+// The Moon: the Montenbruck–Pfleger series MOON (an abridgement of Brown's
+// lunar theory), geocentric ecliptic coordinates of the mean equinox of date,
+// then the apparent-place conversion.
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+#include "astro/angles.h"
+#include "astro/calendar.h"
+#include "astro/moon_terms.h"
+#include "support/scalar_reference/engine.h"
+
+namespace tarkon::scalar_reference {
+namespace {
+
+// sin(2π·(phase + rate·T)) of an argument given in revolutions.
+double SineOfRevolutions(double phase, double rate, double T) { return Sin(kTwoPi * Frac(phase + rate * T)); }
+
+// Largest multiples of the four fundamental arguments the term lists use.
+constexpr int kMaxMultiple = 6;
+enum Argument { kMoonAnomaly = 0, kSunAnomaly = 1, kLatitudeArgument = 2, kElongation = 3 };
+constexpr int kArgumentCount = 4;
+constexpr int kTableSize[kArgumentCount] = {4, 3, 4, 6};
+
+// Two doubles in one SSE2 register (a GCC/Clang vector extension): a
+// (cos, sin) pair, or two coefficients of one term.
+using Pair = double __attribute__((vector_size(16)));
+
+inline Pair LoadPair(const double* first) {
+  Pair p;
+  std::memcpy(&p, first, sizeof p);
+  return p;
+}
+
+// cos and sin of the multiples −n..n of the four arguments. Each table is
+// grown from its first multiple already multiplied by the argument's factor,
+// so multiple k carries the factor to the power |k|: this is how the series
+// applies the corrections for the eccentricities and the inclination. Each
+// entry is held as (cos, sin) and turned by 90°, (−sin, cos), the two halves
+// of the addition theorem; entries beyond a table's n stay (1, 0).
+struct Multiples {
+  Pair cs[kArgumentCount][2 * kMaxMultiple + 1];
+  Pair turned[kArgumentCount][2 * kMaxMultiple + 1];
+
+  void Build(Argument a, double angle, double factor) {
+    double co[2 * kMaxMultiple + 1], si[2 * kMaxMultiple + 1];
+    double* c = co + kMaxMultiple;
+    double* s = si + kMaxMultiple;
+    const int n = kTableSize[a];
+    c[0] = 1.0;
+    s[0] = 0.0;
+    const SineCosine sc = SinCos(angle);
+    c[1] = sc.cos * factor;
+    s[1] = sc.sin * factor;
+    for (int k = 2; k <= n; ++k) {
+      c[k] = c[k - 1] * c[1] - s[k - 1] * s[1];
+      s[k] = s[k - 1] * c[1] + c[k - 1] * s[1];
+    }
+    for (int k = 1; k <= n; ++k) {
+      c[-k] = c[k];
+      s[-k] = -s[k];
+    }
+    for (int k = -kMaxMultiple; k <= kMaxMultiple; ++k) {
+      const bool inTable = k >= -n && k <= n;
+      const double ck = inTable ? c[k] : 1.0, sk = inTable ? s[k] : 0.0;
+      cs[a][k + kMaxMultiple] = Pair{ck, sk};
+      turned[a][k + kMaxMultiple] = Pair{-sk, ck};
+    }
+  }
+
+  // (cos, sin) of p·l + q·l' + r·F + s·D from the tables by the addition
+  // theorem, in the order l, l', F, D. A zero multiple is the pair (1, 0),
+  // whose product leaves (x, y) exactly as it is, so every term takes the
+  // same four steps; the first starts from (1, 0) and so is the l pair itself.
+  Pair Combine(int p, int q, int r, int sm) const {
+    Pair xy = cs[kMoonAnomaly][p + kMaxMultiple];
+    const int multiple[3] = {q, r, sm};
+    for (int a = 1; a < kArgumentCount; ++a) {
+      const int k = multiple[a - 1] + kMaxMultiple;
+      const Pair x = {xy[0], xy[0]}, y = {xy[1], xy[1]};
+      xy = x * cs[a][k] + y * turned[a][k];
+    }
+    return xy;
+  }
+};
+
+// A term list whose multiples exceed the tables could not be evaluated.
+constexpr bool TermsFitTables() {
+  auto fits = [](int k, int a) { return k >= -kTableSize[a] && k <= kTableSize[a]; };
+  for (const moon::SolarTerm& t : moon::kSolarTerms)
+    if (!fits(t.p, 0) || !fits(t.q, 1) || !fits(t.r, 2) || !fits(t.s, 3)) return false;
+  for (const moon::LatitudeTerm& t : moon::kLatitudeTerms)
+    if (!fits(t.p, 0) || !fits(t.q, 1) || !fits(t.r, 2) || !fits(t.s, 3)) return false;
+  return true;
+}
+static_assert(TermsFitTables(), "a Moon term uses a multiple beyond its table");
+static_assert(std::size(moon::kSolarTerms) == 104 && std::size(moon::kLatitudeTerms) == 10 &&
+                  std::size(moon::kPlanetaryTerms) == 11 && std::size(moon::kLongPeriodTerms) == 7 &&
+                  std::size(moon::kInclinationTerms) == 3,
+              "the Moon's term lists are evaluated in full");
+
+}  // namespace
+
+void ComputeMoon(Context& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {
+  ctx.currentT = T;
+  const double T2 = T * T;
+
+  // Long-period corrections of the mean elements (arc-seconds) and of the
+  // inclination factor.
+  double dl0 = 0, dl = 0, dls = 0, df = 0;
+  for (const moon::LongPeriodTerm& term : moon::kLongPeriodTerms) {
+    const double s = SineOfRevolutions(term.phase, term.rate, T);
+    dl0 += term.dl0 * s;
+    dl += term.dl * s;
+    dls += term.dls * s;
+    df += term.df * s;
+  }
+  const double dd = dl0 - dls;
+  double dgam = 0;
+  for (const moon::InclinationTerm& term : moon::kInclinationTerms)
+    dgam += term.coefficient * SineOfRevolutions(term.phase, term.rate, T);
+
+  // Mean arguments of date, radians: the Moon's mean longitude, its mean
+  // anomaly, the Sun's mean anomaly, the argument of latitude, the elongation.
+  const double l0 = kTwoPi * Frac(0.60643382 + 1336.85522467 * T - 0.00000313 * T2) + dl0 / kArcsecondsPerRadian;
+  const double l = kTwoPi * Frac(0.37489701 + 1325.55240982 * T + 0.00002565 * T2) + dl / kArcsecondsPerRadian;
+  const double ls = kTwoPi * Frac(0.99312619 + 99.99735956 * T - 0.00000044 * T2) + dls / kArcsecondsPerRadian;
+  const double f = kTwoPi * Frac(0.25909118 + 1342.22782980 * T - 0.00000892 * T2) + df / kArcsecondsPerRadian;
+  const double d = kTwoPi * Frac(0.82736186 + 1236.85308708 * T - 0.00000397 * T2) + dd / kArcsecondsPerRadian;
+
+  const double inclinationFactor = 1.000002708 + 139.978 * dgam;
+  Multiples tables;
+  tables.Build(kMoonAnomaly, l, 1.000002208);
+  tables.Build(kSunAnomaly, ls, 0.997504612 - 0.002495388 * T);
+  tables.Build(kLatitudeArgument, f, inclinationFactor);
+  tables.Build(kElongation, d, 1.0);
+
+  // Solar perturbations: longitude, argument of latitude, latitude
+  // coefficient and parallax (arc-seconds).
+  // (DLAM, DS) take the sine and (GAM1C, SINPI) the cosine of each argument.
+  Pair sineSums = {0.0, 0.0}, cosineSums = {0.0, 3422.7};
+  for (const moon::SolarTerm& term : moon::kSolarTerms) {
+    const Pair xy = tables.Combine(term.p, term.q, term.r, term.s);
+    sineSums += LoadPair(&term.dlam) * Pair{xy[1], xy[1]};
+    cosineSums += LoadPair(&term.gam1c) * Pair{xy[0], xy[0]};
+  }
+  double dlam = sineSums[0], ds = sineSums[1], gam1c = cosineSums[0], sinpi = cosineSums[1];
+  double n = 0;
+  for (const moon::LatitudeTerm& term : moon::kLatitudeTerms) {
+    const Pair xy = tables.Combine(term.p, term.q, term.r, term.s);
+    n += term.n * xy[1];
+  }
+  for (const moon::PlanetaryTerm& term : moon::kPlanetaryTerms)
+    dlam += term.amplitude * SineOfRevolutions(term.phase, term.rate, T);
+
+  const double longitude = 360.0 * Frac((l0 + dlam / kArcsecondsPerRadian) / kTwoPi);
+  const double s = f + ds / kArcsecondsPerRadian;
+  const double latitude = (inclinationFactor * (18518.511 + 1.189 + gam1c) * Sin(s) - 6.24 * Sin(3 * s) + n) / 3600.0;
+  sinpi *= 0.999953253;
+  const double distance = kArcsecondsPerRadian / sinpi;  // Earth radii
+
+  body.input = {distance, latitude, longitude};
+  scalar_reference::ApparentFromGeocentric(ctx, body, T, ayanamsa);
+}
+
+}  // namespace tarkon::scalar_reference

@@ -1,0 +1,81 @@
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/calendar.h"
+#include "support/scalar_reference/engine.h"
+
+namespace tarkon::scalar_reference {
+namespace {
+
+// Days per radian of hour angle: a full turn of the Earth is one day.
+constexpr double kDaysPerRadian = 1.0 / kTwoPi;
+// Sunrise and sunset put the centre of the Sun on the mathematical horizon:
+// no refraction, no semi-diameter.
+constexpr double kHorizonAltitude = 0.0;
+// The half-arc used when the Sun does not cross the horizon that day.
+constexpr double kPolarHalfArcDays = 0.25;
+
+struct RiseAndSet {
+  double sunrise = 0;
+  double sunset = 0;
+};
+
+// Sunrise and sunset (UT MJD) of the local day whose local mean noon is the
+// local MJD `noon`: the centre of the Sun on the mathematical horizon, with
+// the Sun's place taken once at local mean noon.
+RiseAndSet RiseAndSetAround(Context& ctx, double noon, GeoPosition place) {
+  const double u = noon - place.eastLongitude / 360.0;  // local mean noon, UT MJD
+  const double T = CenturiesSinceJ2000(u);
+  BodyPosition sun;  // its equatorial place only
+  ComputeSun(ctx, sun, T, kTropical);
+
+  // The equation of time, the apparent Sun's right ascension less the mean
+  // Sun's longitude, moves the transit away from mean noon.
+  const double meanLongitude = 360.0 * Frac((280.4660694 + 36000.76981 * T + 0.0003025 * T * T) / 360.0);
+  double difference = sun.rightAscension - meanLongitude;
+  difference -= 360.0 * std::floor((difference + 180.0) / 360.0);  // into [−180, 180)
+  const double transit = u + difference / 360.0;
+
+  const double phi = place.northLatitude * kRadiansPerDegree;
+  const double delta = sun.declination * kRadiansPerDegree;
+  const double cosH =
+      (std::sin(kHorizonAltitude) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+  const double halfArc = (cosH > 1.0 || cosH < -1.0) ? kPolarHalfArcDays : std::acos(cosH) * kDaysPerRadian;
+  return {transit - halfArc, transit + halfArc};
+}
+
+}  // namespace
+
+SunEvents ComputeSunEvents(Context& ctx, int ayanamsaKind, bool dayFlag, GeoPosition place, double localMjd) {
+  const double dayStart = std::floor(localMjd);
+  SunEvents events;
+
+  if (dayFlag) {
+    // A day moment: that day's sunrise and sunset; its Vedic day began at
+    // that sunrise.
+    const RiseAndSet today = RiseAndSetAround(ctx, dayStart + 0.5, place);
+    events.sunrise = today.sunrise;
+    events.sunset = today.sunset;
+    events.vedicDaySunrise = today.sunrise;
+  } else {
+    // A night moment lies between the sunset of one local day and the
+    // sunrise of the next; after civil noon the night is that of this civil
+    // date, before noon that of the previous one.
+    const bool afterNoon = localMjd - dayStart >= 0.5;
+    const double nextNoon = afterNoon ? dayStart + 1.5 : dayStart + 0.5;
+    const double previousNoon = afterNoon ? dayStart + 0.5 : dayStart - 0.5;
+    events.sunrise = RiseAndSetAround(ctx, nextNoon, place).sunrise;
+    const RiseAndSet previous = RiseAndSetAround(ctx, previousNoon, place);
+    events.sunset = previous.sunset;
+    events.vedicDaySunrise = previous.sunrise;
+  }
+
+  // The Sun's sidereal longitude at the sunrise that began the Vedic day.
+  const double T = CenturiesSinceJ2000(events.vedicDaySunrise);
+  BodyPosition sun;
+  ComputeSun(ctx, sun, T, Ayanamsa{AyanamsaDegrees(ayanamsaKind, T)});
+  events.sunLongitudeAtVedicSunrise = sun.sidereal;
+  return events;
+}
+
+}  // namespace tarkon::scalar_reference
