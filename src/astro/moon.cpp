@@ -79,19 +79,74 @@ struct Multiples {
     }
   }
 
-  // (cos, sin) of p·l + q·l' + r·F + s·D from the tables by the addition
-  // theorem, in the order l, l', F, D. A zero multiple is the pair (1, 0),
-  // whose product leaves (x, y) exactly as it is, so every term takes the
-  // same four steps; the first starts from (1, 0) and so is the l pair itself.
-  Pair Combine(int p, int q, int r, int sm) const {
-    Pair xy = cs[kMoonAnomaly][p + kMaxMultiple];
-    const int multiple[3] = {q, r, sm};
-    for (int a = 1; a < kArgumentCount; ++a) {
-      const int k = multiple[a - 1] + kMaxMultiple;
-      const Pair x = {xy[0], xy[0]}, y = {xy[1], xy[1]};
-      xy = x * cs[a][k] + y * turned[a][k];
+  // (cos, sin) of xy's angle plus multiple k of argument a, by the addition
+  // theorem.
+  Pair Turn(Pair xy, Argument a, int k) const {
+    const Pair x = {xy[0], xy[0]}, y = {xy[1], xy[1]};
+    return x * cs[a][k + kMaxMultiple] + y * turned[a][k + kMaxMultiple];
+  }
+};
+
+// The arguments p·l + q·l' + r·F + s·D of the solar and latitude terms are
+// combined in the order l, l', F, D. Many terms share their first two or
+// three multiples, so each distinct p·l + q·l' and p·l + q·l' + r·F is
+// combined once and the terms start from it: the same products in the same
+// order, a third of them.
+struct PartialArgument {
+  std::int8_t from;  // the shorter partial argument it extends (or p, for the first)
+  std::int8_t multiple;
+};
+
+constexpr int kMaxPartials = 64;
+
+struct ArgumentPlan {
+  int firstCount = 0, secondCount = 0;
+  PartialArgument first[kMaxPartials] = {};   // p·l + q·l': from = p, multiple = q
+  PartialArgument second[kMaxPartials] = {};  // + r·F: from = index into first, multiple = r
+  std::uint8_t solar[std::size(moon::kSolarTerms)] = {};
+  std::uint8_t latitude[std::size(moon::kLatitudeTerms)] = {};
+
+  constexpr int Second(int p, int q, int r) {
+    int f = 0;
+    while (f < firstCount && !(first[f].from == p && first[f].multiple == q)) ++f;
+    if (f == firstCount) first[firstCount++] = {static_cast<std::int8_t>(p), static_cast<std::int8_t>(q)};
+    int s = 0;
+    while (s < secondCount && !(second[s].from == f && second[s].multiple == r)) ++s;
+    if (s == secondCount) second[secondCount++] = {static_cast<std::int8_t>(f), static_cast<std::int8_t>(r)};
+    return s;
+  }
+};
+
+constexpr ArgumentPlan MakeArgumentPlan() {
+  ArgumentPlan plan;
+  for (std::size_t k = 0; k < std::size(moon::kSolarTerms); ++k) {
+    const moon::SolarTerm& t = moon::kSolarTerms[k];
+    plan.solar[k] = static_cast<std::uint8_t>(plan.Second(t.p, t.q, t.r));
+  }
+  for (std::size_t k = 0; k < std::size(moon::kLatitudeTerms); ++k) {
+    const moon::LatitudeTerm& t = moon::kLatitudeTerms[k];
+    plan.latitude[k] = static_cast<std::uint8_t>(plan.Second(t.p, t.q, t.r));
+  }
+  return plan;
+}
+
+constexpr ArgumentPlan kArgumentPlan = MakeArgumentPlan();
+static_assert(kArgumentPlan.firstCount < kMaxPartials && kArgumentPlan.secondCount < kMaxPartials);
+
+// (cos, sin) of every p·l + q·l' + r·F of the plan.
+struct PartialArguments {
+  Pair second[kMaxPartials];
+
+  explicit PartialArguments(const Multiples& m) {
+    Pair first[kMaxPartials];
+    for (int f = 0; f < kArgumentPlan.firstCount; ++f) {
+      const PartialArgument& a = kArgumentPlan.first[f];
+      first[f] = m.Turn(m.cs[kMoonAnomaly][a.from + kMaxMultiple], kSunAnomaly, a.multiple);
     }
-    return xy;
+    for (int s = 0; s < kArgumentPlan.secondCount; ++s) {
+      const PartialArgument& a = kArgumentPlan.second[s];
+      second[s] = m.Turn(first[a.from], kLatitudeArgument, a.multiple);
+    }
   }
 };
 
@@ -155,16 +210,19 @@ void ComputeMoonPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa 
   // Solar perturbations: longitude, argument of latitude, latitude
   // coefficient and parallax (arc-seconds).
   // (DLAM, DS) take the sine and (GAM1C, SINPI) the cosine of each argument.
+  const PartialArguments partial(tables);
   Pair sineSums = {0.0, 0.0}, cosineSums = {0.0, 3422.7};
-  for (const moon::SolarTerm& term : moon::kSolarTerms) {
-    const Pair xy = tables.Combine(term.p, term.q, term.r, term.s);
+  for (std::size_t k = 0; k < std::size(moon::kSolarTerms); ++k) {
+    const moon::SolarTerm& term = moon::kSolarTerms[k];
+    const Pair xy = tables.Turn(partial.second[kArgumentPlan.solar[k]], kElongation, term.s);
     sineSums += LoadPair(&term.dlam) * Pair{xy[1], xy[1]};
     cosineSums += LoadPair(&term.gam1c) * Pair{xy[0], xy[0]};
   }
   double dlam = sineSums[0], ds = sineSums[1], gam1c = cosineSums[0], sinpi = cosineSums[1];
   double n = 0;
-  for (const moon::LatitudeTerm& term : moon::kLatitudeTerms) {
-    const Pair xy = tables.Combine(term.p, term.q, term.r, term.s);
+  for (std::size_t k = 0; k < std::size(moon::kLatitudeTerms); ++k) {
+    const moon::LatitudeTerm& term = moon::kLatitudeTerms[k];
+    const Pair xy = tables.Turn(partial.second[kArgumentPlan.latitude[k]], kElongation, term.s);
     n += term.n * xy[1];
   }
   double planetary[std::size(moon::kPlanetaryTerms)];
