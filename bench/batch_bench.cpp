@@ -6,6 +6,7 @@
 #include <swephexp.h>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdio>
 #include <random>
@@ -81,14 +82,20 @@ void BM_Batch(benchmark::State& state) {
   for (auto _ : state) {
     const std::vector<CsvRecord> records = ParseCsv(input);
     std::vector<std::string> rows(records.size());
-    RunBatch(records.size() - 1, jobs, [&](std::size_t k, AstroContext& ctx) {
-      const CsvRecord& record = records[k + 1];
-      CTKDoc doc = ChartOfLine(record);
-      ComputeChart(doc, ctx);
-      rows[k] = CsvLine(BatchRow(record.line, doc));
-    });
+    std::atomic<std::size_t> next{1};
+    auto work = [&] {
+      AstroContext ctx;
+      for (std::size_t k; (k = next.fetch_add(1)) < records.size();) {
+        CTKDoc doc = ChartOfLine(records[k]);
+        ComputeChart(doc, ctx);
+        AppendBatchRow(rows[k], records[k].line, doc);
+      }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < jobs; ++t) pool.emplace_back(work);
+    for (auto& t : pool) t.join();
     std::string output = CsvLine(BatchHeader());
-    for (const auto& row : rows) output += row;
+    for (auto& row : rows) output += row, row.clear();
     benchmark::DoNotOptimize(output.data());
     charts += records.size() - 1;
   }

@@ -1,18 +1,18 @@
 #include "cli/batch_command.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <new>
 #include <optional>
 #include <thread>
 
 #include "catalog/report_table.h"
 #include "chart/chart_file.h"
+#include "cli/batch_table.h"
 #include "cli/birth_options.h"
 #include "cli/output_file.h"
 #include "cli/report_command.h"
@@ -20,10 +20,13 @@
 #include "document/app_settings.h"
 #include "document/batch_rows.h"
 #include "document/chart_pipeline.h"
+#include "document/ordered_batch.h"
 #include "qt/qt_settings_store.h"
 #include "text/csv.h"
 #include "text/format.h"
 #include "text/interpretation_reader.h"
+#include "text/regular_file_reader.h"
+#include "text/whole_file_writer.h"
 
 namespace tarkon {
 namespace {
@@ -35,21 +38,6 @@ struct BatchOptions {
   const Report* report = nullptr;
   std::optional<std::string> outDir;
   InterpretationLibrary library;
-};
-
-// One chart of the input: the options of a CSV line, or a chart file of a list.
-struct BatchItem {
-  int line = 0;
-  std::vector<std::string> options;
-  std::string chartFile;
-  std::string error;  // the line is bad before any computation
-};
-
-// What became of one item.
-struct BatchOutcome {
-  std::string row;          // the CSV line of the results, when computed
-  std::string error;        // why the line failed
-  std::string reportError;  // why its report file could not be written
 };
 
 BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
@@ -95,124 +83,25 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
   return o;
 }
 
-std::string ReadInput(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw UsageError(path + ": cannot open: " + std::strerror(EISDIR));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError(path + ": cannot open: " + std::strerror(errno));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw UsageError(path + ": cannot read the file");
-  return bytes;
-}
-
-// What a header column names: a birth or transit option that takes a value,
-// or a flag (written 0 or 1). The option parser itself is asked, so the
-// columns are exactly the options: a flag alone parses, an option alone
-// lacks its value, and anything else is handed back as unknown.
-enum class ColumnKind { kValue, kFlag, kUnknown };
-
-ColumnKind KindOfColumn(const std::string& name) {
-  std::vector<std::string> rest;
-  try {
-    ChartFromOptions({"--" + name}, DefaultAppSettings(), StoppedClock(0), rest);
-  } catch (const UsageError&) {
-    return ColumnKind::kValue;
-  }
-  return rest.empty() ? ColumnKind::kFlag : ColumnKind::kUnknown;
-}
-
-// The lines of a CSV table: the header names the options (without "--"),
-// each further record gives one chart; an empty cell is an option not given.
-std::vector<BatchItem> ItemsFromCsv(const std::string& path, const std::string& text) {
-  const std::vector<CsvRecord> records = ParseCsv(text);
-  if (records.empty()) throw UsageError(path + ": the header line naming the columns is missing");
-  const CsvRecord& header = records.front();
-  if (!header.error.empty())
-    throw UsageError(Format("%s, line %d: %s", path.c_str(), header.line, header.error.c_str()));
-  std::vector<ColumnKind> kinds;
-  for (size_t c = 0; c < header.fields.size(); ++c) {
-    const std::string& name = header.fields[c];
-    if (name.empty()) throw UsageError(Format("%s: column %zu of the header has no name", path.c_str(), c + 1));
-    for (size_t d = 0; d < c; ++d) {
-      if (header.fields[d] == name)
-        throw UsageError(Format("%s: the column \"%s\" is named twice", path.c_str(), name.c_str()));
-    }
-    kinds.push_back(KindOfColumn(name));
-    if (kinds.back() == ColumnKind::kUnknown) {
-      throw UsageError(
-          Format("%s: unknown column \"%s\" (the columns are the birth and transit options without "
-                 "\"--\", see --help)",
-                 path.c_str(), name.c_str()));
-    }
-  }
-  std::vector<BatchItem> items;
-  for (size_t r = 1; r < records.size(); ++r) {
-    const CsvRecord& record = records[r];
-    BatchItem item;
-    item.line = record.line;
-    if (!record.error.empty()) {
-      item.error = record.error;
-    } else if (record.fields.size() != header.fields.size()) {
-      item.error = Format("expected %zu fields as in the header, got %zu", header.fields.size(), record.fields.size());
-    } else {
-      for (size_t c = 0; c < record.fields.size() && item.error.empty(); ++c) {
-        const std::string& cell = record.fields[c];
-        const std::string option = "--" + header.fields[c];
-        if (kinds[c] == ColumnKind::kValue) {
-          if (!cell.empty()) item.options.insert(item.options.end(), {option, cell});
-        } else if (cell == "1") {
-          item.options.push_back(option);
-        } else if (!cell.empty() && cell != "0") {
-          item.error = header.fields[c] + ": expected 0 or 1 (or nothing), got \"" + cell + "\"";
-        }
-      }
-    }
-    items.push_back(std::move(item));
-  }
-  return items;
-}
-
-// The lines of a list of chart files, relative to the list's directory;
-// blank lines are skipped.
-std::vector<BatchItem> ItemsFromList(const std::string& path, const std::string& text) {
-  const std::filesystem::path base = std::filesystem::path(path).parent_path();
-  std::vector<BatchItem> items;
-  size_t start = 0;
-  for (int line = 1; start < text.size(); ++line) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string name = text.substr(start, end - start);
-    start = end + 1;
-    if (!name.empty() && name.back() == '\r') name.pop_back();
-    if (name.find_first_not_of(" \t") == std::string::npos) continue;
-    BatchItem item;
-    item.line = line;
-    const std::filesystem::path file(name);
-    item.chartFile = (file.is_absolute() ? file : base / file).string();
-    items.push_back(std::move(item));
-  }
-  return items;
-}
-
 bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // A chart file read and computed in the worker's own context (the loader's
-// checks and messages, the zoom of the settings).
-CTKDoc LoadChart(const std::string& path, int zoom, AstroContext& ctx) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw UsageError(path + ": cannot open: " + std::strerror(EISDIR));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError(path + ": cannot open: " + std::strerror(errno));
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw UsageError(path + ": cannot read the file");
-  CTKDoc doc;
+// checks and messages, the zoom of the settings). Only a regular file is
+// read, so a FIFO in the list cannot hang a worker.
+void LoadChart(const std::string& path, int zoom, AstroContext& ctx, CTKDoc& doc) {
+  const FileRead file = ReadRegularFile(path);
+  switch (file.failure) {
+    case FileReadFailure::kNone: break;
+    case FileReadFailure::kSystem: throw UsageError(path + ": cannot open: " + std::strerror(file.systemError));
+    case FileReadFailure::kNotRegular: throw UsageError(path + ": not a regular file");
+    case FileReadFailure::kTooLarge: throw UsageError(path + ": far too large for a chart file");
+  }
   std::string why;
-  if (!LoadChartBytes(bytes, doc, why)) throw UsageError(path + ": not a readable chart file: " + why);
+  if (!LoadChartBytes(file.bytes, doc, why)) throw UsageError(path + ": not a readable chart file: " + why);
   doc.zoom = zoom;
   ComputeChart(doc, ctx);
-  return doc;
 }
 
 // The report file of the chart on line `line`: "line-0007.txt" in the
@@ -232,88 +121,241 @@ std::string BatchCommandHelp() {
          "      lon,...; flags such as dst, lmt, bc as 0/1; an empty cell is an option not given); any\n"
          "      other IN lists .ast files, one per line, relative to the list's directory. With --report\n"
          "      each chart's report is written to DIR/line-NNNN.txt (NNNN its line in IN). A bad line is\n"
-         "      reported with its line number and skipped; the exit status is then 3.\n";
+         "      reported with its line number and skipped; the exit status is then 3. The input is read\n"
+         "      and the rows written as a stream, so a table of any length runs in little memory.\n";
 }
 
 namespace {
 
-// One chart of the run and the row (or the report) it gives.
-BatchOutcome ComputeBatchItem(const BatchItem& item, const BatchOptions& o, const AppSettings& defaults,
-                              const Clock& clock, AstroContext& ctx) {
-  BatchOutcome outcome;
-  if (!item.error.empty()) {
-    outcome.error = item.error;
-    return outcome;
-  }
+// About this much input makes a piece of work: some hundred lines of a
+// table, handed to one worker at a time.
+constexpr std::size_t kPieceBytes = 16 * 1024;
+// Pieces in flight per worker: enough that no worker waits for the one
+// delivering, few enough that memory stays small.
+constexpr std::size_t kPiecesPerWorker = 4;
+
+// One piece of the input and what it gives.
+struct Piece {
+  CsvChunk input;            // whole CSV records or whole lines
+  std::string rows;          // the results rows of its charts
+  std::string messages;      // its lines for standard error, in input order
+  bool linesFailed = false;  // a line could not be computed
+  bool reportsFailed = false;
+};
+
+// What every worker reads.
+struct BatchRun {
+  const BatchOptions& options;
+  const AppSettings& defaults;
+  const Clock& clock;
+  std::optional<BatchTable> table;  // a CSV table; none for a list of chart files
+  std::filesystem::path listDirectory;
+};
+
+void FailLine(Piece& piece, const BatchRun& run, int line, const std::string& why) {
+  AppendFormat(piece.messages, "tarkon-cli: %s, line %d: %s\n", run.options.input.c_str(), line, why.c_str());
+  piece.linesFailed = true;
+}
+
+// The row of a computed chart and, when asked, its report file.
+void ChartDone(Piece& piece, const BatchRun& run, int line, const CTKDoc& doc) {
+  AppendBatchRow(piece.rows, line, doc);
+  if (!run.options.report) return;
+  const std::string error =
+      WriteFileWhole(ReportFileName(*run.options.outDir, line), run.options.report->build(doc, run.options.library));
+  if (error.empty()) return;
+  AppendFormat(piece.messages, "tarkon-cli: %s\n", error.c_str());
+  piece.reportsFailed = true;
+}
+
+// Computes one chart with `make(doc)`; a line that cannot be computed is
+// reported and skipped. A failed allocation is no fault of the line and
+// ends the run.
+template <typename Make>
+void ComputeLine(Piece& piece, const BatchRun& run, int line, Make&& make) {
   try {
     CTKDoc doc;
-    if (item.chartFile.empty()) {
-      std::vector<std::string> rest;
-      doc = ChartFromOptions(item.options, defaults, clock, rest);
-      // The header admits only options, so nothing is left over.
-      ComputeChart(doc, ctx);
-    } else {
-      doc = LoadChart(item.chartFile, defaults.zoom, ctx);
-    }
-    outcome.row = CsvLine(BatchRow(item.line, doc));
-    if (o.report) {
-      outcome.reportError = WriteFileWhole(ReportFileName(*o.outDir, item.line), o.report->build(doc, o.library));
-    }
+    make(doc);
+    ChartDone(piece, run, line, doc);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& e) {
-    outcome.row.clear();
-    outcome.error = e.what();
+    FailLine(piece, run, line, e.what());
   }
-  return outcome;
 }
 
-// The table of the rows in input order, the failed lines named on stderr;
-// the exit status of the run.
-int WriteBatchOutput(const BatchOptions& o, const std::vector<BatchItem>& items,
-                     const std::vector<BatchOutcome>& outcomes) {
-  std::string table = CsvLine(BatchHeader());
-  bool linesFailed = false;
-  bool outputFailed = false;
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    const BatchOutcome& outcome = outcomes[k];
-    if (!outcome.error.empty()) {
-      std::fprintf(stderr, "tarkon-cli: %s, line %d: %s\n", o.input.c_str(), items[k].line, outcome.error.c_str());
-      linesFailed = true;
+void ComputeTablePiece(Piece& piece, const BatchRun& run, AstroContext& ctx) {
+  for (const CsvRecord& record : ParseCsvRecords(piece.input.bytes, piece.input.firstLine)) {
+    std::string error;
+    const std::vector<std::string> options = run.table->OptionsOf(record, error);
+    if (!error.empty()) {
+      FailLine(piece, run, record.line, error);
       continue;
     }
-    table += outcome.row;
-    if (!outcome.reportError.empty()) {
-      std::fprintf(stderr, "tarkon-cli: %s\n", outcome.reportError.c_str());
-      outputFailed = true;
-    }
+    ComputeLine(piece, run, record.line, [&](CTKDoc& doc) {
+      std::vector<std::string> rest;  // the header admits only options, so nothing is left over
+      doc = ChartFromOptions(options, run.defaults, run.clock, rest);
+      ComputeChart(doc, ctx);
+    });
   }
-  if (o.out) {
-    const std::string error = WriteFileWhole(*o.out, table);
-    if (!error.empty()) {
-      std::fprintf(stderr, "tarkon-cli: %s\n", error.c_str());
-      outputFailed = true;
-    }
-  } else if (!WriteStdout(table)) {
-    std::fprintf(stderr, "tarkon-cli: the output could not be written\n");
-    outputFailed = true;
-  }
-  if (outputFailed) return kExitOutputFailed;
-  return linesFailed ? kExitBatchLinesFailed : kExitDone;
 }
 
-}  // namespace
+// The lines of a list of chart files, relative to the list's directory;
+// blank lines are skipped.
+void ComputeListPiece(Piece& piece, const BatchRun& run, AstroContext& ctx) {
+  std::string_view text = piece.input.bytes;
+  for (int line = piece.input.firstLine; !text.empty(); ++line) {
+    const std::size_t lf = text.find('\n');
+    std::string name(text.substr(0, lf));
+    text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+    if (!name.empty() && name.back() == '\r') name.pop_back();
+    if (name.find_first_not_of(" \t") == std::string::npos) continue;
+    const std::filesystem::path file(name);
+    const std::string path = (file.is_absolute() ? file : run.listDirectory / file).string();
+    ComputeLine(piece, run, line, [&](CTKDoc& doc) { LoadChart(path, run.defaults.zoom, ctx, doc); });
+  }
+}
 
-int RunBatchCommand(const std::vector<std::string>& args) {
-  const BatchOptions o = ParseBatchOptions(args);
-  const std::string text = ReadInput(o.input);
-  const std::vector<BatchItem> items =
-      EndsWith(o.input, ".csv") ? ItemsFromCsv(o.input, text) : ItemsFromList(o.input, text);
+void ComputePiece(Piece& piece, const BatchRun& run, AstroContext& ctx) {
+  piece.rows.clear();
+  piece.messages.clear();
+  piece.linesFailed = piece.reportsFailed = false;
+  if (!piece.input.error.empty()) {
+    FailLine(piece, run, piece.input.firstLine, piece.input.error);
+  } else if (run.table) {
+    ComputeTablePiece(piece, run, ctx);
+  } else {
+    ComputeListPiece(piece, run, ctx);
+  }
+}
 
+// Where the results go: standard output, or through the one writer of
+// whole files to --out, which holds them in a temporary beside the target
+// until the run is done.
+class BatchOutput {
+ public:
+  explicit BatchOutput(const std::optional<std::string>& path) : path_(path) {
+    if (path_) writer_.emplace(*path_);
+  }
+  // The first failure so far, worded; empty when there is none.
+  std::string Error() const {
+    if (writer_ && writer_->failure()) return DescribeSaveFailure(*path_, *writer_->failure());
+    return stdoutFailed_ ? "the output could not be written" : "";
+  }
+  bool Write(const std::string& bytes) {
+    if (writer_) return writer_->Write(bytes);
+    if (bytes.empty()) return true;
+    stdoutFailed_ = stdoutFailed_ || std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size();
+    return !stdoutFailed_;
+  }
+  // The output made whole: the file renamed into place, stdout flushed.
+  bool Finish() {
+    if (writer_) return !writer_->Commit();
+    stdoutFailed_ = stdoutFailed_ || std::fflush(stdout) != 0;
+    return !stdoutFailed_;
+  }
+
+ private:
+  std::optional<std::string> path_;
+  std::optional<WholeFileWriter> writer_;
+  bool stdoutFailed_ = false;
+};
+
+// The input file, refused unless it is a regular file (a FIFO or /dev/zero
+// would block or never end).
+std::unique_ptr<RegularFileStream> OpenInput(const std::string& path) {
+  auto file = std::make_unique<RegularFileStream>(path);
+  switch (file->failure()) {
+    case FileReadFailure::kNone: return file;
+    case FileReadFailure::kNotRegular: throw UsageError(path + ": not a regular file (a table or a list of charts)");
+    default: throw UsageError(path + ": cannot open: " + std::strerror(file->systemError()));
+  }
+}
+
+// The header record of a CSV table: the first record, past empty lines.
+CsvRecord ReadHeader(const std::string& path, CsvChunkReader& reader) {
+  CsvChunk chunk;
+  while (reader.Next(chunk, 1)) {
+    if (!chunk.error.empty())
+      throw UsageError(Format("%s, line %d: %s", path.c_str(), chunk.firstLine, chunk.error.c_str()));
+    std::vector<CsvRecord> records = ParseCsvRecords(chunk.bytes, chunk.firstLine);
+    if (!records.empty()) return std::move(records.front());
+  }
+  throw UsageError(path + ": the header line naming the columns is missing");
+}
+
+// Shows how far a run has come, once it has lasted long enough to wait for.
+class BatchProgress {
+ public:
+  explicit BatchProgress(std::size_t inputBytes) : inputBytes_(inputBytes) {}
+  void Show(std::size_t charts, std::size_t bytesDone) {
+    if (std::chrono::steady_clock::now() - started_ < std::chrono::seconds(1)) return;
+    const int percent = inputBytes_ ? static_cast<int>(std::min<std::size_t>(100, bytesDone * 100 / inputBytes_)) : 0;
+    std::fprintf(stderr, "\r%zu charts, %d%%", charts, percent);
+    std::fflush(stderr);
+    shown_ = true;
+  }
+  void End(std::size_t charts) {
+    if (shown_) std::fprintf(stderr, "\r%zu charts, done\n", charts);
+  }
+
+ private:
+  std::size_t inputBytes_;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  bool shown_ = false;
+};
+
+// What the delivery of the pieces has come to.
+struct Delivered {
+  std::size_t charts = 0;
+  std::size_t inputBytes = 0;
+  bool linesFailed = false;
+  bool reportsFailed = false;
+};
+
+// Reads, computes and delivers every piece; returns what was delivered.
+Delivered RunPieces(const BatchRun& run, CsvChunkReader& reader, BatchOutput& output, BatchProgress& progress) {
+  const int jobs = run.options.jobs;
+  std::vector<Piece> pieces(kPiecesPerWorker * static_cast<std::size_t>(jobs));
+  Delivered delivered;
+  std::mutex counting;  // `delivered` is written by the delivering worker, read by the progress
+  OrderedBatch batch;
+  batch.jobs = jobs;
+  batch.window = pieces.size();
+  batch.read = [&](std::size_t slot) { return reader.Next(pieces[slot].input, kPieceBytes); };
+  batch.compute = [&](std::size_t slot, AstroContext& ctx) { ComputePiece(pieces[slot], run, ctx); };
+  batch.deliver = [&](std::size_t slot) {
+    Piece& piece = pieces[slot];
+    std::fputs(piece.messages.c_str(), stderr);
+    const bool written = output.Write(piece.rows);
+    std::lock_guard lock(counting);
+    delivered.charts += static_cast<std::size_t>(std::count(piece.rows.begin(), piece.rows.end(), '\n'));
+    delivered.inputBytes += piece.input.bytes.size();
+    delivered.linesFailed = delivered.linesFailed || piece.linesFailed;
+    delivered.reportsFailed = delivered.reportsFailed || piece.reportsFailed;
+    return written;
+  };
+  batch.progress = [&](std::size_t) {
+    std::lock_guard lock(counting);
+    progress.Show(delivered.charts, delivered.inputBytes);
+  };
+  RunOrderedBatch(batch);
+  return delivered;
+}
+
+int RunBatch(const BatchOptions& o) {
+  const std::unique_ptr<RegularFileStream> input = OpenInput(o.input);
+  const bool table = EndsWith(o.input, ".csv");
+  CsvChunkReader reader([&input](char* buffer, std::size_t capacity) { return input->Read(buffer, capacity); },
+                        kMaxCsvRecordBytes, table ? ChunkRecords::kCsv : ChunkRecords::kLines);
   // Every chart takes what a field not given would have from the same
   // settings and the same moment (the one the run started at), so the
   // results do not depend on timing.
   const auto settings = OpenProgramSettings();
   const AppSettings defaults = LoadAppSettings(*settings);
   const StoppedClock clock(std::time(nullptr));
+  BatchRun run{o, defaults, clock, std::nullopt, std::filesystem::path(o.input).parent_path()};
+  if (table) run.table = BatchTable::FromHeader(o.input, ReadHeader(o.input, reader));
   if (o.outDir) {
     std::error_code ec;
     std::filesystem::create_directories(*o.outDir, ec);
@@ -323,23 +365,42 @@ int RunBatchCommand(const std::vector<std::string>& args) {
     }
   }
 
-  std::vector<BatchOutcome> outcomes(items.size());
-  auto work = [&](std::size_t k, AstroContext& ctx) {
-    outcomes[k] = ComputeBatchItem(items[k], o, defaults, clock, ctx);
-  };
+  BatchOutput output(o.out);
+  if (!output.Write(CsvLine(BatchHeader()))) {
+    std::fprintf(stderr, "tarkon-cli: %s\n", output.Error().c_str());
+    return kExitOutputFailed;
+  }
+  BatchProgress progress(input->size());
+  const Delivered delivered = RunPieces(run, reader, output, progress);
+  progress.End(delivered.charts);
+  if (reader.readFailed()) {
+    // The output stays unwritten: a table read only in part is no result.
+    std::fprintf(stderr, "tarkon-cli: %s: cannot read the file: %s\n", o.input.c_str(),
+                 std::strerror(input->systemError()));
+    return kExitBadInput;
+  }
+  if (!output.Error().empty() || !output.Finish()) {
+    std::fprintf(stderr, "tarkon-cli: %s\n", output.Error().c_str());
+    return kExitOutputFailed;
+  }
+  if (delivered.reportsFailed) return kExitOutputFailed;
+  return delivered.linesFailed ? kExitBatchLinesFailed : kExitDone;
+}
 
-  // Progress only for runs long enough to wait for.
-  const auto started = std::chrono::steady_clock::now();
-  bool progressShown = false;
-  auto progress = [&](std::size_t done) {
-    if (std::chrono::steady_clock::now() - started < std::chrono::seconds(1)) return;
-    std::fprintf(stderr, "\r%zu/%zu charts", done, items.size());
-    std::fflush(stderr);
-    progressShown = true;
-  };
-  RunBatch(items.size(), o.jobs, work, progress);
-  if (progressShown) std::fprintf(stderr, "\r%zu/%zu charts\n", items.size(), items.size());
-  return WriteBatchOutput(o, items, outcomes);
+}  // namespace
+
+int RunBatchCommand(const std::vector<std::string>& args) {
+  const BatchOptions o = ParseBatchOptions(args);
+  try {
+    return RunBatch(o);
+  } catch (const std::bad_alloc&) {
+    // Whatever was written is in the temporary, which goes with the writer.
+    std::fprintf(stderr, "tarkon-cli: batch: out of memory; nothing was written\n");
+    return kExitOutputFailed;
+  } catch (const std::system_error& e) {
+    std::fprintf(stderr, "tarkon-cli: batch: %s; nothing was written\n", e.what());
+    return kExitOutputFailed;
+  }
 }
 
 }  // namespace tarkon

@@ -1,5 +1,6 @@
 #include "text/format.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -39,6 +40,24 @@ void AppendFormat(std::string& out, const char* fmt, ...) {
   va_start(args, fmt);
   AppendV(out, fmt, args);
   va_end(args);
+}
+
+void AppendFixed(std::string& out, double value, int decimals) {
+  // 309 digits before the point at most, the sign, the point and the decimals.
+  char digits[330 + 64];
+  const std::to_chars_result r =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+  if (r.ec == std::errc()) {
+    out.append(digits, r.ptr);
+  } else {
+    AppendFormat(out, "%.*f", decimals, value);
+  }
+}
+
+void AppendInteger(std::string& out, long long value) {
+  char digits[24];
+  const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, r.ptr);
 }
 
 }  // namespace tarkon

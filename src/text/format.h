@@ -13,4 +13,12 @@ namespace tarkon {
 // Appends the formatted text to `out`.
 [[gnu::format(printf, 2, 3)]] void AppendFormat(std::string& out, const char* fmt, ...);
 
+// Appends `value` as printf's "%.*f" prints it with `decimals` decimals (the
+// same digits: both are exact, rounded to nearest), without the cost of a
+// printf call; for the many numbers of a results table.
+void AppendFixed(std::string& out, double value, int decimals);
+
+// Appends a whole number in decimal.
+void AppendInteger(std::string& out, long long value);
+
 }  // namespace tarkon

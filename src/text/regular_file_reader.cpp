@@ -8,51 +8,74 @@
 
 namespace tarkon {
 
-FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
-  FileRead result;
-  auto fail = [&result](FileReadFailure failure, int error) {
-    result.bytes.clear();
-    result.failure = failure;
-    result.systemError = error;
-  };
-  int fd;
+RegularFileStream::RegularFileStream(const std::string& path) {
   do {
     // O_NONBLOCK so that a FIFO in place of a file cannot hang the call; it
     // has no effect on regular files.
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    fail(FileReadFailure::kSystem, errno);
-    return result;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) {
+    failure_ = FileReadFailure::kSystem;
+    systemError_ = errno;
+    return;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    fail(FileReadFailure::kSystem, errno);
+  if (::fstat(fd_, &info) != 0) {
+    failure_ = FileReadFailure::kSystem;
+    systemError_ = errno;
   } else if (S_ISDIR(info.st_mode)) {
-    fail(FileReadFailure::kSystem, EISDIR);
+    failure_ = FileReadFailure::kSystem;
+    systemError_ = EISDIR;
   } else if (!S_ISREG(info.st_mode)) {
-    fail(FileReadFailure::kNotRegular, 0);
-  } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-    fail(FileReadFailure::kTooLarge, 0);
+    failure_ = FileReadFailure::kNotRegular;
   } else {
-    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    size_ = static_cast<std::size_t>(info.st_size);
+    return;
+  }
+  ::close(fd_);
+  fd_ = -1;
+}
+
+RegularFileStream::~RegularFileStream() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+long RegularFileStream::Read(char* buffer, std::size_t capacity) {
+  if (fd_ < 0) return -1;
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer, capacity);
+    if (got >= 0) return static_cast<long>(got);
+    if (errno == EINTR) continue;
+    failure_ = FileReadFailure::kSystem;
+    systemError_ = errno;
+    return -1;
+  }
+}
+
+FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+  FileRead result;
+  RegularFileStream file(path);
+  if (file.failure() == FileReadFailure::kNone && file.size() > maxBytes) {
+    result.failure = FileReadFailure::kTooLarge;
+    return result;
+  }
+  if (file.failure() == FileReadFailure::kNone) {
+    result.bytes.reserve(file.size());
     char chunk[65536];
-    for (;;) {
-      const ssize_t got = ::read(fd, chunk, sizeof chunk);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        fail(FileReadFailure::kSystem, errno);
-        break;
-      }
-      if (got == 0) break;
+    for (long got; (got = file.Read(chunk, sizeof chunk)) > 0;) {
       if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes) {  // the file grew
-        fail(FileReadFailure::kTooLarge, 0);
-        break;
+        result.bytes.clear();
+        result.failure = FileReadFailure::kTooLarge;
+        return result;
       }
       result.bytes.append(chunk, static_cast<std::size_t>(got));
     }
   }
-  ::close(fd);
+  if (file.failure() != FileReadFailure::kNone) {
+    result.bytes.clear();
+    result.failure = file.failure();
+    result.systemError = file.systemError();
+  }
   return result;
 }
 

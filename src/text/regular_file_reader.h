@@ -30,4 +30,31 @@ struct FileRead {
 // and follows links as any open does.
 FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxReadFileBytes);
 
+// A regular file read as a stream, a chunk at a time, by the same rules: a
+// device, pipe or socket is refused before anything is read. There is no cap
+// on the whole file; the reader of the stream caps what it holds.
+class RegularFileStream {
+ public:
+  explicit RegularFileStream(const std::string& path);
+  ~RegularFileStream();
+  RegularFileStream(const RegularFileStream&) = delete;
+  RegularFileStream& operator=(const RegularFileStream&) = delete;
+
+  // kNone when the file is open; else why not (kTooLarge never).
+  FileReadFailure failure() const { return failure_; }
+  int systemError() const { return systemError_; }
+  // Its size when it was opened, bytes.
+  std::size_t size() const { return size_; }
+
+  // Up to `capacity` bytes into `buffer`: how many, 0 at the end of the file,
+  // −1 when the read failed (systemError() says why).
+  long Read(char* buffer, std::size_t capacity);
+
+ private:
+  int fd_ = -1;
+  FileReadFailure failure_ = FileReadFailure::kNone;
+  int systemError_ = 0;
+  std::size_t size_ = 0;
+};
+
 }  // namespace tarkon
