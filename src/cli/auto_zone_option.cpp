@@ -5,6 +5,7 @@
 #include "cli/usage_error.h"
 #include "text/cp1251.h"
 #include "text/format.h"
+#include "text/message_text.h"
 
 namespace tarkon {
 namespace {
@@ -20,7 +21,7 @@ void CheckLookUp(const std::string& option, const ZoneHistory& h, const std::str
   switch (h.error) {
     case ZoneLookupError::kNone: return;
     case ZoneLookupError::kNoTimeZone:
-      throw UsageError(option + ": the atlas place \"" + placeName + "\" has no time-zone region");
+      throw UsageError(option + ": the atlas place " + QuotedForMessage(placeName) + " has no time-zone region");
     case ZoneLookupError::kUnknownTimeZone:
       throw UsageError(option + ": the time-zone database has no region " + h.timeZone + " (update tzdata)");
     case ZoneLookupError::kNoDatabase:
