@@ -13,7 +13,9 @@
 
 #include "catalog/report_table.h"
 #include "chart/chart_file.h"
-#include "cli/birth_options.h"
+#include "cli/batch_input.h"
+#include "cli/option_numbers.h"
+#include "cli/option_parser.h"
 #include "cli/output_file.h"
 #include "cli/report_command.h"
 #include "cli/usage_error.h"
@@ -24,25 +26,19 @@
 #include "text/csv.h"
 #include "text/format.h"
 #include "text/interpretation_reader.h"
+#include "text/message_text.h"
 
 namespace tarkon {
 namespace {
 
 struct BatchOptions {
   std::string input;
+  InputEncoding encoding = InputEncoding::kUtf8;
   std::optional<std::string> out;
   int jobs = 0;  // 0: one per hardware thread
   const Report* report = nullptr;
   std::optional<std::string> outDir;
   InterpretationLibrary library;
-};
-
-// One chart of the input: the options of a CSV line, or a chart file of a list.
-struct BatchItem {
-  int line = 0;
-  std::vector<std::string> options;
-  std::string chartFile;
-  std::string error;  // the line is bad before any computation
 };
 
 // What became of one item.
@@ -52,41 +48,48 @@ struct BatchOutcome {
   std::string reportError;  // why its report file could not be written
 };
 
+// The batch command's options as given.
+struct BatchValues {
+  std::vector<std::string> input;
+  std::optional<std::string> out, jobs, report, outDir, library, encoding;
+};
+
+BatchValues ReadBatchOptions(const std::vector<std::string>& args) {
+  BatchValues v;
+  ReadOptions(args, CommandLine{"batch",
+                                {
+                                    NonEmptyValue("--out", v.out),
+                                    NonEmptyValue("--jobs", v.jobs),
+                                    NonEmptyValue("--report", v.report),
+                                    NonEmptyValue("--out-dir", v.outDir),
+                                    NonEmptyValue("--int", v.library),
+                                    NonEmptyValue("--input-encoding", v.encoding),
+                                },
+                                &v.input,
+                                1});
+  if (v.input.empty()) throw UsageError("batch: the input file is missing (a .csv table or a list of .ast files)");
+  return v;
+}
+
 BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
+  const BatchValues v = ReadBatchOptions(args);
   BatchOptions o;
+  o.input = v.input.front();
+  o.out = v.out;
+  o.outDir = v.outDir;
   o.library = LibraryBesideExecutable();
-  std::optional<std::string> reportName;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--out" || arg == "--jobs" || arg == "--report" || arg == "--out-dir" || arg == "--int") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError(arg + ": a value is missing");
-      const std::string& value = args[++i];
-      if (arg == "--out")
-        o.out = value;
-      else if (arg == "--report")
-        reportName = value;
-      else if (arg == "--out-dir")
-        o.outDir = value;
-      else if (arg == "--int")
-        o.library.directory = value;
-      else {
-        char* end = nullptr;
-        const long jobs = std::strtol(value.c_str(), &end, 10);
-        if (*end != '\0' || jobs < 1 || jobs > 1024) {
-          throw UsageError("--jobs: expected a whole number from 1 to 1024, got \"" + value + "\"");
-        }
-        o.jobs = static_cast<int>(jobs);
-      }
-    } else if (arg.rfind("--", 0) == 0 || !o.input.empty()) {
-      throw UsageError(arg + ": unknown option of the batch command (see --help)");
-    } else {
-      o.input = arg;
-    }
+  if (v.library) o.library.directory = *v.library;
+  if (v.jobs) o.jobs = static_cast<int>(ParseIntegerOption("--jobs", *v.jobs, 1, 1024));
+  if (v.encoding) {
+    const std::optional<InputEncoding> encoding = InputEncodingNamed(*v.encoding);
+    if (!encoding) throw UsageError("--input-encoding: expected utf-8 or cp1251, got " + QuotedForMessage(*v.encoding));
+    o.encoding = *encoding;
   }
-  if (o.input.empty()) throw UsageError("batch: the input file is missing (a .csv table or a list of .ast files)");
-  if (reportName) {
-    o.report = FindReport(*reportName);
-    if (!o.report) throw UsageError("--report: unknown report \"" + *reportName + "\" (one of: " + ReportNames() + ")");
+  if (v.report) {
+    o.report = FindReport(*v.report);
+    if (!o.report) {
+      throw UsageError("--report: unknown report " + QuotedForMessage(*v.report) + " (one of: " + ReportNames() + ")");
+    }
     if (!o.outDir) throw UsageError("--report: --out-dir DIR is missing (where the report files go)");
   } else if (o.outDir) {
     throw UsageError("--out-dir: it holds the files of --report NAME, which is missing");
@@ -103,95 +106,6 @@ std::string ReadInput(const std::string& path) {
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw UsageError(path + ": cannot read the file");
   return bytes;
-}
-
-// What a header column names: a birth or transit option that takes a value,
-// or a flag (written 0 or 1). The option parser itself is asked, so the
-// columns are exactly the options: a flag alone parses, an option alone
-// lacks its value, and anything else is handed back as unknown.
-enum class ColumnKind { kValue, kFlag, kUnknown };
-
-ColumnKind KindOfColumn(const std::string& name) {
-  std::vector<std::string> rest;
-  try {
-    ChartFromOptions({"--" + name}, DefaultAppSettings(), StoppedClock(0), rest);
-  } catch (const UsageError&) {
-    return ColumnKind::kValue;
-  }
-  return rest.empty() ? ColumnKind::kFlag : ColumnKind::kUnknown;
-}
-
-// The lines of a CSV table: the header names the options (without "--"),
-// each further record gives one chart; an empty cell is an option not given.
-std::vector<BatchItem> ItemsFromCsv(const std::string& path, const std::string& text) {
-  const std::vector<CsvRecord> records = ParseCsv(text);
-  if (records.empty()) throw UsageError(path + ": the header line naming the columns is missing");
-  const CsvRecord& header = records.front();
-  if (!header.error.empty())
-    throw UsageError(Format("%s, line %d: %s", path.c_str(), header.line, header.error.c_str()));
-  std::vector<ColumnKind> kinds;
-  for (size_t c = 0; c < header.fields.size(); ++c) {
-    const std::string& name = header.fields[c];
-    if (name.empty()) throw UsageError(Format("%s: column %zu of the header has no name", path.c_str(), c + 1));
-    for (size_t d = 0; d < c; ++d) {
-      if (header.fields[d] == name)
-        throw UsageError(Format("%s: the column \"%s\" is named twice", path.c_str(), name.c_str()));
-    }
-    kinds.push_back(KindOfColumn(name));
-    if (kinds.back() == ColumnKind::kUnknown) {
-      throw UsageError(
-          Format("%s: unknown column \"%s\" (the columns are the birth and transit options without "
-                 "\"--\", see --help)",
-                 path.c_str(), name.c_str()));
-    }
-  }
-  std::vector<BatchItem> items;
-  for (size_t r = 1; r < records.size(); ++r) {
-    const CsvRecord& record = records[r];
-    BatchItem item;
-    item.line = record.line;
-    if (!record.error.empty()) {
-      item.error = record.error;
-    } else if (record.fields.size() != header.fields.size()) {
-      item.error = Format("expected %zu fields as in the header, got %zu", header.fields.size(), record.fields.size());
-    } else {
-      for (size_t c = 0; c < record.fields.size() && item.error.empty(); ++c) {
-        const std::string& cell = record.fields[c];
-        const std::string option = "--" + header.fields[c];
-        if (kinds[c] == ColumnKind::kValue) {
-          if (!cell.empty()) item.options.insert(item.options.end(), {option, cell});
-        } else if (cell == "1") {
-          item.options.push_back(option);
-        } else if (!cell.empty() && cell != "0") {
-          item.error = header.fields[c] + ": expected 0 or 1 (or nothing), got \"" + cell + "\"";
-        }
-      }
-    }
-    items.push_back(std::move(item));
-  }
-  return items;
-}
-
-// The lines of a list of chart files, relative to the list's directory;
-// blank lines are skipped.
-std::vector<BatchItem> ItemsFromList(const std::string& path, const std::string& text) {
-  const std::filesystem::path base = std::filesystem::path(path).parent_path();
-  std::vector<BatchItem> items;
-  size_t start = 0;
-  for (int line = 1; start < text.size(); ++line) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string name = text.substr(start, end - start);
-    start = end + 1;
-    if (!name.empty() && name.back() == '\r') name.pop_back();
-    if (name.find_first_not_of(" \t") == std::string::npos) continue;
-    BatchItem item;
-    item.line = line;
-    const std::filesystem::path file(name);
-    item.chartFile = (file.is_absolute() ? file : base / file).string();
-    items.push_back(std::move(item));
-  }
-  return items;
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
@@ -226,13 +140,15 @@ std::string ReportFileName(const std::string& dir, int line) {
 
 std::string BatchCommandHelp() {
   return "  batch IN [--out OUT.csv] [--jobs N] [--report NAME --out-dir DIR] [--int DIR]\n"
+         "       [--input-encoding utf-8|cp1251]\n"
          "      Computes many charts on N threads (default: one per processor) and writes one CSV row\n"
          "      per chart, in input order, to OUT.csv or standard output. IN ending in \".csv\" is a UTF-8\n"
          "      table whose header names birth and transit options without \"--\" (date,time,zone,lat,\n"
          "      lon,...; flags such as dst, lmt, bc as 0/1; an empty cell is an option not given); any\n"
          "      other IN lists .ast files, one per line, relative to the list's directory. With --report\n"
          "      each chart's report is written to DIR/line-NNNN.txt (NNNN its line in IN). A bad line is\n"
-         "      reported with its line number and skipped; the exit status is then 3.\n";
+         "      reported with its line number and skipped; the exit status is then 3.\n"
+         "      --input-encoding cp1251 reads IN as Windows-1251 (tables saved by Windows programs).\n";
 }
 
 namespace {
@@ -248,9 +164,7 @@ BatchOutcome ComputeBatchItem(const BatchItem& item, const BatchOptions& o, cons
   try {
     CTKDoc doc;
     if (item.chartFile.empty()) {
-      std::vector<std::string> rest;
-      doc = ChartFromOptions(item.options, defaults, clock, rest);
-      // The header admits only options, so nothing is left over.
+      doc = ChartOfItem(item, defaults, clock);
       ComputeChart(doc, ctx);
     } else {
       doc = LoadChart(item.chartFile, defaults.zoom, ctx);
@@ -276,24 +190,24 @@ int WriteBatchOutput(const BatchOptions& o, const std::vector<BatchItem>& items,
   for (std::size_t k = 0; k < items.size(); ++k) {
     const BatchOutcome& outcome = outcomes[k];
     if (!outcome.error.empty()) {
-      std::fprintf(stderr, "tarkon-cli: %s, line %d: %s\n", o.input.c_str(), items[k].line, outcome.error.c_str());
+      PrintMessage(o.input + ", line " + std::to_string(items[k].line) + ": " + outcome.error);
       linesFailed = true;
       continue;
     }
     table += outcome.row;
     if (!outcome.reportError.empty()) {
-      std::fprintf(stderr, "tarkon-cli: %s\n", outcome.reportError.c_str());
+      PrintMessage(outcome.reportError);
       outputFailed = true;
     }
   }
   if (o.out) {
     const std::string error = WriteFileWhole(*o.out, table);
     if (!error.empty()) {
-      std::fprintf(stderr, "tarkon-cli: %s\n", error.c_str());
+      PrintMessage(error);
       outputFailed = true;
     }
   } else if (!WriteStdout(table)) {
-    std::fprintf(stderr, "tarkon-cli: the output could not be written\n");
+    PrintMessage("the output could not be written");
     outputFailed = true;
   }
   if (outputFailed) return kExitOutputFailed;
@@ -304,7 +218,7 @@ int WriteBatchOutput(const BatchOptions& o, const std::vector<BatchItem>& items,
 
 int RunBatchCommand(const std::vector<std::string>& args) {
   const BatchOptions o = ParseBatchOptions(args);
-  const std::string text = ReadInput(o.input);
+  const std::string text = InputAsUtf8(ReadInput(o.input), o.encoding);
   const std::vector<BatchItem> items =
       EndsWith(o.input, ".csv") ? ItemsFromCsv(o.input, text) : ItemsFromList(o.input, text);
 
@@ -318,7 +232,7 @@ int RunBatchCommand(const std::vector<std::string>& args) {
     std::error_code ec;
     std::filesystem::create_directories(*o.outDir, ec);
     if (ec) {
-      std::fprintf(stderr, "tarkon-cli: cannot create the directory %s: %s\n", o.outDir->c_str(), ec.message().c_str());
+      PrintMessage("cannot create the directory " + *o.outDir + ": " + ec.message());
       return kExitOutputFailed;
     }
   }
