@@ -21,15 +21,20 @@
 #include "cli/usage_error.h"
 #include "document/app_settings.h"
 #include "document/batch_rows.h"
+#include "document/chart_file_io.h"
 #include "document/chart_pipeline.h"
 #include "qt/qt_settings_store.h"
 #include "text/csv.h"
 #include "text/format.h"
 #include "text/interpretation_reader.h"
 #include "text/message_text.h"
+#include "text/regular_file_reader.h"
 
 namespace tarkon {
 namespace {
+
+// Far above any table of charts one would compute at once.
+constexpr std::size_t kMaxBatchInputBytes = std::size_t{4} << 30;
 
 struct BatchOptions {
   std::string input;
@@ -98,14 +103,18 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
   return o;
 }
 
+// The whole input table or list: a regular file only, so a FIFO or a device
+// named as the input can neither block the run nor grow without end.
 std::string ReadInput(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw UsageError(path + ": cannot open: " + std::strerror(EISDIR));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError(path + ": cannot open: " + std::strerror(errno));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw UsageError(path + ": cannot read the file");
-  return bytes;
+  FileRead read = ReadRegularFile(path, kMaxBatchInputBytes);
+  switch (read.failure) {
+    case FileReadFailure::kNone: break;
+    case FileReadFailure::kSystem: throw UsageError(path + ": cannot open: " + std::strerror(read.systemError));
+    case FileReadFailure::kNotRegular:
+      throw UsageError(path + ": not a table or list: a device or pipe, not a regular file");
+    case FileReadFailure::kTooLarge: throw UsageError(path + ": larger than the 4 GiB a batch input may be");
+  }
+  return std::move(read.bytes);
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
@@ -115,15 +124,10 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 // A chart file read and computed in the worker's own context (the loader's
 // checks and messages, the zoom of the settings).
 CTKDoc LoadChart(const std::string& path, int zoom, AstroContext& ctx) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw UsageError(path + ": cannot open: " + std::strerror(EISDIR));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError(path + ": cannot open: " + std::strerror(errno));
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw UsageError(path + ": cannot read the file");
   CTKDoc doc;
-  std::string why;
-  if (!LoadChartBytes(bytes, doc, why)) throw UsageError(path + ": not a readable chart file: " + why);
+  if (const std::optional<ChartOpenFailure> failure = ReadChartFile(path, doc)) {
+    throw UsageError(DescribeChartOpenFailure(path, *failure));
+  }
   doc.zoom = zoom;
   ComputeChart(doc, ctx);
   return doc;

@@ -60,7 +60,7 @@ void AddChartSourceOptions(std::vector<Option>& table, ChartSource& into) {
                             });
 }
 
-CTKDoc ChartFromSource(const ChartSource& source, SettingsStore& settings, bool advanceCounter) {
+CTKDoc ChartFromSource(const ChartSource& source, SettingsStore& settings) {
   const std::optional<long> solarReturnYear = SolarReturnYear(source);
   if (source.transitNow && solarReturnYear) throw UsageError("--transit-now and --solar-return exclude each other");
 
@@ -78,10 +78,11 @@ CTKDoc ChartFromSource(const ChartSource& source, SettingsStore& settings, bool 
   }
 
   CTKDoc doc = ChartFromBirthOptions(source.birth, LoadAppSettings(settings), SystemClock());
-  if (advanceCounter && !source.birth.number) doc.chartNumber = NextChartNumber(settings);
   ComputeChart(doc);
   ApplyTransitCommand(doc, settings, source.transitNow, solarReturnYear, source.birth.transitMoment.bc);
   return doc;
 }
+
+bool TakesNextChartNumber(const ChartSource& source) { return !source.file && !source.birth.number; }
 
 }  // namespace tarkon

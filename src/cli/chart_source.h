@@ -27,9 +27,11 @@ void AddChartSourceOptions(std::vector<Option>& table, ChartSource& into);
 
 // The computed chart of the command line. `--file F.ast` loads and computes
 // that chart (its loader's message is bad input; birth and transit options
-// beside it are refused); otherwise the options give it. With
-// `advanceCounter` (the new command) a chart made from options takes the next
-// chart number from the settings, unless --number is given.
-CTKDoc ChartFromSource(const ChartSource& source, SettingsStore& settings, bool advanceCounter);
+// beside it are refused); otherwise the options give it.
+CTKDoc ChartFromSource(const ChartSource& source, SettingsStore& settings);
+
+// Whether the new command numbers the chart with the next chart number: a
+// chart made from options without --number (a chart file keeps its own).
+bool TakesNextChartNumber(const ChartSource& source);
 
 }  // namespace tarkon

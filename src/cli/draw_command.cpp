@@ -131,7 +131,7 @@ int RunDrawCommand(const std::vector<std::string>& args) {
   const DrawOptions options = CheckDrawOptions(values);
 
   const auto settings = OpenProgramSettings();
-  const CTKDoc doc = ChartFromSource(source, *settings, /*advanceCounter=*/false);
+  const CTKDoc doc = ChartFromSource(source, *settings);
 
   // Drawing needs a Qt application but no display.
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);

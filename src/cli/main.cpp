@@ -1,5 +1,6 @@
 // tarkon-cli: the chart engine and its reports without a window.
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "cli/zone_command.h"
 #include "document/chart_file_io.h"
 #include "document/chart_pipeline.h"
+#include "document/new_chart.h"
 #include "qt/qt_settings_store.h"
 #include "text/message_text.h"
 #include "text/save_interrupts.h"
@@ -86,7 +88,7 @@ int RunChart(const std::vector<std::string>& args) {
   ReadOptions(args, line);
 
   const auto settings = OpenProgramSettings();
-  const CTKDoc doc = ChartFromSource(source, *settings, /*advanceCounter=*/false);
+  const CTKDoc doc = ChartFromSource(source, *settings);
   const std::string out = json ? ChartToJson(doc) + "\n" : ChartTable(doc);
   if (!WriteAll(out)) {
     PrintMessage("the output could not be written");
@@ -106,8 +108,21 @@ int RunNew(const std::vector<std::string>& args) {
   if (!target) throw UsageError("new: --save F.ast is missing (where to save the chart)");
 
   const auto settings = OpenProgramSettings();
-  const CTKDoc doc = ChartFromSource(source, *settings, /*advanceCounter=*/true);
-  if (const auto failure = SaveChartFile(*target, doc)) {
+  CTKDoc doc = ChartFromSource(source, *settings);
+  std::optional<SaveFailure> failure;
+  if (TakesNextChartNumber(source)) {
+    // The number is taken under the settings' lock and kept only when the
+    // chart is saved with it: a failed save uses no number.
+    TakeNextChartNumber(*settings, [&](int number) {
+      doc.chartNumber = number;
+      ComputeChart(doc);  // the status line names the number
+      failure = SaveChartFile(*target, doc);
+      return !failure;
+    });
+  } else {
+    failure = SaveChartFile(*target, doc);
+  }
+  if (failure) {
     PrintMessage(DescribeSaveFailure(*target, *failure));
     return kExitOutputFailed;
   }
@@ -153,5 +168,9 @@ int main(int argc, char** argv) {
   } catch (const tarkon::UsageError& e) {
     tarkon::PrintMessage(e.what());
     return tarkon::kExitBadInput;
+  } catch (const std::bad_alloc&) {
+    // Whatever was being saved is not: the one writer renames only a whole file.
+    std::fputs("tarkon-cli: out of memory; nothing was written\n", stderr);
+    return tarkon::kExitOutputFailed;
   }
 }

@@ -69,7 +69,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   const Report& report = NamedReport(operands);
 
   const auto settings = OpenProgramSettings();
-  const CTKDoc doc = ChartFromSource(source, *settings, /*advanceCounter=*/false);
+  const CTKDoc doc = ChartFromSource(source, *settings);
   InterpretationLibrary library = LibraryBesideExecutable();
   if (libraryDirectory) library.directory = *libraryDirectory;
 

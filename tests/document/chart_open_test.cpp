@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "document/chart_file_io.h"
@@ -78,6 +80,27 @@ TEST_F(ChartOpen, TheCommandLineRefusesDevicesAndPipesAtOnce) {
     EXPECT_TRUE(r.out.empty());
     EXPECT_NE(r.err.find("not a chart file"), std::string::npos) << r.err;
   }
+}
+
+// Batch: a device as the input is refused at once; a pipe or a device named
+// in a list of charts is a bad line, reported and skipped, and the good
+// charts of the list are computed.
+TEST_F(ChartOpen, BatchRefusesDevicesAndPipesWithoutHanging) {
+  const CliRun input = RunTarkonCli("batch /dev/zero", dir_, "timeout 20 env");
+  EXPECT_EQ(input.status, 2) << input.err;
+  EXPECT_NE(input.err.find("/dev/zero: not a table or list"), std::string::npos) << input.err;
+
+  ASSERT_EQ(RunTarkonCli("new --date 27.11.1986 --time 06:42:10 --zone 3 --lat 55n45 --lon 37e35 --save good.ast",
+                         dir_)
+                .status,
+            0);
+  std::ofstream(dir_ / "list.txt") << "good.ast\npipe.ast\n/dev/zero\nhuge.ast\ngood.ast\n";
+  const CliRun list = RunTarkonCli("batch list.txt --jobs 2", dir_, "timeout 20 env");
+  EXPECT_EQ(list.status, 3) << list.err;  // finished, with failed lines
+  for (const char* line : {"line 2: ", "line 3: ", "line 4: "}) {
+    EXPECT_NE(list.err.find(line), std::string::npos) << line << list.err;
+  }
+  EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 3) << list.out;  // the header and two charts
 }
 
 }  // namespace
