@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -90,8 +90,7 @@ TEST_F(ChartOpen, BatchRefusesDevicesAndPipesWithoutHanging) {
   EXPECT_EQ(input.status, 2) << input.err;
   EXPECT_NE(input.err.find("/dev/zero: not a table or list"), std::string::npos) << input.err;
 
-  ASSERT_EQ(RunTarkonCli("new --date 27.11.1986 --time 06:42:10 --zone 3 --lat 55n45 --lon 37e35 --save good.ast",
-                         dir_)
+  ASSERT_EQ(RunTarkonCli("new --date 27.11.1986 --time 06:42:10 --zone 3 --lat 55n45 --lon 37e35 --save good.ast", dir_)
                 .status,
             0);
   std::ofstream(dir_ / "list.txt") << "good.ast\npipe.ast\n/dev/zero\nhuge.ast\ngood.ast\n";
