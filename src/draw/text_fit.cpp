@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kEllipsis = "…";
 // A line of a wrapped text is kept whole where it fits at this part of the
 // text's size; a longer one is word-wrapped.
-constexpr double kWholeLineShrink = 0.8;
+constexpr double kWholeLineShrink = 0.75;
 constexpr double kSizeStep = 2;
 
 // The largest whole size not above `size` at which a text `widthAtSize` wide
