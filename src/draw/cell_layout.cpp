@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "draw/text_fit.h"
 
@@ -26,13 +27,15 @@ std::vector<std::string> Flow(const Canvas& canvas, std::span<const std::string>
   std::string line;
   int count = 0;
   for (const std::string& token : tokens) {
-    const std::string joined = line.empty() ? token : line + ' ' + token;
+    std::string joined = line;
+    if (!joined.empty()) joined += ' ';
+    joined += token;
     if (!line.empty() && ((perLine > 0 && count == perLine) || canvas.TextWidth(joined, size) > width)) {
-      lines.push_back(line);
+      lines.push_back(std::move(line));
       line = token;
       count = 1;
     } else {
-      line = joined;
+      line = std::move(joined);
       ++count;
     }
   }
@@ -128,7 +131,8 @@ CellLayout Crowded(const Canvas& canvas, const Cell& cell, BlockLines blocks) {
 }  // namespace
 
 CellLayout LayOutCell(const Canvas& canvas, Point topLeft, int size, const CellContent& content) {
-  const Cell cell{topLeft.x, topLeft.y, static_cast<double>(size), static_cast<double>(size / 5)};
+  const int rowHeight = size / 5;  // a whole number of units
+  const Cell cell{topLeft.x, topLeft.y, static_cast<double>(size), static_cast<double>(rowHeight)};
   // The largest size first, and at each size the rows' own pitch first: the
   // type is stepped down only when closing up the lines does not make room.
   for (double s = kPageFontSize; s >= kSmallestTextSize; s -= 1) {

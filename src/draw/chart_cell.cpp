@@ -60,7 +60,8 @@ void DrawChartCell(Canvas& canvas, const CTKDoc& doc, int placement, Point topLe
   if (placement < 0 || placement >= kPlacementCount) return;
   sign = WrapIndex(sign, 12);
   const double x = topLeft.x, y = topLeft.y;
-  const double r = size / 5;  // a whole number of units
+  const int rowHeight = size / 5;  // a whole number of units
+  const double r = rowHeight;
 
   canvas.SetTextBackground(kLightYellow);
   if (lagnaMark && sign == doc.bodies[kLa].placements[placement].sign) {

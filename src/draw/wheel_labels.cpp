@@ -78,7 +78,8 @@ std::vector<double> SpreadLabelLongitudes(std::span<const double> longitudes, do
   if (spread[0] + 360 - spread[n - 1] + kTolerance < separation) {
     const double mean = std::accumulate(along.begin(), along.end(), 0.0) / static_cast<double>(n);
     const double step = 360.0 / static_cast<double>(n);
-    for (size_t i = 0; i < n; ++i) spread[i] = mean + (static_cast<double>(i) - (n - 1) / 2.0) * step;
+    const double middle = static_cast<double>(n - 1) / 2;
+    for (size_t i = 0; i < n; ++i) spread[i] = mean + (static_cast<double>(i) - middle) * step;
   }
   for (size_t i = 0; i < n; ++i) out[ring[i]] = Normalised(spread[i]);
   return out;

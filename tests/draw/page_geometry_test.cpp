@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ constexpr Birth kBirths[] = {
     {"NewYork1961", "New York 1961: a western birth in summer time", 12, 4, 1961, 9, 7, 0, -5, 40, 43, false, 74, 0, true},
 };
 // clang-format on
+
+// How the test names a chart in its messages.
+void PrintTo(const Birth& b, std::ostream* out) { *out << b.name; }
 
 // The longest texts a user types: thirty letters of a surname and a given
 // name, long place and transit names.
