@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <algorithm>
 #include <string>
 
@@ -16,27 +17,13 @@ namespace {
 
 using namespace tarkon;
 
-// The columns of ink (dark pixels) of an image, as the first and last one.
-std::pair<int, int> InkColumns(const QImage& image) {
-  int first = image.width(), last = -1;
+// The bounding box of the ink (dark pixels) of an image.
+QRect InkBox(const QImage& image) {
+  QRect box;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (qGray(image.pixel(x, y)) < 128) {
-        first = std::min(first, x);
-        last = std::max(last, x);
-      }
-  return {first, last};
-}
-
-int InkRows(const QImage& image) {
-  int first = image.height(), last = -1;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (qGray(image.pixel(x, y)) < 128) {
-        first = std::min(first, y);
-        last = std::max(last, y);
-      }
-  return last - first + 1;
+      if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+  return box;
 }
 
 TEST(TextMeasure, TheDrawingCanvasMeasuresAsTheRecordingCanvasTable) {
@@ -74,9 +61,10 @@ TEST(TextMeasure, ASmallerTextIsDrawnInProportionAndAsWideAsMeasured) {
       measured[i] = canvas.TextWidth(text, sizes[i]);
       EXPECT_EQ(canvas.SetTextSize(kPageFontSize), sizes[i]);
     }
-    const auto [first, last] = InkColumns(image);
-    wide[i] = last - first + 1;
-    high[i] = InkRows(image);
+    const QRect ink = InkBox(image);
+    const int first = ink.left(), last = ink.right();
+    wide[i] = ink.width();
+    high[i] = ink.height();
     EXPECT_GE(first, 20) << "the text starts at its point";
     // The ink lies within the advance width, short of it by the side bearings only.
     EXPECT_LE(last, 20 + measured[i] * 2 + 1);
