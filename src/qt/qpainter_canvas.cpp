@@ -184,7 +184,9 @@ double QPainterCanvas::SetTextSize(double size) {
 double QPainterCanvas::TextWidth(std::string_view text, double size) const {
   // The page font is unhinted and drawn scaled, so a text's width grows in
   // proportion to its size.
-  return metrics_.horizontalAdvance(OneLine(FromCp1251(text))) / kTextOversampling * size / kPageFontCellHeight;
+  auto [it, added] = widths_.try_emplace(std::string(text), 0.0);
+  if (added) it->second = metrics_.horizontalAdvance(OneLine(FromCp1251(text))) / kTextOversampling;
+  return it->second * size / kPageFontCellHeight;
 }
 
 template <typename Draw>

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPointF>
 #include <QTransform>
+#include <string>
+#include <unordered_map>
 
 #include "draw/canvas.h"
 
@@ -93,6 +95,9 @@ class QPainterCanvas final : public Canvas {
   QColor textBackground_;
   double textSize_ = kPageFontSize;
   Point current_{};
+  // The widths of the texts measured on this page, at the page font's size:
+  // the layouts ask for the same labels again and again.
+  mutable std::unordered_map<std::string, double> widths_;
 };
 
 }  // namespace tarkon
