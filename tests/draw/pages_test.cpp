@@ -79,7 +79,10 @@ std::string CaptionWords(const std::vector<std::string>& captions) {
     size_t start = 0;
     while (start <= caption.size()) {
       const size_t end = std::min(caption.find('\n', start), caption.size());
-      if (end > start) out += (out.empty() ? "" : " ") + caption.substr(start, end - start);
+      if (end > start) {
+        if (!out.empty()) out += ' ';
+        out.append(caption, start, end - start);
+      }
       start = end + 1;
     }
   }

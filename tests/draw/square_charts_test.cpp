@@ -167,7 +167,9 @@ TEST(SouthChart, TenBodiesInOneSignAreAllShown) {
     EXPECT_GE(column[i]->textSize, 36) << column[i]->text;
     const Box e = testing::TextExtent(*column[i]);
     EXPECT_TRUE(e.left >= 530 && e.right <= 770 && e.top <= -50 && e.bottom >= -290) << column[i]->text;
-    if (i > 0) EXPECT_LE(e.top, testing::TextExtent(*column[i - 1]).bottom) << column[i]->text;
+    if (i > 0) {
+      EXPECT_LE(e.top, testing::TextExtent(*column[i - 1]).bottom) << column[i]->text;
+    }
   }
 }
 
