@@ -55,6 +55,8 @@ constexpr CommandInfo kCommands[] = {
      "Нарисовать Карту в северо-индийском стиле\nАлмазная Карта", {}, true, false, false},
     {kCmdVargas, M::Chart, "&Варги D-1..150", "Нарисовать Карты Варг\nВарги", {"F5"}, true, false, false},
     {kCmdZoom, M::Chart, "&Масштаб\tF12", "Масштабировать страницу\nZoom", {"F12"}, true, false, true},
+    {kCmdZoomToWindow, M::Chart, "По размеру &окна\tCtrl+F12", "Показать страницу целиком в окне\nПо размеру окна",
+     {"Ctrl+F12"}, false, false, false},
 
     {kCmdLagnaMoonSun, M::Interpretations, "&Лагна-Луна-Солнце...", "Вывести интерпретации для La, Mo, Su", {},
      false, false, false},

@@ -42,6 +42,7 @@ enum CommandId : int {
   kCmdNorthChart = 32799,
   kCmdVargas = 143,
   kCmdZoom = 32786,
+  kCmdZoomToWindow = 32810,
   // "&Интерпретации"
   kCmdLagnaMoonSun = 136,
   kCmdPlanetTexts = 137,

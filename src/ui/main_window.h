@@ -90,6 +90,11 @@ class CMainFrame : public QMainWindow {
   void windowClosed(CChildFrame* window);
   void documentClosed(ChartDocument* document);
 
+  // The windows' places kept between runs (window_placement.h).
+  void restoreMainWindowPlacement();
+  void showChartWindow(CChildFrame& window);
+  void saveChartWindowPlacement(const CChildFrame& window);
+
   // The file commands.
   bool saveChart(ChartDocument& document, bool chooseName);
   bool askToSaveIfModified(ChartDocument& document);
@@ -122,6 +127,7 @@ class CMainFrame : public QMainWindow {
   StatusPanes* panes_ = nullptr;                        // owned by the status bar
   QPrinter printer_;
   int untitledCount_ = 0;
+  bool exiting_ = false;  // the chart windows are closing with the program
 };
 
 }  // namespace tarkon

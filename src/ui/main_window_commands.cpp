@@ -94,6 +94,7 @@ void CMainFrame::runCommand(int id) {
       statusBar()->showMessage(QString::asprintf("Zoom = %g", scale));
       return;
     }
+    case kCmdZoomToWindow: statusBar()->showMessage(QString::asprintf("Zoom = %g", view->zoomToWindow())); return;
     case kCmdNewWindow: addView(*document); return;
     case kCmdCascade: mdi_->cascadeSubWindows(); return;
     case kCmdTile: mdi_->tileSubWindows(); return;

@@ -284,11 +284,18 @@ TEST(TransitPanel, RowsAndMoonOfTheTransit) {
   EXPECT_EQ(RowAt(canvas, -2650), (std::vector<std::string>{"Восход", "01.01.2000 09:00:00"}));
   EXPECT_EQ(canvas.FindText("Ur"), nullptr);
   ExpectTextsAt(canvas, {{{1340, -2040}, "Суббота"}}, kBlack, kWhite);
-  ExpectTextsAt(
-      canvas,
-      {{{1120, -2040}, "День недели:"}, {{1120, -2100}, "Pl"}, {{1820, -2100}, "Tran"}, {{1120, -2900}, "Титхи"}},
-      kDarkRed, kWhite);
-  EXPECT_EQ(canvas.OfKind(DrawOp::Rectangle)[0]->box, (Box{1110, -2090, 1910, -2950}));
+  // The house columns and the box's edge stand 15 and 20 units further left
+  // than they were, so that on the circular page the panel ends at the page's edge.
+  ExpectTextsAt(canvas, {{{1120, -2100}, "Pl"}, {{1805, -2100}, "Tran"}, {{1120, -2900}, "Титхи"}}, kDarkRed, kWhite);
+  EXPECT_EQ(canvas.OfKind(DrawOp::Rectangle)[0]->box, (Box{1110, -2090, 1890, -2950}));
+  // The label of the weekday, wider than the room before its value, is set
+  // smaller on its row's baseline and ends short of the value.
+  const DrawCall* weekdayLabel = canvas.FindText("День недели:");
+  ASSERT_NE(weekdayLabel, nullptr);
+  EXPECT_LT(weekdayLabel->textSize, kPageFontSize);
+  EXPECT_DOUBLE_EQ(weekdayLabel->points[0].y - weekdayLabel->textSize * kPageFontAscent,
+                   -2040 - kPageFontSize * kPageFontAscent);
+  EXPECT_LE(testing::TextExtent(*weekdayLabel).right, 1340 - 8);
   const auto rules = canvas.OfKind(DrawOp::Line);
   ASSERT_EQ(rules.size(), 4u);
   EXPECT_EQ(rules[3]->points, (std::vector<Point>{{1330, -2645}, {1330, -2950}}));
@@ -302,7 +309,8 @@ TEST(KarakaPanel, KarakasAndKarakamsha) {
   DrawKarakaPanel(canvas, doc);
   ExpectTextsAt(canvas, {{{1220, -1875}, "AK - Sa, AmK - Mo, BK - Ju, MK - Su, "},
                          {{1220, -1925}, "PiK - Ma, PK - Ve, GK - Me, DK - Ra, KK - Sag"}});
-  EXPECT_EQ(canvas.OfKind(DrawOp::Rectangle)[0]->box, (Box{1210, -1865, 1982, -1975}));
+  // The box ends at the page's edge, lined up with the ashtakavarga panel above it.
+  EXPECT_EQ(canvas.OfKind(DrawOp::Rectangle)[0]->box, (Box{1210, -1865, 1980, -1975}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "draw/pages.h"
 #include "qt/qpainter_canvas.h"
 #include "qt/qt_text.h"
 #include "ui/chart_document.h"
@@ -94,6 +95,31 @@ class ChartViewTest : public QObject {
     QVERIFY(view().scale() == start);
     // Zooming is a view of the chart, not a change to save.
     QVERIFY(!window_->activeDocument()->isModified());
+  }
+
+  // Ctrl+F12 shows the whole page in the window and keeps it so as the
+  // window is resized, until F12 steps the zoom again from the chart's step.
+  void zoomToWindowShowsTheWholePage() {
+    ChartView& v = view();
+    const auto wholePageShown = [&v] {
+      const QSize page = v.pageExtent(), client = v.viewport()->size();
+      return page.width() <= client.width() && page.height() <= client.height() &&
+             (page.width() >= client.width() - 2 || page.height() >= client.height() - 2) &&
+             v.verticalScrollBar()->maximum() == 0 && v.horizontalScrollBar()->maximum() == 0;
+    };
+    QVERIFY(!wholePageShown());  // at the default size and zoom, part of the page
+    QTest::keyClick(window_.get(), Qt::Key_F12, Qt::ControlModifier);
+    QVERIFY(v.fitsWindow());
+    QVERIFY(wholePageShown());
+    QCOMPARE(window_->statusBar()->currentMessage(), QString::asprintf("Zoom = %g", v.scale()));
+    for (const QSize size : {QSize(900, 500), QSize(400, 1200)}) {
+      window_->resize(size);
+      QTRY_VERIFY(wholePageShown());
+    }
+    QTest::keyClick(window_.get(), Qt::Key_F12);
+    QVERIFY(!v.fitsWindow());
+    QCOMPARE(window_->activeDocument()->record().zoom, 7);
+    QVERIFY(std::abs(v.scale() - ZoomScale(7)) < 1e-12);
   }
 
   void scrollExtentIsThePageAtTheScale() {

@@ -473,6 +473,19 @@ const std::map<int, Check> kWithChart = {
        QCOMPARE(b.state.store->ReadInt("Zoom"), std::optional<int>());
        QVERIFY(!b.document().isModified());
      }},
+    {kCmdZoomToWindow,
+     [](Bench& b) {
+       const int step = b.chart().zoom;
+       QVERIFY(b.run());
+       ChartView& view = *b.window.activeView();
+       QVERIFY(view.fitsWindow());
+       const QSize page = view.pageExtent(), client = view.viewport()->size();
+       QVERIFY(page.width() <= client.width() && page.height() <= client.height());
+       QVERIFY(page.width() >= client.width() - 2 || page.height() >= client.height() - 2);
+       QCOMPARE(b.window.statusBar()->currentMessage(), QString::asprintf("Zoom = %g", view.scale()));
+       QCOMPARE(b.chart().zoom, step);
+       QVERIFY(!b.document().isModified());
+     }},
     {kCmdToggleToolBar,
      [](Bench& b) {
        QVERIFY(b.run());
