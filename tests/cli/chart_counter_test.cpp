@@ -32,13 +32,14 @@ TEST(ChartCounter, ParallelNewChartsTakeDistinctNumbers) {
   script += " wait";
   ASSERT_EQ(std::system(script.c_str()), 0);
 
+  const std::string errors = tarkon::ReadFile(dir / "errors");
   std::set<int> numbers;
   for (int k = 0; k < kRuns; ++k) {
     const CliRun r = RunTarkonCli("chart --json --file c" + std::to_string(k) + ".ast", dir);
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, 0) << r.err << errors;
     numbers.insert(nlohmann::json::parse(r.out)["chartNumber"].get<int>());
   }
-  EXPECT_EQ(numbers.size(), std::size_t{kRuns});
+  EXPECT_EQ(numbers.size(), std::size_t{kRuns}) << errors;
   // The counter started at 1: the numbers are 2..17, none skipped.
   EXPECT_EQ(*numbers.begin(), 2);
   EXPECT_EQ(*numbers.rbegin(), kRuns + 1);
