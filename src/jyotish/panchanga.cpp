@@ -41,13 +41,34 @@ int StepNumber(double steps, int count) {
 // degrees: (number − 1) × 360 / count, so an integer product is rounded once.
 double StepBound(int number, int count) { return (number - 1) * 360.0 / count; }
 
-// The start and end of `limb` from the passages of its quantity over the
-// bounds of its step.
-void SolveLimb(AstroContext& ctx, int kind, double t0, const SunMoonLongitudes& at0, LimbQuantity quantity, int count,
-               PanchangaLimb& limb) {
-  limb.start = LimbCrossing(ctx, kind, quantity, StepBound(limb.number, count), t0, at0);
-  limb.end = LimbCrossing(ctx, kind, quantity, StepBound(limb.number + 1, count), t0, at0);
-}
+// The natal moment and what the passages of the limbs start from.
+struct LimbSolver {
+  AstroContext ctx;
+  int kind = 0;
+  double t0 = 0;
+  SunMoonLongitudes at0;
+  double moonSpeed = 0, sunSpeed = 0;  // degrees a day at the natal moment
+
+  double DailyRate(LimbQuantity quantity) const {
+    switch (quantity) {
+      case LimbQuantity::kElongation: return moonSpeed - sunSpeed;
+      case LimbQuantity::kMoonLongitude: return moonSpeed;
+      case LimbQuantity::kLongitudeSum: return moonSpeed + sunSpeed;
+    }
+    return moonSpeed;
+  }
+
+  double Crossing(LimbQuantity quantity, int number, int count) {
+    return LimbCrossing(ctx, kind, quantity, StepBound(number, count), t0, at0, DailyRate(quantity));
+  }
+
+  // The start and end of `limb` from the passages of its quantity over the
+  // bounds of its step.
+  void Solve(LimbQuantity quantity, int count, PanchangaLimb& limb) {
+    limb.start = Crossing(quantity, limb.number, count);
+    limb.end = Crossing(quantity, limb.number + 1, count);
+  }
+};
 
 }  // namespace
 
@@ -99,25 +120,24 @@ Panchanga PanchangaOfRecord(const CTKDoc& doc) {
 
 Panchanga ComputePanchanga(const CTKDoc& doc) {
   Panchanga p = PanchangaOfRecord(doc);
-  AstroContext ctx;
-  const int kind = doc.ayanamsaKind;
-  const double t0 = doc.natalMoment.mjd - doc.natalMoment.zoneHours / 24.0;
-  const SunMoonLongitudes at0 = SiderealSunMoon(ctx, t0, kind);
+  LimbSolver solver;
+  solver.kind = doc.ayanamsaKind;
+  solver.t0 = doc.natalMoment.mjd - doc.natalMoment.zoneHours / 24.0;
+  solver.at0 = SiderealSunMoon(solver.ctx, solver.t0, solver.kind);
+  solver.moonSpeed = doc.bodies[kMo].speed;
+  solver.sunSpeed = doc.bodies[kSu].speed;
 
-  SolveLimb(ctx, kind, t0, at0, LimbQuantity::kElongation, kTithiCount, p.tithi);
-  SolveLimb(ctx, kind, t0, at0, LimbQuantity::kMoonLongitude, kNakshatraCount, p.nakshatra);
-  SolveLimb(ctx, kind, t0, at0, LimbQuantity::kLongitudeSum, kYogaCount, p.yoga);
+  solver.Solve(LimbQuantity::kElongation, kTithiCount, p.tithi);
+  solver.Solve(LimbQuantity::kMoonLongitude, kNakshatraCount, p.nakshatra);
+  solver.Solve(LimbQuantity::kLongitudeSum, kYogaCount, p.yoga);
   // A karana is half a tithi: the first half begins with its tithi, the
   // second ends with it, so only the bound in the middle needs solving.
   const int k = p.karana.number;
-  auto karanaBound = [&](int number) {
-    return LimbCrossing(ctx, kind, LimbQuantity::kElongation, StepBound(number, kKaranaCount), t0, at0);
-  };
   if (k % 2 == 1) {
     p.karana.start = p.tithi.start;
-    p.karana.end = karanaBound(k + 1);
+    p.karana.end = solver.Crossing(LimbQuantity::kElongation, k + 1, kKaranaCount);
   } else {
-    p.karana.start = karanaBound(k);
+    p.karana.start = solver.Crossing(LimbQuantity::kElongation, k, kKaranaCount);
     p.karana.end = p.tithi.end;
   }
   return p;

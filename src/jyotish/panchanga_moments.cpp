@@ -11,15 +11,19 @@
 namespace tarkon {
 namespace {
 
-// Mean daily growth of each quantity, degrees: the first guess of a passage.
+// Mean daily growth of each quantity, degrees: the first guess of a passage
+// when the caller has no rate of its own within the quantities' range.
 constexpr std::array<double, 3> kMeanRate = {12.19, 13.18, 14.17};
+constexpr double kMinRate = 10.0, kMaxRate = 17.0;
 
 // The quantity grows by at least 10.7° a day and the bound lies at most one
 // step from its value, so the passage is less than 1.3 days away; within two
 // days the quantity moves at most 33°, so its offset from the bound stays
 // far from ±180° and is continuous there.
 constexpr double kWindowDays = 2.0;
-constexpr double kToleranceDays = 1e-7;  // about 0.01 s
+// The secant steps converge faster than linearly: once a step is below a
+// second the moment it gives is within a few milliseconds.
+constexpr double kToleranceDays = 1e-5;
 constexpr int kMaxSteps = 60;
 
 // An angle brought into [−180, 180).
@@ -46,7 +50,7 @@ double LimbQuantityValue(LimbQuantity quantity, const SunMoonLongitudes& at) {
 }
 
 double LimbCrossing(AstroContext& ctx, int ayanamsaKind, LimbQuantity quantity, double boundDeg, double utMjd,
-                    const SunMoonLongitudes& atMoment) {
+                    const SunMoonLongitudes& atMoment, double dailyRate) {
   auto offset = [&](const SunMoonLongitudes& at) { return Offset180(LimbQuantityValue(quantity, at) - boundDeg); };
   // A secant search for the zero of the offset, kept inside the bracket
   // [lo, hi] where the offset changes sign: a step that would leave it
@@ -55,7 +59,9 @@ double LimbCrossing(AstroContext& ctx, int ayanamsaKind, LimbQuantity quantity, 
   if (h0 == 0) return utMjd;
   double lo = utMjd - kWindowDays, hi = utMjd + kWindowDays;
   (h0 < 0 ? lo : hi) = utMjd;
-  double x1 = utMjd - h0 / kMeanRate[static_cast<int>(quantity)];
+  const double rate =
+      dailyRate >= kMinRate && dailyRate <= kMaxRate ? dailyRate : kMeanRate[static_cast<int>(quantity)];
+  double x1 = utMjd - h0 / rate;
   if (!(x1 > lo && x1 < hi)) x1 = 0.5 * (lo + hi);
   for (int step = 0; step < kMaxSteps; ++step) {
     const double h1 = offset(SiderealSunMoon(ctx, x1, ayanamsaKind));

@@ -28,9 +28,11 @@ double LimbQuantityValue(LimbQuantity quantity, const SunMoonLongitudes& at);
 // moment `utMjd`, at which the positions were `atMoment`: the last passage
 // before it when the quantity is past the bound then, else the next one.
 // The bound is taken to lie within one step (13°20') of the quantity at
-// `utMjd`, so the passage lies within two days of it; solved to about a
-// hundredth of a second.
+// `utMjd`, so the passage lies within two days of it. `dailyRate`, the
+// quantity's growth a day at `utMjd` (degrees), gives the first guess; a rate
+// outside 10..17 takes the quantity's mean rate instead. Solved to well under
+// a second (about a millisecond).
 double LimbCrossing(AstroContext& ctx, int ayanamsaKind, LimbQuantity quantity, double boundDeg, double utMjd,
-                    const SunMoonLongitudes& atMoment);
+                    const SunMoonLongitudes& atMoment, double dailyRate);
 
 }  // namespace tarkon

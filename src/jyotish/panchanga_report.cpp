@@ -82,9 +82,7 @@ std::string FormatPanchangaReport(const CTKDoc& doc, const Panchanga& panchanga,
   if (IsText(style)) {
     out = ToUpperCp1251("Панчанга дня рождения") + "\r\n\r\n" + DashRule(kRuleWidth);
   }
-  // Between two tables the text form needs nothing (each closes with its
-  // rule), HTML and LaTeX a blank line.
-  const char* between = IsText(style) ? "" : "\r\n";
+  const std::string between = TableSeparator(style);
   out += WriteStyledTable(DayTable(doc, panchanga), style) + between;
   out += WriteStyledTable(LimbTable(doc, panchanga), style) + between;
   out += WriteStyledTable(PartTable(doc, panchanga), style);

@@ -61,6 +61,15 @@ std::string Latex(const StyledTable& table) {
 
 std::string DashRule(int width) { return std::string(static_cast<size_t>(width > 0 ? width : 0), '-') + "\r\n"; }
 
+std::string TableSeparator(OutputStyle style) {
+  switch (style) {
+    case OutputStyle::HtmlH3: return "<p>\r\n";
+    case OutputStyle::LatexSubsection:
+    case OutputStyle::LatexSubsubsection: return "\r\n";
+    default: return "";
+  }
+}
+
 std::string WriteStyledTable(const StyledTable& table, OutputStyle style) {
   switch (style) {
     case OutputStyle::Plain:

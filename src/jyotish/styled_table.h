@@ -26,6 +26,10 @@ struct StyledTable {
 // A rule of `width` dashes and a line end.
 std::string DashRule(int width);
 
+// What stands between two tables in `style`: nothing in the text form (each
+// table closes with its rule), a paragraph in HTML, a blank line in LaTeX.
+std::string TableSeparator(OutputStyle style);
+
 // The table in `style`. The text form is the header line and a rule (when
 // there is a header), the rows and a closing rule; an empty text for a style
 // that has no table form.

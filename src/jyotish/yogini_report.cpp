@@ -78,7 +78,7 @@ std::string TableReport(const std::vector<YoginiPeriod>& periods, double transit
       const std::string subMark = Holds(s.start, s.end, transit) ? kTransitMark : "";
       t.rows.push_back({YoginiWithLord(s.yogini) + subMark, Dates(s.start, s.end) + DaysText(s.end - s.start)});
     }
-    out += "\r\n" + WriteStyledTable(t, style);
+    out += TableSeparator(style) + WriteStyledTable(t, style);
   }
   return out;
 }

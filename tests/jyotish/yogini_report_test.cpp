@@ -337,7 +337,7 @@ TEST(YoginiReport, TextFormListsEveryPeriodWithItsSubPeriodsAndMarksTheTransit) 
 TEST(YoginiReport, HtmlAndLatexFormsHaveATableAPeriod) {
   // clang-format off
   const std::string firstHtml =
-      "\r\n<table align=center>\r\n"
+      "<p>\r\n<table align=center>\r\n"
       "<tr><th>Период Мангала (Луна)</th><th>03.10.1999 - 27.09.2000 (1 год)</th></tr>\r\n"
       "<tr><td>Мангала (Луна)</td><td>03.10.1999 - 13.10.1999 (10 дней)</td></tr>\r\n"
       "<tr><td>Пингала (Солнце)</td><td>13.10.1999 - 02.11.1999 (20 дней)</td></tr>\r\n"
@@ -348,7 +348,7 @@ TEST(YoginiReport, HtmlAndLatexFormsHaveATableAPeriod) {
       "<tr><td>Сиддха (Венера)</td><td>30.04.2000 - 09.07.2000 (70 дней)</td></tr>\r\n"
       "<tr><td>Санката (Раху)</td><td>09.07.2000 - 27.09.2000 (80 дней)</td></tr>\r\n"
       "</table>\r\n"
-      "\r\n<table align=center>\r\n"
+      "<p>\r\n<table align=center>\r\n"
       "<tr><th>Период Пингала (Солнце)  (транзит)</th><th>27.09.2000 - 17.09.2002 (2 года)</th></tr>\r\n"
       "<tr><td>Пингала (Солнце)</td><td>27.09.2000 - 06.11.2000 (40 дней)</td></tr>\r\n"
       "<tr><td>Дханья (Юпитер)  (транзит)</td><td>06.11.2000 - 05.01.2001 (60 дней)</td></tr>\r\n";
