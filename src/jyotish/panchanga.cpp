@@ -30,7 +30,8 @@ double Reduce360Exact(double deg) {
 }
 
 // The step 1..count that `steps` (a count of whole steps passed, fraction
-// included) lies in; a value outside the circle (non-finite) is step 1.
+// included) lies in: a value past the last step is in the last, a negative
+// one or NaN (no angle at all) in step 1.
 int StepNumber(double steps, int count) {
   if (!(steps >= 0)) return 1;
   const int whole = steps < count ? static_cast<int>(steps) : count - 1;
