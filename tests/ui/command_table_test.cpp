@@ -289,6 +289,10 @@ class CommandTableTest : public QObject {
     }
     std::set<std::string> offered;
     for (const Report& r : Reports()) offered.insert(r.name);
+    // The panchanga and the Yogini periods are in the table for tarkon-cli
+    // before the menu has commands for them.
+    offered.erase("panchanga");
+    offered.erase("yogini");
     QCOMPARE(shown.size(), std::size(kReportIds));
     QVERIFY(shown == offered);
   }
