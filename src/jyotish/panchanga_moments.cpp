@@ -33,10 +33,10 @@ double Offset180(double deg) { return deg - 360.0 * Floor((deg + 180.0) / 360.0)
 
 SunMoonLongitudes SiderealSunMoon(AstroContext& ctx, double utMjd, int ayanamsaKind) {
   const double T = CenturiesSinceJ2000(utMjd);
-  ctx.ayanamsa = AyanamsaDegrees(ayanamsaKind, T);
+  const Ayanamsa ayanamsa{AyanamsaDegrees(ayanamsaKind, T)};
   BodyPosition sun, moon;
-  ComputeSun(ctx, sun, T);
-  ComputeMoon(ctx, moon, T);
+  ComputeSun(ctx, sun, T, ayanamsa);
+  ComputeMoon(ctx, moon, T, ayanamsa);
   return {sun.sidereal, moon.sidereal};
 }
 

@@ -186,7 +186,8 @@ double QPainterCanvas::TextWidth(std::string_view text, double size) const {
   // The page font is unhinted and drawn scaled, so a text's width grows in
   // proportion to its size.
   auto [it, added] = widths_.try_emplace(std::string(text), 0.0);
-  if (added) it->second = metrics_.horizontalAdvance(OneLine(FromCp1251(BlankControlCharacters(text)))) / kTextOversampling;
+  if (added)
+    it->second = metrics_.horizontalAdvance(OneLine(FromCp1251(BlankControlCharacters(text)))) / kTextOversampling;
   return it->second * size / kPageFontCellHeight;
 }
 
