@@ -15,7 +15,7 @@ esac
 
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARKON_BUILD_FUZZERS=ON -DTARKON_BUILD_TESTS=OFF -DTARKON_BUILD_BENCH=OFF >/dev/null
-fuzzers="chart_file_fuzzer interpretation_reader_fuzzer settings_reader_fuzzer option_parser_fuzzer batch_csv_fuzzer"
+fuzzers="chart_file_fuzzer interpretation_reader_fuzzer settings_reader_fuzzer option_parser_fuzzer batch_csv_fuzzer chart_record_fuzzer"
 # shellcheck disable=SC2086 # the list is words
 cmake --build build-fuzz --parallel "$(nproc)" --target $fuzzers
 
