@@ -108,7 +108,7 @@ TEST(ChartPassport, LatexForm) {
       "\\\\ \r\n\\hline\r\n\\hline"
       "\r\n Номер гороскопа\\rule{0pt}{11pt} & 17"
       "\\\\ \r\n Соционический тип & Робеспьер"
-      "\\\\ \r\n Аянамса & 23°52'30.0\" - Лахири (Читрапакша)"
+      "\\\\ \r\n Аянамса & 23°52\\textquotesingle{}30.0\\textquotedbl{} - Лахири (Читрапакша)"
       "\\\\ \r\n\\hline"
       "\r\nЮлианский день & 46131.5869"
       "\\\\ \r\nДень J2000.0 & -5412.9131"
@@ -116,7 +116,7 @@ TEST(ChartPassport, LatexForm) {
       "\\\\ \r\nЗакат & 07.03.1985 19:07:30"
       "\\\\ \r\nДень недели & Четверг"
       "\\\\ \r\nНакшатра & Рохини - Z04(Mo) (75.0\\%)"
-      "\\\\ \r\nПада & P4(Mo) - N016 (0.0\\%) Слог: \"ВИ\""
+      "\\\\ \r\nПада & P4(Mo) - N016 (0.0\\%) Слог: \\textquotedbl{}ВИ\\textquotedbl{}"
       "\\\\ \r\nЛунный день & D08 - Q2 (четверть) (50.0\\%)"
       "\\\\ \r\nТитхи & T08 - Шукла Аштами"
       "\\\\ \r\n\\hline\r\n\\end{tabular}\r\n\\end{center}\r\n}\r\n\r\n";
@@ -147,7 +147,7 @@ TEST(ChartPassport, ChartDataIsEscapedForMarkup) {
   EXPECT_NE(html.find("<tr><td>Место рождения</td><td>$~^&lt;/td&gt;</td></tr>"), std::string::npos) << html;
 
   const std::string latex = FormatChartPassport(doc, OutputStyle::LatexSubsection);
-  EXPECT_NE(latex.find("\r\n Имя\\rule{0pt}{11pt} & <b>\\&\"x\" "
+  EXPECT_NE(latex.find("\r\n Имя\\rule{0pt}{11pt} & <b>\\&\\textquotedbl{}x\\textquotedbl{} "
                        "\\textbackslash{}input\\{x\\}\\_\\#\\%\\\\ \r\n"),
             std::string::npos)
       << latex;

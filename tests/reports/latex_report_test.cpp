@@ -106,14 +106,16 @@ TEST(LatexTables, PlanetTable) {
   mars.nakshatra = 17;
   mars.pada = 2;
   auto direct = [](const char* name) {
-    return std::string("\r\n") + name + " Ari  0°00'00.00\"    & H01 & Ari & Ашвини & Z01(Ke) & P1(Ma)\\\\";
+    return std::string("\r\n") + name +
+           " Ari  0°00\\textquotesingle{}00.00\\textquotedbl{}    & H01 & Ari & Ашвини & Z01(Ke) & P1(Ma)\\\\";
   };
   // clang-format off
   const std::string expected =
       "\r\n\\begin{figure}[tbh]\r\n\\begin{center}\r\n\\begin{tabular}{|l|l||l|l|l|l|l|l|}\r\n\\hline"
       "\r\nПланета & Pl & Долгота & Hm & D-9 & Накшатра & ZX(Lo) & Пада \\\\\r\n\\hline" +
       direct("Лагна    & La &") + direct("Солнце   & Su &") + direct("Луна     & Mo &") +
-      "\r\nМарс     & Ma & Sco  5°07'09.50\" R  & H04 & Cap & Джйештха & Z18(Me) & P3(Sa)\\\\" +
+      "\r\nМарс     & Ma & Sco  5°07\\textquotesingle{}09.50\\textquotedbl{} R  & H04 & Cap & Джйештха & Z18(Me) & "
+      "P3(Sa)\\\\" +
       direct("Меркурий & Me &") + direct("Юпитер   & Ju &") + direct("Венера   & Ve &") +
       direct("Сатурн   & Sa &") + direct("Раху     & Ra &") + direct("Кету     & Ke &") +
       direct("Уран     & Ur &") + direct("Нептун   & Ne &") + direct("Плутон   & Pl &") +
@@ -441,6 +443,30 @@ TEST(LatexReport, ChartDataAndFormulasInTheirSafeForms) {
             std::string::npos);
   EXPECT_NE(full.find("Формула: Me:Cj/Su,\\textasciitilde{}Combust. Редкость: 50.000\\%. Планеты: Su Me."),
             std::string::npos);
+}
+
+// Russian babel takes every '"' for the start of a shorthand that swallows
+// the next character. With a library free of them, no '"' reaches either
+// document: not from the names, not from the system's own texts (the
+// seconds of the ayanamsa and of every position, the syllable's quotes).
+TEST(LatexReport, NoDoubleQuoteReachesTheDocuments) {
+  CTKDoc doc = ReportChart();
+  doc.surname = "<b>&\"'Тест";
+  doc.placeName = "\"x\"</i>";
+  doc.transitTitle = "\"транзит\"";
+  doc.bodies[kRa].retrograde = 1;
+  doc.yogaResults.count = 1;
+  doc.yogaResults.records = {{3, "Malavya", "\"Малавья\"", "(Ve:\"Ken\")", "INT\\yog-a.txt", {1}, 0.5f}};
+  FixtureLibrary fixture("latex-quotes");
+  fixture.AddTemplate("ac-tex.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17});
+  fixture.AddEntries("yog-a.txt", 3);
+  for (const std::string& report :
+       {BuildLatexReport(doc, fixture.library()), BuildLatexShortReport(doc, fixture.library())}) {
+    const size_t quote = report.find('"');
+    EXPECT_EQ(quote, std::string::npos) << report.substr(quote < 40 ? 0 : quote - 40, 80);
+    EXPECT_NE(report.find("<b>\\&\\textquotedbl{}\\textquotesingle{}Тест"), std::string::npos);
+    EXPECT_NE(report.find("\\textquotedbl{}x\\textquotedbl{}</i>"), std::string::npos);
+  }
 }
 
 }  // namespace
