@@ -10,6 +10,7 @@
 #include "reports/slow_transit_tables.h"
 #include "text/cp1251.h"
 #include "text/format.h"
+#include "text/interpretation_join.h"
 
 namespace tarkon {
 namespace {
@@ -73,7 +74,9 @@ std::string BuildSlowTransitText(const CTKDoc& doc, OutputStyle kind, const Inte
     AppendFormat(out, markup->sectionFormat, markup->capitals ? ToUpperCp1251(section.title).c_str() : section.title);
     for (const SlowTransitRow& row : section.rows) {
       AppendFormat(out, markup->rowFormat, row.text);
-      out += ReadInterpretation(library, section.file, HouseFromMoon(row.sign, moonSign), markup->entryStyle);
+      AppendInterpretation(
+          out, ReadInterpretation(library, section.file, HouseFromMoon(row.sign, moonSign), markup->entryStyle),
+          markup->entryStyle);
       out += markup->afterRow;
     }
   }

@@ -13,13 +13,23 @@ namespace {
 // heading and a one-line body followed by an empty line.
 InterpretationLibrary FixtureLibrary() { return {std::string(TARKON_TEST_DATA_DIR) + "/INT"}; }
 
-// The entries as the reader gives them in the plain style: the heading as
-// written, a paragraph break, the body, a paragraph break.
-const std::string kMalavyaText = "Малавья\r\n\r\nВенера сильна.\r\n\r\n";
-const std::string kSunaphaText = "Сунапха\r\n\r\nПланета за Луной.\r\n\r\n";
-const std::string kChatussagaraText = "Чатуссагара\r\n\r\nЧетыре океана.\r\n\r\n";
-const std::string kBhratrusapaText = "Бхратрусапа\r\n\r\nПроклятие брата.\r\n\r\n";
-const std::string kBharathiText = "Бхарати\r\n\r\nДар речи.\r\n\r\n";
+// One entry of the fixture library: its heading and its one-line body.
+struct Description {
+  const char* heading;
+  const char* body;
+
+  // As the reader gives it: the plain style for the text window; a bold
+  // heading and the paragraphs of the document for HTML and LaTeX.
+  std::string Plain() const { return std::string(heading) + "\r\n\r\n" + body + "\r\n\r\n"; }
+  std::string HtmlBold() const { return std::string("<b>") + heading + "</b>\r\n\r\n<p> " + body + "\r\n\r\n<p>"; }
+  std::string LatexBold() const { return std::string("{\\bf ") + heading + "}\r\n\r\n" + body + "\r\n\r\n"; }
+};
+
+const Description kMalavya = {"Малавья", "Венера сильна."};
+const Description kSunapha = {"Сунапха", "Планета за Луной."};
+const Description kChatussagara = {"Чатуссагара", "Четыре океана."};
+const Description kBhratrusapa = {"Бхратрусапа", "Проклятие брата."};
+const Description kBharathi = {"Бхарати", "Дар речи."};
 
 YogaRecord Record(int number, const char* russianName, const char* formula, std::array<int32_t, 10> involved,
                   float rarity) {
@@ -49,77 +59,80 @@ const std::string kPlainReport =
     "ЙОГИ (КОМБИНАЦИИ ПЛАНЕТ) ДЛЯ ТЕКУЩЕЙ КАРТЫ\r\n\r\n"
     "МАЛАВЬЯ ЙОГА\r\n"
     "Формула: (Ve:Ken,Own,Ex). Редкость: 8.333%. Планеты: Ve.\r\n" +
-    kMalavyaText +
+    kMalavya.Plain() +
     "БХРАТРУСАПА СУТАКШАЯ ЙОГА\r\n"
     "Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000%. Планеты: Su Ma Ra.\r\n" +
-    kBhratrusapaText +
+    kBhratrusapa.Plain() +
     "БХАРАТИ 1 ЙОГА\r\n"
     "Формула: (Lod9Lo02:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Ju Sa.\r\n" +
-    kBharathiText +
+    kBharathi.Plain() +
     "БХАРАТИ 3 ЙОГА\r\n"
     "Формула: (Lod9Lo11:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Mo Ju.\r\n" +
-    kBharathiText +
+    kBharathi.Plain() +
     "СУНАПХА ЙОГА\r\n"
     "Формула: (Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo). Редкость: 35.300%. Планеты: Mo.\r\n" +
-    kSunaphaText +
+    kSunapha.Plain() +
     "ЧАТУССАГАРА ЙОГА\r\n"
     "Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000%. Планеты:.\r\n" +
-    kChatussagaraText +
+    kChatussagara.Plain() +
     "\r\nВсего найдено йог: 6 (ограничение - 100)";
 // clang-format on
 
+// The description of each yoga starts a paragraph of its own after the
+// formula line, with a bold heading: "<p>" before it in HTML, a blank line
+// in LaTeX.
 // clang-format off
 const std::string kHtmlReport =
     "\r\n<h3>Малавья йога</h3>\r\n\r\n"
-    "<p>Формула: (Ve:Ken,Own,Ex). Редкость: 8.333%. Планеты: Ve.\r\n" +
-    kMalavyaText +
+    "<p>Формула: (Ve:Ken,Own,Ex). Редкость: 8.333%. Планеты: Ve.\r\n<p>" +
+    kMalavya.HtmlBold() +
     "\r\n<h3>Бхратрусапа Сутакшая йога</h3>\r\n\r\n"
-    "<p>Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000%. Планеты: Su Ma Ra.\r\n" +
-    kBhratrusapaText +
+    "<p>Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000%. Планеты: Su Ma Ra.\r\n<p>" +
+    kBhratrusapa.HtmlBold() +
     "\r\n<h3>Бхарати 1 йога</h3>\r\n\r\n"
-    "<p>Формула: (Lod9Lo02:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Ju Sa.\r\n" +
-    kBharathiText +
+    "<p>Формула: (Lod9Lo02:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Ju Sa.\r\n<p>" +
+    kBharathi.HtmlBold() +
     "\r\n<h3>Бхарати 3 йога</h3>\r\n\r\n"
-    "<p>Формула: (Lod9Lo11:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Mo Ju.\r\n" +
-    kBharathiText +
+    "<p>Формула: (Lod9Lo11:Ex,Cj/Lo09). Редкость: 0.000%. Планеты: Mo Ju.\r\n<p>" +
+    kBharathi.HtmlBold() +
     "\r\n<h3>Сунапха йога</h3>\r\n\r\n"
-    "<p>Формула: (Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo). Редкость: 35.300%. Планеты: Mo.\r\n" +
-    kSunaphaText +
+    "<p>Формула: (Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo). Редкость: 35.300%. Планеты: Mo.\r\n<p>" +
+    kSunapha.HtmlBold() +
     "\r\n<h3>Чатуссагара йога</h3>\r\n\r\n"
-    "<p>Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000%. Планеты:.\r\n" +
-    kChatussagaraText;
+    "<p>Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000%. Планеты:.\r\n<p>" +
+    kChatussagara.HtmlBold();
 // clang-format on
 
 // clang-format off
 const std::string kLatexReport =
     "\r\n\\subsection{Малавья йога}\r\n\r\n"
-    "Формула: (Ve:Ken,Own,Ex). Редкость: 8.333\\%. Планеты: Ve.\r\n" +
-    kMalavyaText +
+    "Формула: (Ve:Ken,Own,Ex). Редкость: 8.333\\%. Планеты: Ve.\r\n\r\n" +
+    kMalavya.LatexBold() +
     "\r\n\\subsection{Бхратрусапа Сутакшая йога}\r\n\r\n"
-    "Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000\\%. Планеты: Su Ma Ra.\r\n" +
-    kBhratrusapaText +
+    "Формула: (Lo01:h08,Lo05:h08,Lo03:h05,Ma:h05,Ra:h05). Редкость: 0.000\\%. Планеты: Su Ma Ra.\r\n\r\n" +
+    kBhratrusapa.LatexBold() +
     "\r\n\\subsection{Бхарати 1 йога}\r\n\r\n"
-    "Формула: (Lod9Lo02:Ex,Cj/Lo09). Редкость: 0.000\\%. Планеты: Ju Sa.\r\n" +
-    kBharathiText +
+    "Формула: (Lod9Lo02:Ex,Cj/Lo09). Редкость: 0.000\\%. Планеты: Ju Sa.\r\n\r\n" +
+    kBharathi.LatexBold() +
     "\r\n\\subsection{Бхарати 3 йога}\r\n\r\n"
-    "Формула: (Lod9Lo11:Ex,Cj/Lo09). Редкость: 0.000\\%. Планеты: Mo Ju.\r\n" +
-    kBharathiText +
+    "Формула: (Lod9Lo11:Ex,Cj/Lo09). Редкость: 0.000\\%. Планеты: Mo Ju.\r\n\r\n" +
+    kBharathi.LatexBold() +
     "\r\n\\subsection{Сунапха йога}\r\n\r\n"
-    "Формула: (Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo). Редкость: 35.300\\%. Планеты: Mo.\r\n" +
-    kSunaphaText +
+    "Формула: (Ma:h02/Mo|Me:h02/Mo|Ve:h02/Mo|Ju:h02/Mo|Sa:h02/Mo). Редкость: 35.300\\%. Планеты: Mo.\r\n\r\n" +
+    kSunapha.LatexBold() +
     "\r\n\\subsection{Чатуссагара йога}\r\n\r\n"
-    "Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000\\%. Планеты:.\r\n" +
-    kChatussagaraText;
+    "Формула: (-h01:Emp,-h04:Emp,-h07:Emp,-h10:Emp). Редкость: 0.000\\%. Планеты:.\r\n\r\n" +
+    kChatussagara.LatexBold();
 // clang-format on
 
 // clang-format off
 const std::string kShortLatexReport =
-    "\r\n\\subsubsection{Малавья йога}\r\n\r\n" + kMalavyaText +
-    "\r\n\\subsubsection{Бхратрусапа Сутакшая йога}\r\n\r\n" + kBhratrusapaText +
-    "\r\n\\subsubsection{Бхарати 1 йога}\r\n\r\n" + kBharathiText +
-    "\r\n\\subsubsection{Бхарати 3 йога}\r\n\r\n" + kBharathiText +
-    "\r\n\\subsubsection{Сунапха йога}\r\n\r\n" + kSunaphaText +
-    "\r\n\\subsubsection{Чатуссагара йога}\r\n\r\n" + kChatussagaraText;
+    "\r\n\\subsubsection{Малавья йога}\r\n\r\n" + kMalavya.LatexBold() +
+    "\r\n\\subsubsection{Бхратрусапа Сутакшая йога}\r\n\r\n" + kBhratrusapa.LatexBold() +
+    "\r\n\\subsubsection{Бхарати 1 йога}\r\n\r\n" + kBharathi.LatexBold() +
+    "\r\n\\subsubsection{Бхарати 3 йога}\r\n\r\n" + kBharathi.LatexBold() +
+    "\r\n\\subsubsection{Сунапха йога}\r\n\r\n" + kSunapha.LatexBold() +
+    "\r\n\\subsubsection{Чатуссагара йога}\r\n\r\n" + kChatussagara.LatexBold();
 // clang-format on
 
 TEST(YogaReport, WholeReportInEveryStyle) {

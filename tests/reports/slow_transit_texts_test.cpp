@@ -145,7 +145,7 @@ std::string ExpectedText(OutputStyle kind, int moonSign) {
       else if (kind == OutputStyle::HtmlH3)
         text += std::string("<h4>") + row.text + "</h4>\r\n" + NumberedEntry(section.file, key, OutputStyle::HtmlBold);
       else
-        text += std::string("\\subsubsection{") + row.text + "}\r\n" +
+        text += std::string("\\subsubsection{") + row.text + "}\r\n\r\n" +
                 NumberedEntry(section.file, key, OutputStyle::LatexBold);
     }
   }
