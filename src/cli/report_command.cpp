@@ -11,9 +11,11 @@
 #include "cli/usage_error.h"
 #include "document/chart_pipeline.h"
 #include "qt/qt_settings_store.h"
+#include "reports/document_charset.h"
+#include "reports/latex_report.h"
 #include "reports/title_picture.h"
-#include "text/cp1251.h"
 #include "text/interpretation_reader.h"
+#include "text/terminal_text.h"
 
 namespace tarkon {
 
@@ -31,6 +33,15 @@ void PlaceTitlePicture(const std::string& savedPath, const InterpretationLibrary
     std::fprintf(stderr, "tarkon-cli: warning: the title picture could not be written to %s: %s\n",
                  r.picturePath.c_str(), r.detail.c_str());
   }
+}
+
+// Standard output has no directory to place the title picture in, and
+// pdflatex stops where the picture is missing.
+void WarnNoTitlePicturePlaced() {
+  std::fprintf(stderr,
+               "tarkon-cli: warning: the report needs the picture %s beside it to typeset; written to standard "
+               "output, none was placed: write it with --out FILE.tex to have the picture placed beside it\n",
+               kLatexTitlePicture);
 }
 
 }  // namespace
@@ -70,7 +81,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   }
 
   std::string text = report->build(doc, library);
-  if (utf8) text = Cp1251ToUtf8(text);
+  if (utf8) text = TerminalText(DeclaredAsUtf8(text));
   if (out) {
     const std::string error = WriteFileWhole(*out, text);
     if (!error.empty()) {
@@ -84,6 +95,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "tarkon-cli: the output could not be written\n");
     return kExitOutputFailed;
   }
+  if (NamesTitlePicture(text)) WarnNoTitlePicturePlaced();
   return kExitDone;
 }
 

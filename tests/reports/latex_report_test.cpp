@@ -207,7 +207,8 @@ CTKDoc ReportChart() {
 }
 
 // The fixed frame of the short report, typed from its rules: the preamble,
-// the title page with the native's name, and the closing of the document.
+// the title page with the native's name (and no placeholder contact line),
+// and the closing of the document.
 TEST(LatexShortReport, FixedFrame) {
   CTKDoc doc = ReportChart();
   doc.surname = "Петров_{1}";
@@ -274,8 +275,6 @@ TEST(LatexShortReport, FixedFrame) {
       "\\end{center}\r\n"
       "\r\n"
       "\\vfill\r\n"
-      "\r\n"
-      "\\noindent\\hfill{\\large\\bf tarkon.example}\r\n"
       "\r\n"
       "\\smallskip\r\n"
       "\r\n"
