@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "catalog/report_table.h"
-#include "document/chart_pipeline.h"
 #include "reports/fixture_library.h"
+#include "reports/moscow_1985_chart.h"
 #include "support/cli_run.h"
 #include "text/interpretation_join.h"
 
@@ -51,26 +51,6 @@ class TwoParagraphLibrary {
  private:
   FixtureLibrary files_{"two-paragraphs"};
 };
-
-// Moscow, 10.05.1985 08:00, a woman; the transit in 2024 falls in a
-// mahadasha whose antardashas are interpreted, and the chart has yogas.
-CTKDoc ComputedChart() {
-  CTKDoc doc;
-  doc.natalPlace = {0, "", 55, 45, 37, 37, 0, 0, 3};
-  doc.natalMoment.year = 1985;
-  doc.natalMoment.month = 5;
-  doc.natalMoment.day = 10;
-  doc.natalMoment.hour = 8;
-  doc.transitPlace = doc.natalPlace;
-  doc.transitMoment = doc.natalMoment;
-  doc.transitMoment.year = 2024;
-  doc.transitInterval = 30;
-  doc.ayanamsaKind = 1;
-  doc.sex = 2;
-  doc.socionicType = 4;
-  ComputeChart(doc);
-  return doc;
-}
 
 std::string Squeezed(std::string_view text) {
   std::string out;
@@ -156,7 +136,7 @@ void ExpectEntryPartsAlone(const std::vector<std::string>& pieces, const std::st
 
 TEST(EntryLayout, HeadingsAndParagraphsStandApartInEveryReport) {
   const TwoParagraphLibrary fixture;
-  const CTKDoc doc = ComputedChart();
+  const CTKDoc doc = Moscow1985Chart();
   ASSERT_FALSE(doc.yogaResults.records.empty());
   for (const Report& report : Reports()) {
     SCOPED_TRACE(report.name);
@@ -169,8 +149,9 @@ TEST(EntryLayout, HeadingsAndParagraphsStandApartInEveryReport) {
       ExpectEntryPartsAlone(LatexParagraphs(text), name, entries);
     else
       ExpectEntryPartsAlone(Lines(text), name, entries);
-    if (name == "html" || name == "latex" || name == "latex-short" || name == "period-texts" || name == "yogas")
+    if (name == "html" || name == "latex" || name == "latex-short" || name == "period-texts" || name == "yogas") {
       EXPECT_GT(entries, 20) << "the report shows the entries it reads";
+    }
   }
 }
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "document/chart_pipeline.h"
 #include "jyotish/position_text.h"
 #include "reports/latex_report.h"
+#include "reports/moscow_1985_chart.h"
 #include "reports/title_picture.h"
 #include "support/cli_run.h"
 #include "text/cp1251.h"
@@ -30,27 +30,13 @@ namespace fs = std::filesystem;
 
 bool PdflatexInstalled() { return std::system("command -v pdflatex >/dev/null 2>&1") == 0; }
 
-// 10.05.1985 08:00 in Moscow: among its yogas is Mooka (37), whose formula
-// writes "not" as "^".
+// The Moscow chart of 1985, whose names carry HTML markup and TeX commands.
 CTKDoc SampleChart() {
-  CTKDoc doc;
-  doc.natalPlace = {0, "", 55, 45, 37, 37, 0, 0, 3};
-  doc.natalMoment.year = 1985;
-  doc.natalMoment.month = 5;
-  doc.natalMoment.day = 10;
-  doc.natalMoment.hour = 8;
-  doc.transitPlace = doc.natalPlace;
-  doc.transitMoment = doc.natalMoment;
-  doc.transitMoment.year = 2024;
-  doc.transitInterval = 30;
-  doc.ayanamsaKind = 1;
-  doc.sex = 2;
-  doc.socionicType = 4;
+  CTKDoc doc = Moscow1985Chart();
   doc.chartNumber = 12;
   doc.surname = "<script>alert('x')</script> \\input{/etc/passwd}";
   doc.givenName = "\\write18{touch pwned} $x^2$ 100% a_b #1 ~ & {";
   doc.placeName = "Москва & <b>область</b>";
-  ComputeChart(doc);
   return doc;
 }
 
