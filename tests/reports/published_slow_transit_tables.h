@@ -1,8 +1,8 @@
 // The published tables of the slow transits, 2011-2030 in Lahiri's
 // zodiac: Saturn's and Jupiter's sign changes with the retrograde returns
 // marked "(R)", and the days the Sun enters the signs. The report computes
-// its rows; these are the reference they are checked against, and rows of
-// the exact form the report prints.
+// its rows; these are the reference they are checked against, and rows
+// handed to the text builder where its layout alone is tested.
 #pragma once
 
 // Literals in this file are compiled to Windows-1251, as the program's are.
