@@ -11,10 +11,12 @@
 #include "cli/usage_error.h"
 #include "document/chart_pipeline.h"
 #include "qt/qt_settings_store.h"
+#include "reports/document_charset.h"
+#include "reports/latex_report.h"
 #include "reports/title_picture.h"
-#include "text/cp1251.h"
 #include "text/interpretation_reader.h"
 #include "text/message_text.h"
+#include "text/terminal_text.h"
 
 namespace tarkon {
 
@@ -36,6 +38,15 @@ void PlaceTitlePicture(const std::string& savedPath, const InterpretationLibrary
   } else if (r.outcome == TitlePictureOutcome::Failed) {
     PrintMessage("warning: the title picture could not be written to " + r.picturePath + ": " + r.detail);
   }
+}
+
+// Standard output has no directory to place the title picture in, and
+// pdflatex stops where the picture is missing.
+void WarnNoTitlePicturePlaced() {
+  std::fprintf(stderr,
+               "tarkon-cli: warning: the report needs the picture %s beside it to typeset; written to standard "
+               "output, none was placed: write it with --out FILE.tex to have the picture placed beside it\n",
+               kLatexTitlePicture);
 }
 
 // The report of the command's operand.
@@ -74,7 +85,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   if (libraryDirectory) library.directory = *libraryDirectory;
 
   std::string text = report.build(doc, library);
-  if (utf8) text = Cp1251ToUtf8(text);
+  if (utf8) text = TerminalText(DeclaredAsUtf8(text));
   if (out) {
     const std::string error = WriteFileWhole(*out, text);
     if (!error.empty()) {
@@ -88,6 +99,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     PrintMessage("the output could not be written");
     return kExitOutputFailed;
   }
+  if (NamesTitlePicture(text)) WarnNoTitlePicturePlaced();
   return kExitDone;
 }
 

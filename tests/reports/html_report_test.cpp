@@ -212,7 +212,7 @@ TEST(HtmlReport, PartsInOrder) {
   expected += templ(7) + BuildHousesText(doc, OutputStyle::HtmlH3, lib);
   expected += templ(8) +
               "\r\n<h3>Малавья йога</h3>\r\n\r\n<p>Формула: (Ve:Ken,Own,Ex). Редкость: 10.000%. Планеты: Ve.\r\n"
-              "yog-a.txt 3\r\n\r\nyog-a.txt text 3\r\n\r\n";
+              "<p><b>yog-a.txt 3</b>\r\n\r\n<p> yog-a.txt text 3\r\n\r\n<p>";
   expected += templ(9) + BuildPeriodText(doc, OutputStyle::HtmlH3, lib);
   expected += templ(11) + BuildSlowTransitText(doc, OutputStyle::HtmlH3, lib);
   expected += templ(12) + "<h3>soctypes.txt 5</h3>\r\n\r\n<p> soctypes.txt text 5\r\n\r\n<p>" +

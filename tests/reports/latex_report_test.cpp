@@ -142,7 +142,8 @@ CTKDoc ReportChart() {
 }
 
 // The fixed frame of the short report, typed from its rules: the preamble,
-// the title page with the native's name, and the closing of the document.
+// the title page with the native's name (and no placeholder contact line),
+// and the closing of the document.
 TEST(LatexShortReport, FixedFrame) {
   CTKDoc doc = ReportChart();
   doc.surname = "Петров_{1}";
@@ -304,6 +305,30 @@ TEST(LatexReport, ChartDataAndFormulasInTheirSafeForms) {
             std::string::npos);
   EXPECT_NE(full.find("Формула: Me:Cj/Su,\\textasciitilde{}Combust. Редкость: 50.000\\%. Планеты: Su Me."),
             std::string::npos);
+}
+
+// Russian babel takes every '"' for the start of a shorthand that swallows
+// the next character. With a library free of them, no '"' reaches either
+// document: not from the names, not from the system's own texts (the
+// seconds of the ayanamsa and of every position, the syllable's quotes).
+TEST(LatexReport, NoDoubleQuoteReachesTheDocuments) {
+  CTKDoc doc = ReportChart();
+  doc.surname = "<b>&\"'Тест";
+  doc.placeName = "\"x\"</i>";
+  doc.transitTitle = "\"транзит\"";
+  doc.bodies[kRa].retrograde = 1;
+  doc.yogaResults.count = 1;
+  doc.yogaResults.records = {{3, "Malavya", "\"Малавья\"", "(Ve:\"Ken\")", "INT\\yog-a.txt", {1}, 0.5f}};
+  FixtureLibrary fixture("latex-quotes");
+  fixture.AddTemplate("ac-tex.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17});
+  fixture.AddEntries("yog-a.txt", 3);
+  for (const std::string& report :
+       {BuildLatexReport(doc, fixture.library()), BuildLatexShortReport(doc, fixture.library())}) {
+    const size_t quote = report.find('"');
+    EXPECT_EQ(quote, std::string::npos) << report.substr(quote < 40 ? 0 : quote - 40, 80);
+    EXPECT_NE(report.find("<b>\\&\\textquotedbl{}\\textquotesingle{}Тест"), std::string::npos);
+    EXPECT_NE(report.find("\\textquotedbl{}x\\textquotedbl{}</i>"), std::string::npos);
+  }
 }
 
 }  // namespace
