@@ -23,8 +23,8 @@ void DrawPeriodTable(Canvas& canvas, const CTKDoc& doc) {
     const DashaPeriod& period = periods[i];
     const double y = -410 - 50.0 * i;
     canvas.TextAt({1500, y}, BodyAbbreviation(VimshottariLordBody(period.cycleIndex)));
-    canvas.TextAt({1565, y}, FormatLocalDate(period.start));
-    canvas.TextAt({1750, y}, " - " + FormatLocalDate(period.end));
+    canvas.TextAt({1565, y}, FormatLocalDateWithEra(period.start));
+    canvas.TextAt({1750, y}, " - " + FormatLocalDateWithEra(period.end));
   }
 }
 

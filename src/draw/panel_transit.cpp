@@ -79,8 +79,8 @@ void DrawTransitPanel(Canvas& canvas, const CTKDoc& doc, Point origin) {
   }
 
   const double zoneDays = doc.transitMoment.zoneHours / 24;
-  canvas.TextAt({x + 220, y - 550}, FormatSunEventTime(zoneDays + doc.transitSunEvents.sunrise));
-  canvas.TextAt({x + 220, y - 600}, FormatSunEventTime(zoneDays + doc.transitSunEvents.sunset));
+  canvas.TextAt({x + 220, y - 550}, FormatSunEventTimeWithEra(zoneDays + doc.transitSunEvents.sunrise));
+  canvas.TextAt({x + 220, y - 600}, FormatSunEventTimeWithEra(zoneDays + doc.transitSunEvents.sunset));
   canvas.TextAt({x + 220, y - 650}, FormatNakshatraLine(0, doc, false));
   canvas.TextAt({x + 220, y - 700}, TransitPadaLine(doc));
   canvas.TextAt({x + 220, y - 750}, FormatLunarDayLine(0, doc, false));

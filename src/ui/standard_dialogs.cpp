@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -10,6 +11,7 @@
 #include "qt/qt_text.h"
 #include "ui/about_dialog.h"
 #include "ui/chart_dialog.h"
+#include "ui/help_window.h"
 #include "ui/shell_dialogs.h"
 #include "ui/text_window.h"
 #include "ui/transit_dialog.h"
@@ -98,6 +100,16 @@ class StandardDialogs final : public ShellDialogs {
     CAboutDlg about(parent);
     about.exec();
   }
+
+  void showHelp(QWidget* parent, const QString& section) override {
+    // One help window for the whole program, a child of the main window so
+    // it closes with it.
+    if (!help_) help_ = new HelpWindow(InstalledHelpFile(), parent ? parent->window() : nullptr);
+    help_->showSection(section);
+  }
+
+ private:
+  QPointer<HelpWindow> help_;
 };
 
 }  // namespace

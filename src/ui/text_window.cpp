@@ -16,13 +16,13 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "qt/qt_text.h"
 #include "reports/title_picture.h"
 #include "text/whole_file_writer.h"
 #include "ui/emblem_picture.h"
+#include "ui/file_messages.h"
 
 namespace tarkon {
 namespace {
@@ -110,7 +110,7 @@ bool CExtInter::saveTo(const QString& path, QString* error) const {
   // earlier file of that name.
   const std::string fileName = QFile::encodeName(path).toStdString();
   const std::optional<SaveFailure> failure = WriteWholeFile(fileName, text());
-  if (failure && error != nullptr) *error = QString::fromLocal8Bit(std::strerror(failure->systemError));
+  if (failure && error != nullptr) *error = FileSaveMessage(path, *failure);
   return !failure;
 }
 
@@ -139,8 +139,7 @@ void CExtInter::saveToFile() {
   if (path.isEmpty()) return;
   QString reason;
   if (!saveTo(path, &reason)) {
-    showSaveError(FromCp1251("Не удалось записать файл ") + QDir::toNativeSeparators(path) + QStringLiteral(":\n") +
-                  reason);
+    showSaveError(reason);
     return;
   }
   const TitlePictureResult picture = PlaceTitlePictureBeside(QFile::encodeName(path).toStdString(), library_);

@@ -44,8 +44,8 @@ class CExtInter : public QDialog {
   std::string text() const;
 
   // Writes text() to the file, creating or truncating it. On failure returns
-  // false with the reason in `error` (for the message) and the file is not
-  // left half-written over an existing one.
+  // false with the message naming the file and the reason in `error`, and the
+  // file is not left half-written over an existing one.
   bool saveTo(const QString& path, QString* error) const;
 
   QPlainTextEdit* textArea() const { return text_; }

@@ -178,8 +178,8 @@ TEST(PeriodTable, FirstRowStartsBeforeBirth) {
       // 14° Aries, 0.05 of Bharani passed: 360 days of Venus's 7200 before birth.
       {14, 360, 2000, 0, "Ve", "06.01.1999", " - 23.09.2018", "Su"},
       // Born on 1 July 1 BC with the Moon at 0° Aries: Ketu's period from birth,
-      // the dates in the astronomical year 0.
-      {0, 360, 1, 1, "Ke", "01.07.0000", " - 26.05.0007", "Ve"},
+      // its start counted BC as the birth date is entered.
+      {0, 360, 1, 1, "Ke", "01.07.0001 BC", " - 26.05.0007", "Ve"},
   };
   // clang-format on
   for (const Case& c : cases) {
