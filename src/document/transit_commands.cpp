@@ -20,10 +20,10 @@ std::string MainPlaceSavedText(const AppSettings& settings) {
   options.dst = settings.dst;
   options.lmt = settings.lmt;
   std::string text = "Главное место сохранено: " + settings.mainPlaceName + ", " +
-                     FormatCoordinates(settings.mainPlace, options) + (settings.bc != 0 ? ", BC" : "") + ".";
+                     FormatCoordinates(settings.mainPlace, options) + ".";
   text += "\r\nНовые Карты и «Текущий Транзит» строятся теперь для этого места.";
   text += "\r\nДля новых Карт сохранены также аянамса «" + std::string(AyanamsaName(settings.ayanamsa)) + "», «" +
-          YearKindName(settings.year) + "» и масштаб этой Карты.";
+          YearKindName(settings.year) + "» и масштаб этой Карты" + (settings.bc != 0 ? "; их даты — BC." : ".");
   return text;
 }
 

@@ -39,9 +39,9 @@ std::string ProgramDataDirectory(std::string_view name) {
   try {
     std::string programs;
     if (!ExecutableDirectory(programs)) return std::string(name);
-    const std::string beside = programs + "/" + std::string(name);
+    std::string beside = programs + "/" + std::string(name);
     if (IsDirectory(beside)) return beside;
-    const std::string installed = programs + "/" TARKON_DATA_FROM_BINDIR "/" + std::string(name);
+    std::string installed = programs + "/" TARKON_DATA_FROM_BINDIR "/" + std::string(name);
     if (IsDirectory(installed)) return installed;
     return beside;
   } catch (...) {  // out of memory

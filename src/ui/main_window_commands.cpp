@@ -169,7 +169,7 @@ bool CMainFrame::saveChart(ChartDocument& document, bool chooseName) {
 }
 
 QString CMainFrame::suggestedFileFor(const ChartDocument& document) const {
-  const QString name = SuggestedChartFileName(document.record(), document.title());
+  QString name = SuggestedChartFileName(document.record(), document.title());
   // Beside the chart opened or saved last: an astrologer keeps the charts in
   // one folder.
   if (!state_.recentFiles.isEmpty()) {

@@ -11,6 +11,7 @@
 #include "qt/qt_text.h"
 #include "ui/about_dialog.h"
 #include "ui/chart_dialog.h"
+#include "ui/file_dialogs.h"
 #include "ui/help_window.h"
 #include "ui/shell_dialogs.h"
 #include "ui/text_window.h"
@@ -42,13 +43,18 @@ class StandardDialogs final : public ShellDialogs {
   }
 
   QString chooseFileToOpen(QWidget* parent) override {
-    return QFileDialog::getOpenFileName(parent, FromCp1251("Открыть Карту"), QString(), ChartFileFilter());
+    QFileDialog dialog(parent, FromCp1251("Открыть Карту"), QString(), ChartFileFilter());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    FitFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
   }
 
   QString chooseFileToSave(QWidget* parent, const QString& suggestedName) override {
     QFileDialog dialog(parent, FromCp1251("Сохранить Карту"), suggestedName, ChartFileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QLatin1String(kChartFileSuffix));
+    FitFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
   }

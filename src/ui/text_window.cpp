@@ -22,6 +22,7 @@
 #include "reports/title_picture.h"
 #include "text/whole_file_writer.h"
 #include "ui/emblem_picture.h"
+#include "ui/file_dialogs.h"
 #include "ui/file_messages.h"
 
 namespace tarkon {
@@ -121,10 +122,12 @@ void CExtInter::ConfigureSaveDialog(QFileDialog& dialog) {
   dialog.setNameFilters({QStringLiteral("Text Files (*.txt)"), QStringLiteral("HTML Files (*.htm)"),
                          QStringLiteral("LaTeX Files (*.tex)"), QStringLiteral("All Files (*)")});
   dialog.selectNameFilter(QStringLiteral("Text Files (*.txt)"));
-  // A name typed without an extension gets ".txt", whichever type is chosen.
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  // A name typed without an extension gets the chosen type's: ".htm" for
+  // HTML Files, ".tex" for LaTeX, none for All Files.
+  AddExtensionOfChosenType(dialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
   dialog.selectFile(QStringLiteral("chart_int.txt"));
+  FitFileDialog(dialog);
 }
 
 QString CExtInter::chooseSaveFile() {

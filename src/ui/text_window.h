@@ -52,9 +52,9 @@ class CExtInter : public QDialog {
   QPushButton* saveButton() const { return save_; }
 
   // Sets up the save dialog of "В файл": initial name "chart_int.txt", the
-  // filters Text, HTML, LaTeX and All files (the first chosen), default
-  // extension "txt" for a name typed without one, confirmation before an
-  // existing file is overwritten.
+  // filters Text, HTML, LaTeX and All files (the first chosen), the chosen
+  // type's extension for a name typed without one, confirmation before an
+  // existing file is overwritten, a size at which its columns read whole.
   static void ConfigureSaveDialog(QFileDialog& dialog);
 
  public slots:
