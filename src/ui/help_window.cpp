@@ -38,7 +38,6 @@ HelpWindow::HelpWindow(QString helpFile, QWidget* parent)
     : QWidget(parent, Qt::Window), helpFile_(std::move(helpFile)) {
   setWindowTitle(FromCp1251("Справка — Таркон"));
   setWindowIcon(ProgramIcon());
-  setAttribute(Qt::WA_DeleteOnClose, false);
 
   browser_ = new QTextBrowser(this);
   // Links to the outside world (there are none in the shipped page) open in
