@@ -44,7 +44,7 @@ constexpr Point kTransitWheelTopLeft{1280, -1210};
 
 // The natal moment's local time of a sun event stored as UT.
 std::string NatalSunEventText(const CTKDoc& doc, double utMjd) {
-  return FormatSunEventTime(doc.natalMoment.zoneHours / 24 + utMjd);
+  return FormatSunEventTimeWithEra(doc.natalMoment.zoneHours / 24 + utMjd);
 }
 
 // The syllable of the pada the natal Moon stands in (108 padas of 3°20').

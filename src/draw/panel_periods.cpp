@@ -29,8 +29,8 @@ void DrawPeriodTable(Canvas& canvas, const CTKDoc& doc) {
   const auto periods = VimshottariPeriods(doc);
   for (int i = 0; i < kVimshottariCycleLength; ++i) {
     const DashaPeriod& period = periods[i];
-    const std::string start = FormatLocalDate(period.start);
-    const std::string end = " - " + FormatLocalDate(period.end);
+    const std::string start = FormatLocalDateWithEra(period.start);
+    const std::string end = " - " + FormatLocalDateWithEra(period.end);
     const RowText row[] = {
         {0, BodyAbbreviation(VimshottariLordBody(period.cycleIndex))},
         {65, start},

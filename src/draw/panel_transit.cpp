@@ -92,8 +92,8 @@ void DrawTransitPanel(Canvas& canvas, const CTKDoc& doc, Point origin) {
 
   const double zoneDays = doc.transitMoment.zoneHours / 24;
   const std::string values[] = {
-      FormatSunEventTime(zoneDays + doc.transitSunEvents.sunrise),
-      FormatSunEventTime(zoneDays + doc.transitSunEvents.sunset),
+      FormatSunEventTimeWithEra(zoneDays + doc.transitSunEvents.sunrise),
+      FormatSunEventTimeWithEra(zoneDays + doc.transitSunEvents.sunset),
       FormatNakshatraLine(0, doc, false),
       TransitPadaLine(doc),
       FormatLunarDayLine(0, doc, false),

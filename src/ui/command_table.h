@@ -68,6 +68,7 @@ enum CommandId : int {
   kCmdArrangeIcons = 57649,
   // "&Справка"
   kCmdHelpTopics = 57667,
+  kCmdHelpLegend = 32811,  // the legend of the chart pages in the help
   kCmdAbout = 57664,
   // Accelerators without a menu item.
   kCmdContextHelp = 57669,

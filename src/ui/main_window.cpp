@@ -70,7 +70,7 @@ CMainFrame::CMainFrame(ProgramState& state, ShellDialogs& dialogs, QWidget* pare
   createMenus();
   createToolBar();
   panes_ = new StatusPanes(*statusBar());
-  showChartStatus(QStringLiteral(" TARKON 7.8 now is ON! Enjoy! :))"));
+  showChartStatus(FromCp1251(" ТАРКОН 7.8 включён! Приятной работы! :))"));
   SetUpChartPrinter(printer_);
 
   updateCommands();
@@ -232,9 +232,13 @@ void CMainFrame::changeEvent(QEvent* event) {
   // A maximised chart window puts its own caption into the main window's
   // title (" - [TK1]") and puts back an old title when it is shown normal
   // again; the title names the active chart once, whatever its window does.
-  if (mdi_ && event->type() == QEvent::WindowTitleChange && windowTitle() != titleForActiveChart()) {
-    setWindowTitle(titleForActiveChart());
-  }
+  // While a new window takes over from the active one there is a moment with
+  // no active window at all: the title is left as Qt made it then (it keeps
+  // the "[*]" that Qt marks a modified chart by), and the activation that
+  // follows sets it right.
+  if (!mdi_ || event->type() != QEvent::WindowTitleChange) return;
+  const bool betweenWindows = activeView() == nullptr && !mdi_->subWindowList().isEmpty();
+  if (!betweenWindows && windowTitle() != titleForActiveChart()) setWindowTitle(titleForActiveChart());
 }
 
 ChartView* CMainFrame::activeView() const {

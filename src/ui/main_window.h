@@ -97,6 +97,9 @@ class CMainFrame : public QMainWindow {
 
   // The file commands.
   bool saveChart(ChartDocument& document, bool chooseName);
+  // The file Save As offers for a chart without one: the person's name, in
+  // the folder of the last chart opened or saved.
+  QString suggestedFileFor(const ChartDocument& document) const;
   bool askToSaveIfModified(ChartDocument& document);
   bool closeChart(ChartDocument& document);
   void openChartFromDialog();
@@ -110,7 +113,6 @@ class CMainFrame : public QMainWindow {
   void printPage(ChartView& view, bool withDialog);
   void previewPage(ChartView& view);
   void arrangeMinimisedWindows();
-  void showNoHelp();
 
   ProgramState& state_;
   ShellDialogs& dialogs_;

@@ -176,8 +176,8 @@ TEST(PeriodTable, FirstRowStartsBeforeBirth) {
       // 14° Aries, 0.05 of Bharani passed: 360 days of Venus's 7200 before birth.
       {14, 360, 2000, 0, "Ve", "06.01.1999", " - 23.09.2018", "Su"},
       // Born on 1 July 1 BC with the Moon at 0° Aries: Ketu's period from birth,
-      // the dates in the astronomical year 0.
-      {0, 360, 1, 1, "Ke", "01.07.0000", " - 26.05.0007", "Ve"},
+      // its start counted BC as the birth date is entered.
+      {0, 360, 1, 1, "Ke", "01.07.0001 BC", " - 26.05.0007", "Ve"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -187,9 +187,14 @@ TEST(PeriodTable, FirstRowStartsBeforeBirth) {
     doc.natalMoment.mjd = c.bc ? CivilToMjd(c.year, 7, 1, 0, 0, 0, 1) : CivilToMjd(c.year, 1, 1, 0, 0, 0, 0);
     RecordingCanvas canvas;
     DrawPeriodTable(canvas, doc);
-    ExpectTextsAt(
-        canvas,
-        {{{1500, -410}, c.firstLord}, {{1565, -410}, c.start}, {{1750, -410}, c.end}, {{1500, -460}, c.secondLord}});
+    ExpectTextsAt(canvas, {{{1500, -410}, c.firstLord}, {{1750, -410}, c.end}, {{1500, -460}, c.secondLord}});
+    // The start date stands in its column on the row's baseline, set smaller
+    // where it would run into the end date (a date BC is longer).
+    const DrawCall* start = canvas.FindText(c.start);
+    ASSERT_NE(start, nullptr) << c.start;
+    EXPECT_EQ(start->points[0].x, 1565);
+    EXPECT_NEAR(start->points[0].y - start->textSize * kPageFontAscent, -410 - kPageFontSize * kPageFontAscent, 1e-9);
+    EXPECT_LE(1565 + testing::PageFontTextWidth(c.start, start->textSize), 1750) << c.start;
     // The second period begins where the first ends.
     EXPECT_EQ(" - " + RowAt(canvas, -460)[1], c.end);
     EXPECT_EQ(RowAt(canvas, -810).size(), 3u);

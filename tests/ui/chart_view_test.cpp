@@ -14,6 +14,7 @@
 #include "ui/chart_document.h"
 #include "ui/command_table.h"
 #include "ui/shell_test_support.h"
+#include "ui/status_panes.h"
 
 namespace tarkon::test {
 
@@ -86,9 +87,9 @@ class ChartViewTest : public QObject {
       const int step = (6 + press) % 14;
       QCOMPARE(chart.zoom, step);
       QVERIFY(std::abs(view().scale() - 0.5 * std::pow(2.0, step / 6.0)) < 1e-7);
-      QCOMPARE(window_->statusBar()->currentMessage(), QString::asprintf("Zoom = %g", view().scale()));
-      if (step == 13) QCOMPARE(window_->statusBar()->currentMessage(), QStringLiteral("Zoom = 2.24492"));
-      if (step == 0) QCOMPARE(window_->statusBar()->currentMessage(), QStringLiteral("Zoom = 0.5"));
+      QCOMPARE(window_->statusBar()->currentMessage(), ZoomStatusText(view().scale()));
+      if (step == 13) QCOMPARE(window_->statusBar()->currentMessage(), ZoomStatusText(2.24492));
+      if (step == 0) QCOMPARE(window_->statusBar()->currentMessage(), FromCp1251("Масштаб = 0.5"));
     }
     // Fourteen presses: the starting scale again.
     QCOMPARE(chart.zoom, 6);
@@ -111,7 +112,7 @@ class ChartViewTest : public QObject {
     QTest::keyClick(window_.get(), Qt::Key_F12, Qt::ControlModifier);
     QVERIFY(v.fitsWindow());
     QVERIFY(wholePageShown());
-    QCOMPARE(window_->statusBar()->currentMessage(), QString::asprintf("Zoom = %g", v.scale()));
+    QCOMPARE(window_->statusBar()->currentMessage(), ZoomStatusText(v.scale()));
     for (const QSize size : {QSize(900, 500), QSize(400, 1200)}) {
       window_->resize(size);
       QTRY_VERIFY(wholePageShown());

@@ -80,6 +80,7 @@ const Row kRows[] = {
     {"&Окно", 57651, "&Мозаика", "", false},
     {"&Окно", 57649, "&Упорядочить значки", "", false},
     {"&Справка", 57667, "&Содержание", "", false},
+    {"&Справка", 32811, "&Условные обозначения", "", false},
     {"&Справка", 57664, "&О программе Таркон...", "", true},
 };
 // clang-format on
@@ -174,7 +175,7 @@ class CommandTableTest : public QObject {
         {151, "Скопировать данные текущей Карты в Буфер", "Карту в Буфер"},
         {157, "Показать датировку планетных периодов", nullptr},
         {150, "Анализ совместимости, 2-я карта - \"Транзит\"", nullptr},
-        {32786, "Масштабировать страницу", "Zoom"},
+        {32786, "Масштабировать страницу", "Масштаб"},
         {57664, "Отобразить информацию о программе", "О программе"},
     };
     // clang-format on
@@ -206,7 +207,7 @@ class CommandTableTest : public QObject {
     // clang-format off
     const char* kExpected[] = {"Новая Карта", "Открыть", "Сохранить", "Печатать", "|",
                                "Круглая Карта", "Квадратная Карта", "Алмазная Карта", "Варги", "|",
-                               "Zoom", "|",
+                               "Масштаб", "|",
                                "Редактировать Карту", "Редактировать Транзит", "Текущий Транзит", "|",
                                "Карту в Буфер", "Транзит из Буфера", "|",
                                "О программе"};
@@ -307,7 +308,8 @@ class CommandTableTest : public QObject {
     QCOMPARE(dialogs.abouts, 1);
     window->action(kCmdHelpTopics)->trigger();
     QTest::keyClick(window.get(), Qt::Key_F1);
-    QCOMPARE(dialogs.informations.size(), 2);
+    QTest::keyClick(window.get(), Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(dialogs.helpSections, (QStringList{QString(), QString(), QStringLiteral("legend")}));
 
     window->action(kCmdToggleToolBar)->trigger();
     QVERIFY(window->findChild<QToolBar*>()->isHidden());
