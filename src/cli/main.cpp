@@ -22,6 +22,7 @@
 #include "document/chart_file_io.h"
 #include "document/chart_pipeline.h"
 #include "document/new_chart.h"
+#include "jyotish/panchanga_json.h"
 #include "qt/qt_settings_store.h"
 #include "text/message_text.h"
 #include "text/save_interrupts.h"
@@ -89,7 +90,7 @@ int RunChart(const std::vector<std::string>& args) {
 
   const auto settings = OpenProgramSettings();
   const CTKDoc doc = ChartFromSource(source, *settings);
-  const std::string out = json ? ChartToJson(doc) + "\n" : ChartTable(doc);
+  const std::string out = json ? ChartToJsonWithPanchanga(doc) + "\n" : ChartTable(doc);
   if (!WriteAll(out)) {
     PrintMessage("the output could not be written");
     return kExitOutputFailed;

@@ -34,6 +34,8 @@ enum CommandId : int {
   kCmdBasicInfo = 145,
   kCmdStrength = 32809,
   kCmdPeriods = 157,
+  kCmdYoginiPeriods = 32813,
+  kCmdPanchanga = 32812,
   kCmdAshtakavarga = 146,
   kCmdSpecialPoints = 32805,
   kCmdAstroSocionics = 154,

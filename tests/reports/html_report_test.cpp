@@ -6,7 +6,9 @@
 
 #include "jyotish/astro_socionics_report.h"
 #include "jyotish/chart_passport.h"
+#include "jyotish/panchanga_report.h"
 #include "jyotish/yoga_report.h"
+#include "jyotish/yogini_report.h"
 #include "reports/fixture_library.h"
 #include "reports/natal_texts.h"
 #include "reports/period_texts.h"
@@ -194,7 +196,7 @@ TEST(HtmlReport, PartsInOrder) {
   doc.yogaResults.records = {
       {3, "Malavya", "Малавья", "(Ve:Ken,Own,Ex)", "INT\\yog-a.txt", {1, 0, 0, 0, 0, 0, 1}, 0.1f}};
   FixtureLibrary fixture("html-report");
-  fixture.AddTemplate("ac-html.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+  fixture.AddTemplate("ac-html.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
   fixture.AddEntries("yog-a.txt", 5);
   fixture.AddEntries("soctypes.txt", 16);
   fixture.AddEntries("so-f.txt", 16);
@@ -207,6 +209,7 @@ TEST(HtmlReport, PartsInOrder) {
   for (int v : {1, 9, 3, 7, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20})
     expected += BuildHtmlChartTable(doc, v, HtmlChartLook::Report) + gap;
   expected += "\r\n</center>";
+  expected += templ(13) + PanchangaReport(doc, OutputStyle::HtmlH3);
   expected += templ(5) + BuildLagnaMoonSunText(doc, OutputStyle::HtmlH3, lib);
   expected += templ(6) + BuildPlanetsText(doc, OutputStyle::HtmlH3, lib);
   expected += templ(7) + BuildHousesText(doc, OutputStyle::HtmlH3, lib);
@@ -214,6 +217,7 @@ TEST(HtmlReport, PartsInOrder) {
               "\r\n<h3>Малавья йога</h3>\r\n\r\n<p>Формула: (Ve:Ken,Own,Ex). Редкость: 10.000%. Планеты: Ve.\r\n"
               "<p><b>yog-a.txt 3</b>\r\n\r\n<p> yog-a.txt text 3\r\n\r\n<p>";
   expected += templ(9) + BuildPeriodText(doc, OutputStyle::HtmlH3, lib);
+  expected += templ(14) + YoginiReport(doc, OutputStyle::HtmlH3);
   expected += templ(11) + BuildSlowTransitText(doc, OutputStyle::HtmlH3, lib);
   expected += templ(12) + "<h3>soctypes.txt 5</h3>\r\n\r\n<p> soctypes.txt text 5\r\n\r\n<p>" +
               "<h3>so-f.txt 5</h3>\r\n\r\n<p> so-f.txt text 5\r\n\r\n<p>";

@@ -6,7 +6,9 @@
 
 #include "jyotish/astro_socionics_report.h"
 #include "jyotish/chart_passport.h"
+#include "jyotish/panchanga_report.h"
 #include "jyotish/yoga_report.h"
+#include "jyotish/yogini_report.h"
 #include "reports/fixture_library.h"
 #include "reports/natal_texts.h"
 #include "reports/period_texts.h"
@@ -219,7 +221,7 @@ TEST(LatexShortReport, PartsInOrder) {
 TEST(LatexReport, PartsInOrder) {
   const CTKDoc doc = ReportChart();
   FixtureLibrary fixture("latex-full");
-  fixture.AddTemplate("ac-tex.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+  fixture.AddTemplate("ac-tex.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
   fixture.AddEntries("soctypes.txt", 16);
   fixture.AddEntries("so-m.txt", 16);
   const InterpretationLibrary lib = fixture.library();
@@ -262,10 +264,11 @@ TEST(LatexReport, PartsInOrder) {
                              "Карта D - 9: НАВАМША. Брак и партнер в браке, дхарма, общение с людьми, таланты, "
                              "внутреннее 'я'.",
                              true) +
-      BuildLatexVargaTable(doc) + BuildLatexAshtakavargaTable(doc) + templ(4) + templ(5) +
-      BuildLagnaMoonSunText(doc, kKind, lib) + templ(6) + BuildPlanetsText(doc, kKind, lib) + templ(17) +
-      BuildUpagrahasText(doc, kKind, lib) + templ(7) + BuildHousesText(doc, kKind, lib) + templ(8) +
-      YogaReport(doc, kKind, lib) + templ(9) + BuildPeriodText(doc, kKind, lib) + templ(11) +
+      BuildLatexVargaTable(doc) + BuildLatexAshtakavargaTable(doc) + templ(18) + PanchangaReport(doc, kKind) +
+      templ(4) + templ(5) + BuildLagnaMoonSunText(doc, kKind, lib) + templ(6) + BuildPlanetsText(doc, kKind, lib) +
+      templ(17) + BuildUpagrahasText(doc, kKind, lib) + templ(7) + BuildHousesText(doc, kKind, lib) + templ(8) +
+      YogaReport(doc, kKind, lib) + templ(9) + BuildPeriodText(doc, kKind, lib) + templ(19) +
+      YoginiReport(doc, kKind) + templ(11) +
       BuildSlowTransitText(doc, kKind, lib) + templ(12) +
       "\\subsection{soctypes.txt 3}\r\n\r\nsoctypes.txt text 3\r\n\r\n\\subsection{so-m.txt 3}\r\n\r\nso-m.txt "
       "text 3\r\n\r\n" +

@@ -50,6 +50,8 @@ const Row kRows[] = {
     {"&Карта", 145, "&Базовая информация...\tCtrl+B", "Ctrl+B; Alt+Backspace", false},
     {"&Карта", 32809, "С&ила планет и домов...", "", false},
     {"&Карта", 157, "&Планетные периоды...", "", false},
+    {"&Карта", 32813, "Периоды &Йогини...", "", false},
+    {"&Карта", 32812, "Па&нчанга...", "", false},
     {"&Карта", 146, "&Аштакаварга...", "", false},
     {"&Карта", 32805, "Упаграхи и Сахамы...", "", false},
     {"&Карта", 154, "А&стро-Соционика...", "", false},
@@ -274,10 +276,10 @@ class CommandTableTest : public QObject {
     FakeDialogs dialogs;
     const auto window = StartMainWindow(state, dialogs, {});
     const CTKDoc& chart = window->activeDocument()->record();
-    const int kReportIds[] = {145,   32809, 157,   146, 32805, 154, 136, 137, 138,   32797,
-                              32790, 32792, 32807, 153, 147,   150, 155, 156, 32795, 32803};
-    // The twenty commands show the twenty reports of the one report table that
-    // tarkon-cli writes, each once.
+    const int kReportIds[] = {145,   32809, 157,   32813, 32812, 146, 154, 32805, 136, 137,   138,
+                              32797, 32790, 32792, 32807, 153,   147, 150, 155,   156, 32795, 32803};
+    // The twenty-two commands show the twenty-two reports of the one report
+    // table that tarkon-cli writes, each once.
     std::set<std::string> shown;
     for (int id : kReportIds) {
       QVERIFY(IsReportCommand(id));
@@ -290,10 +292,6 @@ class CommandTableTest : public QObject {
     }
     std::set<std::string> offered;
     for (const Report& r : Reports()) offered.insert(r.name);
-    // The panchanga and the Yogini periods are in the table for tarkon-cli
-    // before the menu has commands for them.
-    offered.erase("panchanga");
-    offered.erase("yogini");
     QCOMPARE(shown.size(), std::size(kReportIds));
     QVERIFY(shown == offered);
   }

@@ -65,6 +65,8 @@ const ReportMark kReportMarks[] = {
     {kCmdBasicInfo, "ОСНОВНАЯ ИНФОРМАЦИЯ КАРТЫ", nullptr},
     {kCmdStrength, "КОМБИНИРОВАННЫЕ ОТНОШЕНИЯ ПЛАНЕТ", nullptr},
     {kCmdPeriods, "Начальная точка: ", "Интерпретация событий периода"},
+    {kCmdYoginiPeriods, "ПЕРИОДЫ ЙОГИНИ (ЙОГИНИ ДАША)", nullptr},
+    {kCmdPanchanga, "ПАНЧАНГА ДНЯ РОЖДЕНИЯ", nullptr},
     {kCmdAshtakavarga, "АШТАКАВАРГА ТЕКУЩЕЙ КАРТЫ", nullptr},
     {kCmdSpecialPoints, "САХАМЫ (ПАРСЫ)", nullptr},
     {kCmdAstroSocionics, "Правило Рамана", nullptr},
