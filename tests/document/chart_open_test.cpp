@@ -70,8 +70,8 @@ TEST_F(ChartOpen, OnlyARegularFileWithinTheCapIsRead) {
 // The command line refuses them at once with exit status 2; `timeout` turns a
 // hang into a failure of the test rather than of the run.
 TEST_F(ChartOpen, TheCommandLineRefusesDevicesAndPipesAtOnce) {
-  for (const std::string& command : {"chart --file pipe.ast", "chart --file /dev/zero",
-                                     "report basic --file /dev/urandom", "chart --file huge.ast"}) {
+  for (const char* command : {"chart --file pipe.ast", "chart --file /dev/zero", "report basic --file /dev/urandom",
+                              "chart --file huge.ast"}) {
     SCOPED_TRACE(command);
     const CliRun r = RunTarkonCli(command, dir_, "timeout 20 env");
     EXPECT_EQ(r.status, 2) << r.err;
