@@ -11,6 +11,7 @@
 #include "draw/palette.h"
 #include "support/recording_canvas.h"
 #include "support/reference_charts.h"
+#include "support/south_indian_square.h"
 
 namespace tarkon {
 namespace {
@@ -255,6 +256,39 @@ TEST(AshtakavargaPanel, OwnPlaceCountIsRed) {
   EXPECT_EQ(rects[10]->box, (Box{1730, -1605, 1980, -1855}));
   EXPECT_EQ(rects[10]->brush, SolidBrush(kLightYellow));
   EXPECT_EQ(rects[10]->pen, SolidPen(1, kBlack));
+}
+
+// Every count in the cell of its sign, in all nine bindu charts: the signs
+// stand as in the South Indian square, Pisces in the top-left cell, Aries to
+// its right and on clockwise round the border. Each count is a number of its
+// own (record × 12 + sign), and each body stands in a sign of its own.
+TEST(AshtakavargaPanel, EachSignInItsFixedCell) {
+  const auto cells = testing::SouthIndianCells();
+  CTKDoc doc;
+  for (int record = kLa; record <= kRa; ++record) {
+    for (int sign = 0; sign < 12; ++sign)
+      doc.bodies[record].placements[1].bindus[sign] = static_cast<uint8_t>(record * 12 + sign);
+    doc.bodies[record].sign = (record * 5 + 2) % 12;
+  }
+  RecordingCanvas canvas;
+  DrawAshtakavargaPanel(canvas, doc);
+  for (int record = kLa; record <= kRa; ++record) {
+    // The charts three to a row from (1210, -1085), 260 apart, each 250 square.
+    const Point corner{1210.0 + 260 * (record % 3), -1085.0 - 260 * (record / 3)};
+    for (int sign = 0; sign < 12; ++sign) {
+      const std::string count = std::to_string(record * 12 + sign);
+      const DrawCall* call = canvas.FindText(count);
+      ASSERT_NE(call, nullptr) << count;
+      const Point middle = call->op == DrawOp::TextInBox
+                               ? Point{(call->box.left + call->box.right) / 2, (call->box.top + call->box.bottom) / 2}
+                               : call->points[0];
+      const testing::SquareCell cell = {static_cast<int>((middle.x - corner.x) / 62.5),
+                                        static_cast<int>((corner.y - middle.y) / 62.5)};
+      EXPECT_EQ(cell, cells[sign]) << "record " << record << " sign " << sign;
+      const bool own = record != kLa && doc.bodies[record].sign == sign;
+      EXPECT_EQ(call->textColour, own ? kRed : kNavy) << "record " << record << " sign " << sign;
+    }
+  }
 }
 
 TEST(TransitPanel, RowsAndMoonOfTheTransit) {

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "draw/palette.h"
 #include "support/recording_canvas.h"
+#include "support/south_indian_square.h"
 
 namespace tarkon {
 namespace {
@@ -128,6 +130,75 @@ TEST(SouthChart, CellsShowBodiesByCountAndLabels) {
                       });
   for (const DrawCall* c : canvas.Texts()) EXPECT_EQ(c->textSize, kPageFontSize) << c->text;
   EXPECT_EQ(TextsInColour(canvas, kNavy).size(), 8u);
+}
+
+// The cell of a chart at `corner` with cells of `size` that a text lands in:
+// the one holding the middle of its box, or its point.
+testing::SquareCell CellOf(const DrawCall& text, Point corner, double size) {
+  const Point at = text.op == DrawOp::TextInBox
+                       ? Point{(text.box.left + text.box.right) / 2, (text.box.top + text.box.bottom) / 2}
+                       : text.points[0];
+  return {static_cast<int>(std::floor((at.x - corner.x) / size)),
+          static_cast<int>(std::floor((corner.y - at.y) / size))};
+}
+
+// Every sign in its cell: the chart turned through all twelve signs, each of
+// the ten bodies alone in a sign of its own, the arudha of each house and
+// each special point in a sign of their own, and the lagna mark with the lagna.
+TEST(SouthChart, EachSignInItsFixedCell) {
+  const auto cells = testing::SouthIndianCells();
+  const char* const names[] = {"Лагна",  "Солнце", "Луна",   "Марс", "Меркурий",
+                               "Юпитер", "Венера", "Сатурн", "Раху", "Кету"};
+  const char* const arudhas[] = {"AL", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "UL"};
+  const char* const points[] = {"BL", "HL", "GL", "SL", "Md", "Gk"};
+  constexpr int kPointSigns[] = {10, 11, 0, 3, 6, 9};  // counted from the lagna's
+  const Point corner{50, -50};
+  constexpr double kSize = 240;
+  for (int turn = 0; turn < 12; ++turn) {
+    SCOPED_TRACE("the lagna in sign " + std::to_string(turn));
+    const auto sign = [turn](int n) { return (n + turn) % 12; };
+    std::array<int, 12> arudhaSigns{};
+    for (int h = 0; h < 12; ++h) arudhaSigns[h] = sign(h + 5);
+    const CTKDoc doc = ChartWith(1,
+                                 {{kLa, sign(0)},
+                                  {kSu, sign(1)},
+                                  {kMo, sign(2)},
+                                  {kMa, sign(3)},
+                                  {kMe, sign(4)},
+                                  {kJu, sign(5)},
+                                  {kVe, sign(6)},
+                                  {kSa, sign(7)},
+                                  {kRa, sign(8)},
+                                  {kKe, sign(9)}},
+                                 {{kBL, sign(kPointSigns[0])},
+                                  {kHL, sign(kPointSigns[1])},
+                                  {kGL, sign(kPointSigns[2])},
+                                  {kSL, sign(kPointSigns[3])},
+                                  {kMd, sign(kPointSigns[4])},
+                                  {kGk, sign(kPointSigns[5])}},
+                                 arudhaSigns);
+    RecordingCanvas canvas;
+    DrawSouthChart(canvas, doc, 1, "", corner, static_cast<int>(kSize));
+    const auto expectIn = [&](const char* text, int inSign) {
+      const DrawCall* call = canvas.FindText(text);
+      ASSERT_NE(call, nullptr) << text;
+      EXPECT_EQ(CellOf(*call, corner, kSize), cells[inSign]) << text << " in sign " << inSign;
+    };
+    for (int b = kLa; b <= kKe; ++b) expectIn(names[b], sign(b));
+    for (int h = 0; h < 12; ++h) expectIn(arudhas[h], sign(h + 5));
+    for (int i = 0; i < 6; ++i) expectIn(points[i], sign(kPointSigns[i]));
+
+    // The mark's strokes are the only lines inside a cell rather than on its edges.
+    int strokes = 0;
+    for (const DrawCall* line : canvas.OfKind(DrawOp::Line)) {
+      const Point middle{(line->points[0].x + line->points[1].x) / 2, (line->points[0].y + line->points[1].y) / 2};
+      const double across = (middle.x - corner.x) / kSize, down = (corner.y - middle.y) / kSize;
+      if (across == std::floor(across) || down == std::floor(down)) continue;  // the grid
+      ++strokes;
+      EXPECT_EQ((testing::SquareCell{static_cast<int>(across), static_cast<int>(down)}), cells[sign(0)]);
+    }
+    EXPECT_EQ(strokes, 2);
+  }
 }
 
 TEST(SouthChart, TenBodiesInOneSignAreAllShown) {

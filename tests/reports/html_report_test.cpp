@@ -222,7 +222,61 @@ TEST(HtmlReport, PartsInOrder) {
   expected += templ(12) + "<h3>soctypes.txt 5</h3>\r\n\r\n<p> soctypes.txt text 5\r\n\r\n<p>" +
               "<h3>so-f.txt 5</h3>\r\n\r\n<p> so-f.txt text 5\r\n\r\n<p>";
   expected += templ(2);
-  EXPECT_EQ(BuildHtmlReport(doc, lib), expected);
+  const std::string report = BuildHtmlReport(doc, lib);
+  EXPECT_EQ(report, expected);
+
+  // The same parts by their titles, as the rules name them: the templates,
+  // the passport, the centres of the fourteen chart tables, the first entry
+  // each natal text asks for (the fixture has none of them), the yoga, the
+  // nine mahadashas from the lord of Rohini, the three transit tables and the
+  // socionic type of a woman.
+  ExpectInOrder(report, {"[ac-html.txt 1]",
+                         "<tr><td colspan=2>Данные гороскопа</td></tr>",
+                         "<tr><td>Имя</td><td>Иванова Мария",
+                         "[ac-html.txt 3]",
+                         "[ac-html.txt 4]",
+                         "<center>",
+                         "rowspan=2> D-1<br>Раши<br>",
+                         "rowspan=2> D-9<br>Навамша<br>",
+                         "rowspan=2> D-3<br>Дреккана<br>",
+                         "rowspan=2> D-7<br>Саптамша<br>",
+                         "rowspan=2> D-10<br>Дашамша<br>",
+                         "rowspan=2> D-12<br>Двадашамша<br>",
+                         "rowspan=2> D-16<br>Шодашамша<br>",
+                         "rowspan=2> D-20<br>Вимшамша<br>",
+                         "rowspan=2> D-24<br>Чатурвимшамша<br>",
+                         "rowspan=2> D-27<br>Накшатрамша<br>",
+                         "rowspan=2> D-30<br>Тримшамша<br>",
+                         "rowspan=2> D-40<br>Кхаведамша<br>",
+                         "rowspan=2> D-45<br>Акшаведамша<br>",
+                         "rowspan=2> D-60<br>Шаштьямша<br>",
+                         "</center>",
+                         "[ac-html.txt 5]",
+                         "Can't open file INT/la-s.txt",
+                         "[ac-html.txt 6]",
+                         "Can't open file INT/ma-s.txt",
+                         "[ac-html.txt 7]",
+                         "Can't open file INT/ho-g.txt",
+                         "[ac-html.txt 8]",
+                         "<h3>Малавья йога</h3>",
+                         "[ac-html.txt 9]",
+                         "<h3>Планетный период (Махадаша) - Луна: ",
+                         "<h3>Планетный период (Махадаша) - Марс: ",
+                         "<h3>Планетный период (Махадаша) - Раху: ",
+                         "<h3>Планетный период (Махадаша) - Юпитер: ",
+                         "<h3>Планетный период (Махадаша) - Сатурн: ",
+                         "<h3>Планетный период (Махадаша) - Меркурий: ",
+                         "<h3>Планетный период (Махадаша) - Кету: ",
+                         "<h3>Планетный период (Махадаша) - Венера: ",
+                         "<h3>Планетный период (Махадаша) - Солнце: ",
+                         "[ac-html.txt 11]",
+                         "<h3>Транзиты Сатурна</h3>",
+                         "<h3>Транзиты Юпитера</h3>",
+                         "<h3>Транзиты Солнца</h3>",
+                         "[ac-html.txt 12]",
+                         "<h3>soctypes.txt 5</h3>",
+                         "<h3>so-f.txt 5</h3>",
+                         "[ac-html.txt 2]"});
 }
 
 // The shipped templates form a real document: its head declares the code

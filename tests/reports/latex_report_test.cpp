@@ -274,7 +274,69 @@ TEST(LatexReport, PartsInOrder) {
       "text 3\r\n\r\n" +
       templ(16) + further + templ(13);
   // clang-format on
-  EXPECT_EQ(BuildLatexReport(doc, lib), expected);
+  const std::string report = BuildLatexReport(doc, lib);
+  EXPECT_EQ(report, expected);
+
+  // The same parts by their titles, as the rules name them: the templates,
+  // the name and the passport, the captions of the tables and the rasi and
+  // navamsa pictures, the first entry each natal text asks for (the fixture
+  // has none of them), the nine mahadashas from the lord of Jyeshtha, the
+  // three transit tables, the socionic type of a man and the further pictures.
+  ExpectInOrder(report, {"[ac-tex.txt 1]",
+                         "{\\huge\\bf Петров Иван \\\\}",
+                         "[ac-tex.txt 2]",
+                         " Имя\\rule{0pt}{11pt} & Петров Иван",
+                         "[ac-tex.txt 3]",
+                         "[ac-tex.txt 15]",
+                         "\\caption{Положение планет в знаках, накшатрах и домах в раси и навамсе.}",
+                         "\\chtit{{\\sf \\Large D - 1\\\\ \\bigskip Р~А~Ш~И}}",
+                         "\\caption{Карта D - 1: РАШИ. Физический уровень существования.}",
+                         "\\chtit{{\\sf \\Large D - 9\\\\ \\bigskip НАВАМША}}",
+                         "\\caption{Карта D - 9: НАВАМША.",
+                         "\\caption{Положение планет в знаках в различных варгах.}",
+                         "\\caption{Аштакаварга для D-1.",
+                         "[ac-tex.txt 4]",
+                         "[ac-tex.txt 5]",
+                         "Can't open file INT/la-s.txt",
+                         "[ac-tex.txt 6]",
+                         "Can't open file INT/ma-s.txt",
+                         "[ac-tex.txt 17]",
+                         "Can't open file INT/dh-h.txt",
+                         "[ac-tex.txt 7]",
+                         "Can't open file INT/ho-g.txt",
+                         "[ac-tex.txt 8]",
+                         "[ac-tex.txt 9]",
+                         "\\subsection{Планетный период (Махадаша) - Меркурий: ",
+                         "\\subsection{Планетный период (Махадаша) - Кету: ",
+                         "\\subsection{Планетный период (Махадаша) - Венера: ",
+                         "\\subsection{Планетный период (Махадаша) - Солнце: ",
+                         "\\subsection{Планетный период (Махадаша) - Луна: ",
+                         "\\subsection{Планетный период (Махадаша) - Марс: ",
+                         "\\subsection{Планетный период (Махадаша) - Раху: ",
+                         "\\subsection{Планетный период (Махадаша) - Юпитер: ",
+                         "\\subsection{Планетный период (Махадаша) - Сатурн: ",
+                         "[ac-tex.txt 11]",
+                         "\\subsection{Транзиты Сатурна}",
+                         "\\subsection{Транзиты Юпитера}",
+                         "\\subsection{Транзиты Солнца}",
+                         "[ac-tex.txt 12]",
+                         "\\subsection{soctypes.txt 3}",
+                         "\\subsection{so-m.txt 3}",
+                         "[ac-tex.txt 16]",
+                         "\\chtit{{\\sf \\Large D - 3\\\\",
+                         "\\chtit{{\\sf \\Large D - 12\\\\",
+                         "\\chtit{{\\sf \\Large D - 30\\\\",
+                         "\\chtit{{\\sf \\Large D - 7\\\\",
+                         "\\chtit{{\\sf \\Large D - 10\\\\",
+                         "\\chtit{{\\sf \\Large D - 16\\\\",
+                         "\\chtit{{\\sf \\Large D - 60\\\\",
+                         "\\chtit{{\\sf \\Large D - 4\\\\",
+                         "\\chtit{{\\sf \\Large D - 20\\\\",
+                         "\\chtit{{\\sf \\Large D - 24\\\\",
+                         "\\chtit{{\\sf \\Large D - 27\\\\",
+                         "\\chtit{{\\sf \\Large D - 40\\\\",
+                         "\\chtit{{\\sf \\Large D - 45\\\\",
+                         "[ac-tex.txt 13]"});
 }
 
 // Chart data from someone else's file may carry TeX commands, and the yoga
