@@ -18,6 +18,8 @@
 #include "chart/house_stats.h"
 #include "chart/relations.h"
 #include "document/chart_pipeline.h"
+#include "jyotish/panchanga.h"
+#include "jyotish/yogini_dasha.h"
 #include "swiss_ephemeris_baseline.h"
 
 namespace tarkon {
@@ -221,6 +223,27 @@ void BM_ComputeTransit(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputeTransit);
+
+// The panchanga of the natal moment (the four limbs' start and end solved on
+// the engine) and the Yogini periods, computed on request from a computed
+// chart, over 64 computed charts.
+void BM_PanchangaAndYogini(benchmark::State& state) {
+  std::vector<CTKDoc> charts;
+  AstroContext ctx;
+  for (std::size_t k = 0; k < 64; ++k) {
+    charts.push_back(ChartForMoment(k));
+    ComputeChart(charts.back(), ctx);
+  }
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const CTKDoc& c = charts[k++ & 63];
+    const Panchanga p = ComputePanchanga(c);
+    const std::vector<YoginiPeriod> periods = YoginiPeriods(c);
+    benchmark::DoNotOptimize(p.tithi.end);
+    benchmark::DoNotOptimize(periods.back().end);
+  }
+}
+BENCHMARK(BM_PanchangaAndYogini);
 
 // The speed peer (swiss_ephemeris_baseline.h), one chart per iteration over the same moments.
 void BM_SwissEphemerisChartBaseline(benchmark::State& state) {

@@ -15,14 +15,16 @@ esac
 
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARKON_BUILD_FUZZERS=ON -DTARKON_BUILD_TESTS=OFF -DTARKON_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz --parallel "$(nproc)" --target chart_file_fuzzer interpretation_reader_fuzzer
+fuzzers="chart_file_fuzzer interpretation_reader_fuzzer settings_reader_fuzzer option_parser_fuzzer batch_csv_fuzzer chart_record_fuzzer"
+# shellcheck disable=SC2086 # the list is words
+cmake --build build-fuzz --parallel "$(nproc)" --target $fuzzers
 
 # Every sanitizer report is fatal and leaks are checked at exit.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:allocator_may_return_null=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 
 status=0
-for fuzzer in chart_file_fuzzer interpretation_reader_fuzzer; do
+for fuzzer in $fuzzers; do
   corpus_name=${fuzzer%_fuzzer}
   # The corpus copy and the target's own scratch files (TMPDIR) go in one
   # directory, removed afterwards even when the target aborted.

@@ -4,11 +4,13 @@
 #include "jyotish/astro_socionics_report.h"
 #include "jyotish/basic_report.h"
 #include "jyotish/compatibility_report.h"
+#include "jyotish/panchanga_report.h"
 #include "jyotish/shadbala_report.h"
 #include "jyotish/special_points_report.h"
 #include "jyotish/transit_report.h"
 #include "jyotish/vimshottari_report.h"
 #include "jyotish/yoga_report.h"
+#include "jyotish/yogini_report.h"
 #include "reports/html_report.h"
 #include "reports/latex_report.h"
 #include "reports/natal_texts.h"
@@ -34,6 +36,8 @@ constexpr Report kReports[] = {
     {"compatibility",   [](const CTKDoc& d, const InterpretationLibrary&) { return CompatibilityReport(d); }},
     {"socionics",       [](const CTKDoc& d, const InterpretationLibrary& l) { return SocionicsReport(d, kWindowStyle, l); }},
     {"astro-socionics", [](const CTKDoc& d, const InterpretationLibrary&) { return AstroSocionicsReport(d); }},
+    {"panchanga",       [](const CTKDoc& d, const InterpretationLibrary&) { return PanchangaReport(d, kWindowStyle); }},
+    {"yogini",          [](const CTKDoc& d, const InterpretationLibrary&) { return YoginiReport(d, kWindowStyle); }},
     {"lagna-moon-sun",  [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildLagnaMoonSunText(d, kWindowStyle, l); }},
     {"planets",         [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildPlanetsText(d, kWindowStyle, l); }},
     {"houses",          [](const CTKDoc& d, const InterpretationLibrary& l) { return BuildHousesText(d, kWindowStyle, l); }},

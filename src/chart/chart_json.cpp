@@ -243,6 +243,12 @@ void Home(JsonWriter& w, const CHome& h) {
 std::string ChartToJson(const CTKDoc& doc) {
   JsonWriter w;
   w.BeginObject();
+  WriteChartJsonMembers(w, doc);
+  w.EndObject();
+  return w.Text();
+}
+
+void WriteChartJsonMembers(JsonWriter& w, const CTKDoc& doc) {
   w.Key("natalPlace");
   Place(w, doc.natalPlace);
   w.Key("transitPlace");
@@ -287,8 +293,6 @@ std::string ChartToJson(const CTKDoc& doc) {
   IntArray(w, doc.charaKarakas);
   w.Key("zoom").Int(doc.zoom);
   Text(w, "statusText", doc.statusText);
-  w.EndObject();
-  return w.Text();
 }
 
 }  // namespace tarkon

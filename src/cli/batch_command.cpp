@@ -6,25 +6,31 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "catalog/report_table.h"
 #include "chart/chart_file.h"
-#include "cli/batch_table.h"
-#include "cli/birth_options.h"
+#include "cli/batch_input.h"
+#include "cli/option_numbers.h"
+#include "cli/option_parser.h"
 #include "cli/output_file.h"
 #include "cli/report_command.h"
 #include "cli/usage_error.h"
 #include "document/app_settings.h"
 #include "document/batch_rows.h"
+#include "document/chart_file_io.h"
 #include "document/chart_pipeline.h"
 #include "document/ordered_batch.h"
 #include "qt/qt_settings_store.h"
 #include "text/csv.h"
 #include "text/format.h"
 #include "text/interpretation_reader.h"
+#include "text/message_text.h"
 #include "text/regular_file_reader.h"
 #include "text/whole_file_writer.h"
 
@@ -33,6 +39,7 @@ namespace {
 
 struct BatchOptions {
   std::string input;
+  InputEncoding encoding = InputEncoding::kUtf8;
   std::optional<std::string> out;
   int jobs = 0;  // 0: one per hardware thread
   const Report* report = nullptr;
@@ -40,41 +47,48 @@ struct BatchOptions {
   InterpretationLibrary library;
 };
 
+// The batch command's options as given.
+struct BatchValues {
+  std::vector<std::string> input;
+  std::optional<std::string> out, jobs, report, outDir, library, encoding;
+};
+
+BatchValues ReadBatchOptions(const std::vector<std::string>& args) {
+  BatchValues v;
+  ReadOptions(args, CommandLine{"batch",
+                                {
+                                    NonEmptyValue("--out", v.out),
+                                    NonEmptyValue("--jobs", v.jobs),
+                                    NonEmptyValue("--report", v.report),
+                                    NonEmptyValue("--out-dir", v.outDir),
+                                    NonEmptyValue("--int", v.library),
+                                    NonEmptyValue("--input-encoding", v.encoding),
+                                },
+                                &v.input,
+                                1});
+  if (v.input.empty()) throw UsageError("batch: the input file is missing (a .csv table or a list of .ast files)");
+  return v;
+}
+
 BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
+  const BatchValues v = ReadBatchOptions(args);
   BatchOptions o;
+  o.input = v.input.front();
+  o.out = v.out;
+  o.outDir = v.outDir;
   o.library = LibraryBesideExecutable();
-  std::optional<std::string> reportName;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--out" || arg == "--jobs" || arg == "--report" || arg == "--out-dir" || arg == "--int") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError(arg + ": a value is missing");
-      const std::string& value = args[++i];
-      if (arg == "--out")
-        o.out = value;
-      else if (arg == "--report")
-        reportName = value;
-      else if (arg == "--out-dir")
-        o.outDir = value;
-      else if (arg == "--int")
-        o.library.directory = value;
-      else {
-        char* end = nullptr;
-        const long jobs = std::strtol(value.c_str(), &end, 10);
-        if (*end != '\0' || jobs < 1 || jobs > 1024) {
-          throw UsageError("--jobs: expected a whole number from 1 to 1024, got \"" + value + "\"");
-        }
-        o.jobs = static_cast<int>(jobs);
-      }
-    } else if (arg.rfind("--", 0) == 0 || !o.input.empty()) {
-      throw UsageError(arg + ": unknown option of the batch command (see --help)");
-    } else {
-      o.input = arg;
-    }
+  if (v.library) o.library.directory = *v.library;
+  if (v.jobs) o.jobs = static_cast<int>(ParseIntegerOption("--jobs", *v.jobs, 1, 1024));
+  if (v.encoding) {
+    const std::optional<InputEncoding> encoding = InputEncodingNamed(*v.encoding);
+    if (!encoding) throw UsageError("--input-encoding: expected utf-8 or cp1251, got " + QuotedForMessage(*v.encoding));
+    o.encoding = *encoding;
   }
-  if (o.input.empty()) throw UsageError("batch: the input file is missing (a .csv table or a list of .ast files)");
-  if (reportName) {
-    o.report = FindReport(*reportName);
-    if (!o.report) throw UsageError("--report: unknown report \"" + *reportName + "\" (one of: " + ReportNames() + ")");
+  if (v.report) {
+    o.report = FindReport(*v.report);
+    if (!o.report) {
+      throw UsageError("--report: unknown report " + QuotedForMessage(*v.report) + " (one of: " + ReportNames() + ")");
+    }
     if (!o.outDir) throw UsageError("--report: --out-dir DIR is missing (where the report files go)");
   } else if (o.outDir) {
     throw UsageError("--out-dir: it holds the files of --report NAME, which is missing");
@@ -88,18 +102,11 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 }
 
 // A chart file read and computed in the worker's own context (the loader's
-// checks and messages, the zoom of the settings). Only a regular file is
-// read, so a FIFO in the list cannot hang a worker.
+// checks and messages, the zoom of the settings).
 void LoadChart(const std::string& path, int zoom, AstroContext& ctx, CTKDoc& doc) {
-  const FileRead file = ReadRegularFile(path);
-  switch (file.failure) {
-    case FileReadFailure::kNone: break;
-    case FileReadFailure::kSystem: throw UsageError(path + ": cannot open: " + std::strerror(file.systemError));
-    case FileReadFailure::kNotRegular: throw UsageError(path + ": not a regular file");
-    case FileReadFailure::kTooLarge: throw UsageError(path + ": far too large for a chart file");
+  if (const std::optional<ChartOpenFailure> failure = ReadChartFile(path, doc)) {
+    throw UsageError(DescribeChartOpenFailure(path, *failure));
   }
-  std::string why;
-  if (!LoadChartBytes(file.bytes, doc, why)) throw UsageError(path + ": not a readable chart file: " + why);
   doc.zoom = zoom;
   ComputeChart(doc, ctx);
 }
@@ -115,14 +122,16 @@ std::string ReportFileName(const std::string& dir, int line) {
 
 std::string BatchCommandHelp() {
   return "  batch IN [--out OUT.csv] [--jobs N] [--report NAME --out-dir DIR] [--int DIR]\n"
+         "       [--input-encoding utf-8|cp1251]\n"
          "      Computes many charts on N threads (default: one per processor) and writes one CSV row\n"
          "      per chart, in input order, to OUT.csv or standard output. IN ending in \".csv\" is a UTF-8\n"
          "      table whose header names birth and transit options without \"--\" (date,time,zone,lat,\n"
          "      lon,...; flags such as dst, lmt, bc as 0/1; an empty cell is an option not given); any\n"
          "      other IN lists .ast files, one per line, relative to the list's directory. With --report\n"
          "      each chart's report is written to DIR/line-NNNN.txt (NNNN its line in IN). A bad line is\n"
-         "      reported with its line number and skipped; the exit status is then 3. The input is read\n"
-         "      and the rows written as a stream, so a table of any length runs in little memory.\n";
+         "      reported with its line number and skipped; the exit status is then 3. IN is read and the\n"
+         "      rows written as a stream, so a table of any length runs in little memory.\n"
+         "      --input-encoding cp1251 reads IN as Windows-1251 (tables saved by Windows programs).\n";
 }
 
 namespace {
@@ -133,6 +142,12 @@ constexpr std::size_t kPieceBytes = 16 * 1024;
 // Pieces in flight per worker: enough that no worker waits for the one
 // delivering, few enough that memory stays small.
 constexpr std::size_t kPiecesPerWorker = 4;
+// The longest line of a table the run reads (a megabyte in a cell is still
+// read, and refused by the option it fills), and what the pieces in flight
+// may hold together, so that even a table of such lines runs in bounded
+// memory.
+constexpr std::size_t kMaxLineBytes = std::size_t{4} << 20;
+constexpr std::size_t kInFlightBytes = std::size_t{24} << 20;
 
 // One piece of the input and what it gives.
 struct Piece {
@@ -148,12 +163,19 @@ struct BatchRun {
   const BatchOptions& options;
   const AppSettings& defaults;
   const Clock& clock;
-  std::optional<BatchTable> table;  // a CSV table; none for a list of chart files
-  std::filesystem::path listDirectory;
+  std::optional<BatchColumns> columns;  // a CSV table's; none for a list of chart files
 };
 
+// A line for standard error as PrintMessage writes it, kept to be printed
+// in input order.
+void AddMessage(Piece& piece, const std::string& message) {
+  piece.messages += "tarkon-cli: ";
+  piece.messages += EscapedForMessage(message);
+  piece.messages += '\n';
+}
+
 void FailLine(Piece& piece, const BatchRun& run, int line, const std::string& why) {
-  AppendFormat(piece.messages, "tarkon-cli: %s, line %d: %s\n", run.options.input.c_str(), line, why.c_str());
+  AddMessage(piece, run.options.input + ", line " + std::to_string(line) + ": " + why);
   piece.linesFailed = true;
 }
 
@@ -164,7 +186,7 @@ void ChartDone(Piece& piece, const BatchRun& run, int line, const CTKDoc& doc) {
   const std::string error =
       WriteFileWhole(ReportFileName(*run.options.outDir, line), run.options.report->build(doc, run.options.library));
   if (error.empty()) return;
-  AppendFormat(piece.messages, "tarkon-cli: %s\n", error.c_str());
+  AddMessage(piece, error);
   piece.reportsFailed = true;
 }
 
@@ -184,36 +206,27 @@ void ComputeLine(Piece& piece, const BatchRun& run, int line, Make&& make) {
   }
 }
 
-void ComputeTablePiece(Piece& piece, const BatchRun& run, AstroContext& ctx) {
-  for (const CsvRecord& record : ParseCsvRecords(piece.input.bytes, piece.input.firstLine)) {
-    std::string error;
-    const std::vector<std::string> options = run.table->OptionsOf(record, error);
-    if (!error.empty()) {
-      FailLine(piece, run, record.line, error);
-      continue;
+// The charts of one piece's items, each line bad before any computation
+// reported as it comes.
+void ComputeItems(Piece& piece, const BatchRun& run, const std::vector<BatchItem>& items, AstroContext& ctx) {
+  for (const BatchItem& item : items) {
+    if (!item.error.empty()) {
+      FailLine(piece, run, item.line, item.error);
+    } else if (item.chartFile.empty()) {
+      ComputeLine(piece, run, item.line, [&](CTKDoc& doc) {
+        doc = ChartOfItem(item, run.defaults, run.clock);
+        ComputeChart(doc, ctx);
+      });
+    } else {
+      ComputeLine(piece, run, item.line, [&](CTKDoc& doc) { LoadChart(item.chartFile, run.defaults.zoom, ctx, doc); });
     }
-    ComputeLine(piece, run, record.line, [&](CTKDoc& doc) {
-      std::vector<std::string> rest;  // the header admits only options, so nothing is left over
-      doc = ChartFromOptions(options, run.defaults, run.clock, rest);
-      ComputeChart(doc, ctx);
-    });
   }
 }
 
-// The lines of a list of chart files, relative to the list's directory;
-// blank lines are skipped.
-void ComputeListPiece(Piece& piece, const BatchRun& run, AstroContext& ctx) {
-  std::string_view text = piece.input.bytes;
-  for (int line = piece.input.firstLine; !text.empty(); ++line) {
-    const std::size_t lf = text.find('\n');
-    std::string name(text.substr(0, lf));
-    text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-    if (!name.empty() && name.back() == '\r') name.pop_back();
-    if (name.find_first_not_of(" \t") == std::string::npos) continue;
-    const std::filesystem::path file(name);
-    const std::string path = (file.is_absolute() ? file : run.listDirectory / file).string();
-    ComputeLine(piece, run, line, [&](CTKDoc& doc) { LoadChart(path, run.defaults.zoom, ctx, doc); });
-  }
+// A piece of the input as UTF-8: a table in Windows-1251 is converted piece
+// by piece, one byte a character, so a piece converts on its own.
+std::string PieceText(const Piece& piece, const BatchRun& run) {
+  return InputAsUtf8(piece.input.bytes, run.options.encoding);
 }
 
 void ComputePiece(Piece& piece, const BatchRun& run, AstroContext& ctx) {
@@ -222,10 +235,13 @@ void ComputePiece(Piece& piece, const BatchRun& run, AstroContext& ctx) {
   piece.linesFailed = piece.reportsFailed = false;
   if (!piece.input.error.empty()) {
     FailLine(piece, run, piece.input.firstLine, piece.input.error);
-  } else if (run.table) {
-    ComputeTablePiece(piece, run, ctx);
+  } else if (run.columns) {
+    std::vector<BatchItem> items;
+    for (const CsvRecord& record : ParseCsvRecords(PieceText(piece, run), piece.input.firstLine))
+      items.push_back(run.columns->ItemOf(record));
+    ComputeItems(piece, run, items, ctx);
   } else {
-    ComputeListPiece(piece, run, ctx);
+    ComputeItems(piece, run, ItemsFromListLines(run.options.input, PieceText(piece, run), piece.input.firstLine), ctx);
   }
 }
 
@@ -267,18 +283,20 @@ std::unique_ptr<RegularFileStream> OpenInput(const std::string& path) {
   auto file = std::make_unique<RegularFileStream>(path);
   switch (file->failure()) {
     case FileReadFailure::kNone: return file;
-    case FileReadFailure::kNotRegular: throw UsageError(path + ": not a regular file (a table or a list of charts)");
+    case FileReadFailure::kNotRegular:
+      throw UsageError(path + ": not a table or list: a device or pipe, not a regular file");
     default: throw UsageError(path + ": cannot open: " + std::strerror(file->systemError()));
   }
 }
 
 // The header record of a CSV table: the first record, past empty lines.
-CsvRecord ReadHeader(const std::string& path, CsvChunkReader& reader) {
+CsvRecord ReadHeader(const BatchOptions& o, CsvChunkReader& reader) {
+  const std::string& path = o.input;
   CsvChunk chunk;
   while (reader.Next(chunk, 1)) {
     if (!chunk.error.empty())
       throw UsageError(Format("%s, line %d: %s", path.c_str(), chunk.firstLine, chunk.error.c_str()));
-    std::vector<CsvRecord> records = ParseCsvRecords(chunk.bytes, chunk.firstLine);
+    std::vector<CsvRecord> records = ParseCsvRecords(InputAsUtf8(chunk.bytes, o.encoding), chunk.firstLine);
     if (!records.empty()) return std::move(records.front());
   }
   throw UsageError(path + ": the header line naming the columns is missing");
@@ -323,6 +341,8 @@ Delivered RunPieces(const BatchRun& run, CsvChunkReader& reader, BatchOutput& ou
   batch.jobs = jobs;
   batch.window = pieces.size();
   batch.read = [&](std::size_t slot) { return reader.Next(pieces[slot].input, kPieceBytes); };
+  batch.weight = [&](std::size_t slot) { return pieces[slot].input.bytes.size(); };
+  batch.budget = kInFlightBytes;
   batch.compute = [&](std::size_t slot, AstroContext& ctx) { ComputePiece(pieces[slot], run, ctx); };
   batch.deliver = [&](std::size_t slot) {
     Piece& piece = pieces[slot];
@@ -347,27 +367,27 @@ int RunBatch(const BatchOptions& o) {
   const std::unique_ptr<RegularFileStream> input = OpenInput(o.input);
   const bool table = EndsWith(o.input, ".csv");
   CsvChunkReader reader([&input](char* buffer, std::size_t capacity) { return input->Read(buffer, capacity); },
-                        kMaxCsvRecordBytes, table ? ChunkRecords::kCsv : ChunkRecords::kLines);
+                        kMaxLineBytes, table ? ChunkRecords::kCsv : ChunkRecords::kLines);
   // Every chart takes what a field not given would have from the same
   // settings and the same moment (the one the run started at), so the
   // results do not depend on timing.
   const auto settings = OpenProgramSettings();
   const AppSettings defaults = LoadAppSettings(*settings);
   const StoppedClock clock(std::time(nullptr));
-  BatchRun run{o, defaults, clock, std::nullopt, std::filesystem::path(o.input).parent_path()};
-  if (table) run.table = BatchTable::FromHeader(o.input, ReadHeader(o.input, reader));
+  BatchRun run{o, defaults, clock, std::nullopt};
+  if (table) run.columns = BatchColumns::FromHeader(o.input, ReadHeader(o, reader));
   if (o.outDir) {
     std::error_code ec;
     std::filesystem::create_directories(*o.outDir, ec);
     if (ec) {
-      std::fprintf(stderr, "tarkon-cli: cannot create the directory %s: %s\n", o.outDir->c_str(), ec.message().c_str());
+      PrintMessage("cannot create the directory " + *o.outDir + ": " + ec.message());
       return kExitOutputFailed;
     }
   }
 
   BatchOutput output(o.out);
   if (!output.Write(CsvLine(BatchHeader()))) {
-    std::fprintf(stderr, "tarkon-cli: %s\n", output.Error().c_str());
+    PrintMessage(output.Error());
     return kExitOutputFailed;
   }
   BatchProgress progress(input->size());
@@ -375,12 +395,11 @@ int RunBatch(const BatchOptions& o) {
   progress.End(delivered.charts);
   if (reader.readFailed()) {
     // The output stays unwritten: a table read only in part is no result.
-    std::fprintf(stderr, "tarkon-cli: %s: cannot read the file: %s\n", o.input.c_str(),
-                 std::strerror(input->systemError()));
+    PrintMessage(o.input + ": cannot read the file: " + std::strerror(input->systemError()));
     return kExitBadInput;
   }
   if (!output.Error().empty() || !output.Finish()) {
-    std::fprintf(stderr, "tarkon-cli: %s\n", output.Error().c_str());
+    PrintMessage(output.Error());
     return kExitOutputFailed;
   }
   if (delivered.reportsFailed) return kExitOutputFailed;
@@ -393,12 +412,10 @@ int RunBatchCommand(const std::vector<std::string>& args) {
   const BatchOptions o = ParseBatchOptions(args);
   try {
     return RunBatch(o);
-  } catch (const std::bad_alloc&) {
-    // Whatever was written is in the temporary, which goes with the writer.
-    std::fprintf(stderr, "tarkon-cli: batch: out of memory; nothing was written\n");
-    return kExitOutputFailed;
   } catch (const std::system_error& e) {
-    std::fprintf(stderr, "tarkon-cli: batch: %s; nothing was written\n", e.what());
+    // Threads that cannot be started: the rows written so far are in the
+    // temporary, which goes with the writer.
+    PrintMessage(std::string("batch: cannot run: ") + e.what() + "; nothing was written");
     return kExitOutputFailed;
   }
 }

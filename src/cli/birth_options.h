@@ -1,6 +1,7 @@
-// The birth and transit options of the command line, turned into the entered
-// fields of a chart record. Every field not given takes the value a new chart
-// would have: the present moment, the main place, the default options.
+// The birth and transit options of the command line (and the columns of a
+// batch table), turned into the entered fields of a chart record. Every field
+// not given takes the value a new chart would have: the present moment, the
+// main place, the default options.
 #pragma once
 
 #include <optional>
@@ -8,35 +9,44 @@
 #include <vector>
 
 #include "chart/chart_record.h"
+#include "cli/option_parser.h"
 #include "document/app_settings.h"
 #include "document/clock.h"
 
 namespace tarkon {
 
-// The options after the command name (UTF-8 arguments), applied to a new
-// chart of the clock's present moment (NewChartFields), whose fields stand
-// for every option not given. Throws UsageError naming the
-// option and its allowed range. Options it does not know are returned in
-// `rest` in order, for the command to handle.
-CTKDoc ChartFromOptions(const std::vector<std::string>& args, const AppSettings& defaults, const Clock& clock,
-                        std::vector<std::string>& rest);
-
-// One-line help of the birth and transit options.
-std::string BirthOptionsHelp();
-
-// The pieces other commands share, each throwing UsageError that names
-// `option` and what it accepts.
-// An atlas row by its name (UTF-8), in `region` when given; a name found in
-// several regions needs the region (the message lists them).
-struct AtlasRowRef {
-  int region = 0;
-  int row = 0;
+// The options of a moment and of a place as given (UTF-8), before they are
+// checked against each other.
+struct MomentOptions {
+  std::optional<std::string> date, time;
+  bool bc = false, dst = false, lmt = false;
+  bool autoZone = false;  // zone, DST and LMT from the clock history of the atlas place
+  bool operator==(const MomentOptions&) const = default;
 };
-AtlasRowRef FindAtlasRow(const std::string& option, const std::string& utf8Name, std::optional<int> region);
-// A whole number from lo to hi.
-long ParseIntegerOption(const std::string& option, const std::string& text, long lo, long hi);
-// DD.MM.YYYY into day, month and year; HH:MM:SS or HH:MM into the clock time.
-void ApplyDateOption(const std::string& option, const std::string& text, MomentRecord& moment);
-void ApplyTimeOption(const std::string& option, const std::string& text, MomentRecord& moment);
+
+struct PlaceOptions {
+  std::optional<std::string> lat, lon, zone, place, region, atlas;
+  bool operator==(const PlaceOptions&) const = default;
+};
+
+struct BirthOptions {
+  MomentOptions natalMoment, transitMoment;
+  PlaceOptions natalPlace, transitPlace;
+  std::optional<std::string> surname, given, sex, socionic, ayanamsa, yearKind, number, notes;
+  std::optional<std::string> transitTitle, transitInterval;
+  bool operator==(const BirthOptions&) const = default;
+};
+
+// The rows of the birth and transit options, appended to `table`, each
+// storing into `into`.
+void AddBirthOptions(std::vector<Option>& table, BirthOptions& into);
+
+// The options applied to a new chart of the clock's present moment
+// (NewChartFields), whose fields stand for every option not given. Throws
+// UsageError naming the option and its allowed range.
+CTKDoc ChartFromBirthOptions(const BirthOptions& options, const AppSettings& defaults, const Clock& clock);
+
+// Help of the birth and transit options.
+std::string BirthOptionsHelp();
 
 }  // namespace tarkon

@@ -1,12 +1,6 @@
 #include "cli/chart_source.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-
-#include "chart/chart_file.h"
-#include "cli/birth_options.h"
+#include "cli/option_numbers.h"
 #include "cli/usage_error.h"
 #include "document/app_settings.h"
 #include "document/chart_file_io.h"
@@ -16,9 +10,21 @@
 #include "document/solar_return.h"
 #include "document/transit_commands.h"
 #include "text/format.h"
+#include "text/message_text.h"
 
 namespace tarkon {
 namespace {
+
+// The year of --solar-return, 1..9999 (BC with --transit-bc).
+std::optional<long> SolarReturnYear(const ChartSource& source) {
+  if (!source.solarReturn) return std::nullopt;
+  const std::optional<long> year = ReadWholeNumber(*source.solarReturn);
+  if (!year || *year < 1 || *year > 9999) {
+    throw UsageError("--solar-return: expected a year from 1 to 9999 (BC with --transit-bc), got " +
+                     QuotedForMessage(*source.solarReturn));
+  }
+  return year;
+}
 
 // The transit commands of the command line, on a computed chart: the present
 // moment at the main place, or the solar return of a year at the transit place.
@@ -45,57 +51,38 @@ void ApplyTransitCommand(CTKDoc& doc, const SettingsStore& settings, bool transi
 
 }  // namespace
 
-CTKDoc ChartFromCommandLine(const std::vector<std::string>& args, SettingsStore& settings, bool advanceCounter,
-                            std::vector<std::string>& rest) {
-  std::vector<std::string> others;
-  std::string file;
-  bool transitNow = false;
-  std::optional<long> solarReturnYear;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--file") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError("--file: the chart file name is missing");
-      file = args[++i];
-    } else if (args[i] == "--transit-now") {
-      transitNow = true;
-    } else if (args[i] == "--solar-return") {
-      if (i + 1 >= args.size()) throw UsageError("--solar-return: the year is missing");
-      char* end = nullptr;
-      const long year = std::strtol(args[i + 1].c_str(), &end, 10);
-      if (args[i + 1].empty() || *end != '\0' || year < 1 || year > 9999) {
-        throw UsageError("--solar-return: expected a year from 1 to 9999 (BC with --transit-bc), got \"" + args[i + 1] +
-                         "\"");
-      }
-      solarReturnYear = year;
-      ++i;
-    } else {
-      others.push_back(args[i]);
-    }
-  }
-  if (transitNow && solarReturnYear) throw UsageError("--transit-now and --solar-return exclude each other");
-  const bool transitBc = std::find(others.begin(), others.end(), "--transit-bc") != others.end();
+void AddChartSourceOptions(std::vector<Option>& table, ChartSource& into) {
+  AddBirthOptions(table, into.birth);
+  table.insert(table.end(), {
+                                NonEmptyValue("--file", into.file, "the chart file name"),
+                                Flag("--transit-now", into.transitNow),
+                                Option{.name = "--solar-return", .value = &into.solarReturn, .missing = "the year"},
+                            });
+}
 
-  if (!file.empty()) {
+CTKDoc ChartFromSource(const ChartSource& source, SettingsStore& settings) {
+  const std::optional<long> solarReturnYear = SolarReturnYear(source);
+  if (source.transitNow && solarReturnYear) throw UsageError("--transit-now and --solar-return exclude each other");
+
+  if (source.file) {
     // A chart file holds the whole entered chart; options beside it would
     // silently change it, so they are refused.
-    std::vector<std::string> unused;
-    ChartFromOptions(others, DefaultAppSettings(), StoppedClock(0), unused);
-    if (unused.size() != others.size()) {
+    if (source.birth != BirthOptions{}) {
       throw UsageError("--file: birth and transit options cannot be combined with a chart file");
     }
     CTKDoc doc;
     std::string error;
-    if (!LoadChartFile(file, doc, settings, error)) throw UsageError(error);
-    rest = others;
-    ApplyTransitCommand(doc, settings, transitNow, solarReturnYear, false);
+    if (!LoadChartFile(*source.file, doc, settings, error)) throw UsageError(error);
+    ApplyTransitCommand(doc, settings, source.transitNow, solarReturnYear, false);
     return doc;
   }
 
-  CTKDoc doc = ChartFromOptions(others, LoadAppSettings(settings), SystemClock(), rest);
-  const bool numbered = std::find(others.begin(), others.end(), "--number") != others.end();
-  if (advanceCounter && !numbered) doc.chartNumber = NextChartNumber(settings);
+  CTKDoc doc = ChartFromBirthOptions(source.birth, LoadAppSettings(settings), SystemClock());
   ComputeChart(doc);
-  ApplyTransitCommand(doc, settings, transitNow, solarReturnYear, transitBc);
+  ApplyTransitCommand(doc, settings, source.transitNow, solarReturnYear, source.birth.transitMoment.bc);
   return doc;
 }
+
+bool TakesNextChartNumber(const ChartSource& source) { return !source.file && !source.birth.number; }
 
 }  // namespace tarkon

@@ -2,12 +2,14 @@
 
 #include <QGuiApplication>
 #include <clocale>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "cli/chart_source.h"
+#include "cli/option_numbers.h"
+#include "cli/option_parser.h"
 #include "cli/output_file.h"
 #include "cli/usage_error.h"
 #include "document/clock.h"
@@ -16,6 +18,7 @@
 #include "qt/page_render.h"
 #include "qt/qt_settings_store.h"
 #include "text/format.h"
+#include "text/message_text.h"
 
 namespace tarkon {
 namespace {
@@ -46,49 +49,51 @@ std::optional<PageFileFormat> FormatOfFileName(const std::string& path) {
 }
 
 int ParsePage(const std::string& text) {
-  char* end = nullptr;
-  const long page = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || page < 0 || page >= kPageCount) {
+  const std::optional<long> page = ReadWholeNumber(text);
+  if (!page || *page < 0 || *page >= kPageCount) {
     throw UsageError(
         Format("--page: expected a page from 0 to %d (0 circular, 1 South Indian, 2 North Indian, "
-               "3..14 divisional pages), got \"%s\"",
-               kPageCount - 1, text.c_str()));
+               "3..14 divisional pages), got %s",
+               kPageCount - 1, QuotedForMessage(text).c_str()));
   }
-  return static_cast<int>(page);
+  return static_cast<int>(*page);
 }
 
 double ParseScale(const std::string& text) {
-  char* end = nullptr;
-  const double scale = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !std::isfinite(scale) || scale < kMinScale || scale > kMaxScale) {
-    throw UsageError(Format("--scale: expected a scale from %g to %g, got \"%s\"", kMinScale, kMaxScale, text.c_str()));
+  const std::optional<double> scale = ReadDecimalNumber(text);
+  if (!scale || *scale < kMinScale || *scale > kMaxScale) {
+    throw UsageError(Format("--scale: expected a scale from %g to %g, got %s", kMinScale, kMaxScale,
+                            QuotedForMessage(text).c_str()));
   }
-  return scale;
+  return *scale;
 }
 
-// Takes the draw command's own options out of `args`; the rest describe the chart.
-DrawOptions TakeDrawOptions(const std::vector<std::string>& args, std::vector<std::string>& chartArgs) {
+// The draw command's own options as given.
+struct DrawValues {
+  std::optional<std::string> page, format, out, scale;
+};
+
+void AddDrawOptions(std::vector<Option>& table, DrawValues& into) {
+  table.insert(table.end(), {
+                                NonEmptyValue("--page", into.page),
+                                NonEmptyValue("--format", into.format),
+                                NonEmptyValue("--out", into.out),
+                                NonEmptyValue("--scale", into.scale),
+                            });
+}
+
+// The page, format, file and scale of the values given.
+DrawOptions CheckDrawOptions(const DrawValues& values) {
   DrawOptions options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg != "--page" && arg != "--format" && arg != "--out" && arg != "--scale") {
-      chartArgs.push_back(arg);
-      continue;
-    }
-    if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError(arg + ": a value is missing");
-    const std::string& value = args[++i];
-    if (arg == "--page") {
-      options.page = ParsePage(value);
-    } else if (arg == "--format") {
-      options.format = FormatNamed(value);
-      if (!options.format) throw UsageError("--format: expected svg, png or pdf, got \"" + value + "\"");
-    } else if (arg == "--out") {
-      options.out = value;
-    } else {
-      options.scale = ParseScale(value);
-    }
+  if (values.page) options.page = ParsePage(*values.page);
+  if (values.format) {
+    options.format = FormatNamed(*values.format);
+    if (!options.format)
+      throw UsageError("--format: expected svg, png or pdf, got " + QuotedForMessage(*values.format));
   }
-  if (options.out.empty()) throw UsageError("draw: --out FILE is missing (where to write the page)");
+  if (values.scale) options.scale = ParseScale(*values.scale);
+  if (!values.out) throw UsageError("draw: --out FILE is missing (where to write the page)");
+  options.out = *values.out;
   if (!options.format) options.format = FormatOfFileName(options.out);
   if (!options.format) {
     throw UsageError("--format: expected svg, png or pdf (the name of --out does not end in one of them)");
@@ -117,13 +122,16 @@ std::string DrawCommandHelp() {
 }
 
 int RunDrawCommand(const std::vector<std::string>& args) {
-  std::vector<std::string> chartArgs;
-  const DrawOptions options = TakeDrawOptions(args, chartArgs);
+  ChartSource source;
+  DrawValues values;
+  CommandLine line{"draw"};
+  AddChartSourceOptions(line.options, source);
+  AddDrawOptions(line.options, values);
+  ReadOptions(args, line);
+  const DrawOptions options = CheckDrawOptions(values);
 
   const auto settings = OpenProgramSettings();
-  std::vector<std::string> rest;
-  const CTKDoc doc = ChartFromCommandLine(chartArgs, *settings, /*advanceCounter=*/false, rest);
-  if (!rest.empty()) throw UsageError(rest.front() + ": unknown option of the draw command (see --help)");
+  const CTKDoc doc = ChartFromSource(source, *settings);
 
   // Drawing needs a Qt application but no display.
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
@@ -137,13 +145,13 @@ int RunDrawCommand(const std::vector<std::string>& args) {
   const QByteArray bytes =
       RenderPageFile(doc, options.page, CreationStamp(doc, SystemClock()), *options.format, options.scale);
   if (bytes.isEmpty()) {
-    std::fprintf(stderr, "tarkon-cli: the page could not be drawn\n");
+    PrintMessage("the page could not be drawn");
     return kExitOutputFailed;
   }
   const std::string error =
       WriteFileWhole(options.out, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
   if (!error.empty()) {
-    std::fprintf(stderr, "tarkon-cli: %s\n", error.c_str());
+    PrintMessage(error);
     return kExitOutputFailed;
   }
   return kExitDone;

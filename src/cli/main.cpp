@@ -1,7 +1,7 @@
 // tarkon-cli: the chart engine and its reports without a window.
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "cli/chart_source.h"
 #include "cli/chart_table.h"
 #include "cli/draw_command.h"
+#include "cli/option_parser.h"
 #include "cli/output_file.h"
 #include "cli/places_command.h"
 #include "cli/report_command.h"
@@ -20,8 +21,12 @@
 #include "cli/zone_command.h"
 #include "document/chart_file_io.h"
 #include "document/chart_pipeline.h"
+#include "document/new_chart.h"
+#include "jyotish/panchanga_json.h"
 #include "qt/qt_settings_store.h"
+#include "text/message_text.h"
 #include "text/save_interrupts.h"
+#include "text/whole_file_writer.h"
 
 namespace tarkon {
 namespace {
@@ -76,19 +81,18 @@ std::string HelpText() {
 }
 
 int RunChart(const std::vector<std::string>& args) {
-  const auto settings = OpenProgramSettings();
-  std::vector<std::string> rest;
-  const CTKDoc doc = ChartFromCommandLine(args, *settings, /*advanceCounter=*/false, rest);
+  ChartSource source;
   bool json = false;
-  for (const auto& arg : rest) {
-    if (arg == "--json")
-      json = true;
-    else
-      throw UsageError(arg + ": unknown option of the chart command (see --help)");
-  }
-  const std::string out = json ? ChartToJson(doc) + "\n" : ChartTable(doc);
+  CommandLine line{"chart"};
+  AddChartSourceOptions(line.options, source);
+  line.options.push_back(Flag("--json", json));
+  ReadOptions(args, line);
+
+  const auto settings = OpenProgramSettings();
+  const CTKDoc doc = ChartFromSource(source, *settings);
+  const std::string out = json ? ChartToJsonWithPanchanga(doc) + "\n" : ChartTable(doc);
   if (!WriteAll(out)) {
-    std::fprintf(stderr, "tarkon-cli: the output could not be written\n");
+    PrintMessage("the output could not be written");
     return kExitOutputFailed;
   }
   return kExitDone;
@@ -96,27 +100,46 @@ int RunChart(const std::vector<std::string>& args) {
 
 // A new chart (the next chart number) or a loaded one, computed and saved.
 int RunNew(const std::vector<std::string>& args) {
+  ChartSource source;
+  std::optional<std::string> target;
+  CommandLine line{"new"};
+  AddChartSourceOptions(line.options, source);
+  line.options.push_back(NonEmptyValue("--save", target, "the chart file name"));
+  ReadOptions(args, line);
+  if (!target) throw UsageError("new: --save F.ast is missing (where to save the chart)");
+
   const auto settings = OpenProgramSettings();
-  std::vector<std::string> rest;
-  std::string target;
-  std::vector<std::string> chartArgs;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--save") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError("--save: the chart file name is missing");
-      target = args[++i];
-    } else {
-      chartArgs.push_back(args[i]);
-    }
+  CTKDoc doc = ChartFromSource(source, *settings);
+  std::optional<SaveFailure> failure;
+  if (TakesNextChartNumber(source)) {
+    // The number is taken under the settings' lock and kept only when the
+    // chart is saved with it: a failed save uses no number.
+    TakeNextChartNumber(*settings, [&](int number) {
+      doc.chartNumber = number;
+      ComputeChart(doc);  // the status line names the number
+      failure = SaveChartFile(*target, doc);
+      return !failure;
+    });
+  } else {
+    failure = SaveChartFile(*target, doc);
   }
-  if (target.empty()) throw UsageError("new: --save F.ast is missing (where to save the chart)");
-  const bool fromFile = std::find(chartArgs.begin(), chartArgs.end(), "--file") != chartArgs.end();
-  const CTKDoc doc = ChartFromCommandLine(chartArgs, *settings, /*advanceCounter=*/!fromFile, rest);
-  if (!rest.empty()) throw UsageError(rest.front() + ": unknown option of the new command (see --help)");
-  if (const auto failure = SaveChartFile(target, doc)) {
-    std::fprintf(stderr, "tarkon-cli: %s\n", DescribeSaveFailure(target, *failure).c_str());
+  if (failure) {
+    PrintMessage(DescribeSaveFailure(*target, *failure));
     return kExitOutputFailed;
   }
   return kExitDone;
+}
+
+int RunCommand(const std::string& command, const std::vector<std::string>& args) {
+  if (command == "chart") return RunChart(args);
+  if (command == "report") return RunReportCommand(args);
+  if (command == "new") return RunNew(args);
+  if (command == "batch") return RunBatchCommand(args);
+  if (command == "draw") return RunDrawCommand(args);
+  if (command == "zone") return RunZoneCommand(args);
+  if (command == "places") return RunPlacesCommand(args);
+  throw UsageError(EscapedForMessage(command, kMessageValueLength) +
+                   ": unknown command (the commands are: chart, report, new, draw, batch, zone, places)");
 }
 
 int Run(int argc, char** argv) {
@@ -129,19 +152,11 @@ int Run(int argc, char** argv) {
     }
     return WriteAll(help) ? kExitDone : kExitOutputFailed;
   }
-  const std::string command = args[0];
-  args.erase(args.begin());
-  for (const auto& arg : args) {
-    if (arg == "--help" || arg == "-h") return WriteAll(HelpText()) ? 0 : 1;
+  try {
+    return RunCommand(args[0], {args.begin() + 1, args.end()});
+  } catch (const HelpRequested&) {
+    return WriteAll(HelpText()) ? kExitDone : kExitOutputFailed;
   }
-  if (command == "chart") return RunChart(args);
-  if (command == "report") return RunReportCommand(args);
-  if (command == "new") return RunNew(args);
-  if (command == "batch") return RunBatchCommand(args);
-  if (command == "draw") return RunDrawCommand(args);
-  if (command == "zone") return RunZoneCommand(args);
-  if (command == "places") return RunPlacesCommand(args);
-  throw UsageError(command + ": unknown command (the commands are: chart, report, new, draw, batch, zone, places)");
 }
 
 }  // namespace
@@ -152,7 +167,11 @@ int main(int argc, char** argv) {
   try {
     return tarkon::Run(argc, argv);
   } catch (const tarkon::UsageError& e) {
-    std::fprintf(stderr, "tarkon-cli: %s\n", e.what());
+    tarkon::PrintMessage(e.what());
     return tarkon::kExitBadInput;
+  } catch (const std::bad_alloc&) {
+    // Whatever was being saved is not: the one writer renames only a whole file.
+    std::fputs("tarkon-cli: out of memory; nothing was written\n", stderr);
+    return tarkon::kExitOutputFailed;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "text/message_text.h"
 #include "text/whole_file_writer.h"
 
 namespace tarkon {
@@ -14,6 +15,10 @@ std::string WriteFileWhole(const std::string& path, const std::string& bytes) {
 bool WriteStdout(const std::string& bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) return false;
   return std::fflush(stdout) == 0;
+}
+
+void PrintMessage(const std::string& message) {
+  std::fprintf(stderr, "tarkon-cli: %s\n", EscapedForMessage(message).c_str());
 }
 
 }  // namespace tarkon

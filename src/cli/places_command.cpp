@@ -6,19 +6,23 @@
 #include "chart/world_atlas_search.h"
 #include "chart/world_place.h"
 #include "chart/zone_at_instant.h"
-#include "cli/birth_options.h"
+#include "cli/option_numbers.h"
+#include "cli/option_parser.h"
 #include "cli/output_file.h"
 #include "cli/usage_error.h"
 #include "cli/world_place_options.h"
 #include "text/cp1251.h"
 #include "text/format.h"
 #include "text/json_writer.h"
+#include "text/message_text.h"
 
 namespace tarkon {
 namespace {
 
 constexpr long kDefaultLimit = 10;
 constexpr long kMaxLimit = 1000;
+// Names are counted here, so two words typed without quotes get a message of their own.
+constexpr std::size_t kMaxOperands = 64;
 
 struct PlacesOptions {
   std::string query;  // Windows-1251
@@ -29,30 +33,24 @@ struct PlacesOptions {
 
 PlacesOptions ParseOptions(const std::vector<std::string>& args) {
   PlacesOptions o;
-  std::optional<std::string> query;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--json") {
-      o.json = true;
-      continue;
-    }
-    const bool takesValue = arg == "--limit" || arg == "--country" || arg == "--state";
-    if (takesValue) {
-      if (i + 1 >= args.size()) throw UsageError(arg + ": a value is missing");
-      const std::string& value = args[++i];
-      if (arg == "--limit") o.limit = ParseIntegerOption(arg, value, 1, kMaxLimit);
-      if (arg == "--country") o.country = value;
-      if (arg == "--state") o.state = value;
-      continue;
-    }
-    if (arg.rfind("--", 0) == 0) throw UsageError(arg + ": unknown option of the places command (see --help)");
-    if (query)
-      throw UsageError("places: one name to look for, in quotes if it has spaces (got \"" + *query + "\" and \"" + arg +
-                       "\")");
-    query = arg;
+  std::optional<std::string> limit;
+  std::vector<std::string> operands;
+  ReadOptions(args, CommandLine{"places",
+                                {
+                                    Value("--limit", limit),
+                                    Value("--country", o.country),
+                                    Value("--state", o.state),
+                                    Flag("--json", o.json),
+                                },
+                                &operands,
+                                kMaxOperands});
+  if (operands.empty()) throw UsageError("places: the name to look for is missing (tarkon-cli places NAME)");
+  if (operands.size() > 1) {
+    throw UsageError("places: one name to look for, in quotes if it has spaces (got " + QuotedForMessage(operands[0]) +
+                     " and " + QuotedForMessage(operands[1]) + ")");
   }
-  if (!query) throw UsageError("places: the name to look for is missing (tarkon-cli places NAME)");
-  o.query = WorldPlaceNameOption("places", *query);
+  if (limit) o.limit = ParseIntegerOption("--limit", *limit, 1, kMaxLimit);
+  o.query = WorldPlaceNameOption("places", operands.front());
   return o;
 }
 

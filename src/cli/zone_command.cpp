@@ -5,11 +5,14 @@
 
 #include "chart/atlas.h"
 #include "chart/zone_history.h"
-#include "cli/birth_options.h"
+#include "cli/option_numbers.h"
+#include "cli/option_parser.h"
+#include "cli/option_values.h"
 #include "cli/output_file.h"
 #include "cli/usage_error.h"
 #include "text/cp1251.h"
 #include "text/format.h"
+#include "text/message_text.h"
 
 namespace tarkon {
 namespace {
@@ -26,47 +29,49 @@ std::string Variant(const char* label, const ClockRule& rule, const ZoneChoices&
 
 }  // namespace
 
-std::string ZoneReport(const std::vector<std::string>& args, const Clock& clock) {
-  std::optional<std::string> atlas, region, timeZone;
-  MomentRecord moment;
-  SetMomentToClock(clock, clock.Now(), moment);
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--bc") {
-      moment.bc = 1;
-      continue;
-    }
-    const bool takesValue =
-        arg == "--atlas" || arg == "--region" || arg == "--tz" || arg == "--date" || arg == "--time";
-    if (!takesValue) throw UsageError(arg + ": unknown option of the zone command (see --help)");
-    if (i + 1 >= args.size()) throw UsageError(arg + ": a value is missing");
-    const std::string& value = args[++i];
-    if (arg == "--atlas") atlas = value;
-    if (arg == "--region") region = value;
-    if (arg == "--tz") timeZone = value;
-    if (arg == "--date") ApplyDateOption(arg, value, moment);
-    if (arg == "--time") ApplyTimeOption(arg, value, moment);
-  }
-  if (atlas.has_value() == timeZone.has_value()) {
+namespace {
+
+// The zone command's options as given.
+struct ZoneValues {
+  std::optional<std::string> atlas, region, timeZone, date, time;
+  bool bc = false;
+};
+
+ZoneValues ReadZoneOptions(const std::vector<std::string>& args) {
+  ZoneValues v;
+  ReadOptions(args, CommandLine{"zone",
+                                {
+                                    Value("--atlas", v.atlas),
+                                    Value("--region", v.region),
+                                    Value("--tz", v.timeZone),
+                                    Value("--date", v.date),
+                                    Value("--time", v.time),
+                                    Flag("--bc", v.bc),
+                                }});
+  if (v.atlas.has_value() == v.timeZone.has_value()) {
     throw UsageError("zone: give the place as --atlas NAME [--region N] or the region as --tz AREA/CITY");
   }
-  if (region && !atlas) throw UsageError("--region: only with --atlas");
+  if (v.region && !v.atlas) throw UsageError("--region: only with --atlas");
+  return v;
+}
 
-  std::string out;  // Windows-1251 until the end
+// The clock history of the place or region the options name, and for an
+// atlas place the line that names it (Windows-1251).
+ZoneHistory LookUpZone(const ZoneValues& v, const MomentRecord& moment, std::string& placeLine) {
   ZoneHistory h;
-  if (atlas) {
+  if (v.atlas) {
     const std::optional<int> inRegion =
-        region ? std::optional<int>(static_cast<int>(ParseIntegerOption("--region", *region, 0, 9))) : std::nullopt;
-    const AtlasRowRef row = FindAtlasRow("--atlas", *atlas, inRegion);
+        v.region ? std::optional<int>(static_cast<int>(ParseIntegerOption("--region", *v.region, 0, 9))) : std::nullopt;
+    const AtlasRowRef row = FindAtlasRow("--atlas", *v.atlas, inRegion);
     h = LookUpAtlasZoneHistory(row.region, row.row, moment);
     if (h.error == ZoneLookupError::kNoTimeZone) {
-      throw UsageError("--atlas: the atlas place \"" + *atlas + "\" has no time-zone region");
+      throw UsageError("--atlas: the atlas place " + QuotedForMessage(*v.atlas) + " has no time-zone region");
     }
-    out += "Место: " + RegionRow(row.region, row.row).name + " (" + RegionName(row.region) + ")\n";
+    placeLine = "Место: " + RegionRow(row.region, row.row).name + " (" + RegionName(row.region) + ")\n";
   } else {
-    h = LookUpZoneHistory(*timeZone, moment);
+    h = LookUpZoneHistory(*v.timeZone, moment);
     if (h.error == ZoneLookupError::kNoTimeZone || h.error == ZoneLookupError::kUnknownTimeZone) {
-      throw UsageError("--tz: the time-zone database has no region \"" + *timeZone + "\"");
+      throw UsageError("--tz: the time-zone database has no region " + QuotedForMessage(*v.timeZone));
     }
   }
   if (h.error == ZoneLookupError::kUnknownTimeZone) {
@@ -75,6 +80,21 @@ std::string ZoneReport(const std::vector<std::string>& args, const Clock& clock)
   if (h.error == ZoneLookupError::kNoDatabase) {
     throw UsageError("zone: the time-zone database is not installed (tzdata, /usr/share/zoneinfo)");
   }
+  return h;
+}
+
+}  // namespace
+
+std::string ZoneReport(const std::vector<std::string>& args, const Clock& clock) {
+  const ZoneValues v = ReadZoneOptions(args);
+  MomentRecord moment;
+  SetMomentToClock(clock, clock.Now(), moment);
+  if (v.bc) moment.bc = 1;
+  if (v.date) ApplyDateOption("--date", *v.date, moment);
+  if (v.time) ApplyTimeOption("--time", *v.time, moment);
+
+  std::string out;  // Windows-1251 until the end
+  const ZoneHistory h = LookUpZone(v, moment, out);
   const std::string version = TimeZoneDatabaseVersion();
   out += "Пояс: " + h.timeZone + (version.empty() ? "" : " (tzdata " + version + ")") + "\n";
   out += Format("Дата и время: %02d.%02d.%d%s %02d:%02d:%02d\n", moment.day, moment.month, moment.year,
@@ -97,7 +117,7 @@ std::string ZoneReport(const std::vector<std::string>& args, const Clock& clock)
 int RunZoneCommand(const std::vector<std::string>& args) {
   const std::string report = ZoneReport(args, SystemClock());
   if (!WriteStdout(report)) {
-    std::fprintf(stderr, "tarkon-cli: the output could not be written\n");
+    PrintMessage("the output could not be written");
     return kExitOutputFailed;
   }
   return kExitDone;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/ayanamsa.h"
 #include "document/new_chart.h"
 #include "jyotish/position_text.h"
 #include "text/format.h"
@@ -33,7 +34,7 @@ ChartEntryForm CopyInChart(const CTKDoc& doc) {
   form.sex = ListIndex(doc.sex, 3);
   form.socionic = ListIndex(doc.socionicType, 17);
   form.notes = doc.notes;
-  form.ayanamsa = ListIndex(doc.ayanamsaKind, 3);
+  form.ayanamsa = ListIndex(doc.ayanamsaKind, kAyanamsaCount);
   form.yearKind = ListIndex(doc.yearKind, 3);
   form.chartNumber = Format("%d", doc.chartNumber);
   form.surnameLimit = std::max(kNameLengthLimit, doc.surname.size());
@@ -65,7 +66,7 @@ std::optional<EntryError> CopyBack(const ChartEntryForm& form, CTKDoc& doc, cons
   // as: no sex, no socionic type, the Lahiri ayanamsa, the 360-day year.
   doc.sex = FromList(form.sex, 3, doc.sex, 3, 0);
   doc.socionicType = FromList(form.socionic, 17, doc.socionicType, 17, 0);
-  doc.ayanamsaKind = FromList(form.ayanamsa, 3, doc.ayanamsaKind, 11, 1);
+  doc.ayanamsaKind = FromList(form.ayanamsa, kAyanamsaCount, doc.ayanamsaKind, kAyanamsaCount, 1);
   doc.yearKind = FromList(form.yearKind, 3, doc.yearKind, 3, 1);
   doc.chartNumber = static_cast<int32_t>(*ReadInteger(form.chartNumber, 0, kMaxChartNumber));
   doc.notes = form.notes;

@@ -25,7 +25,7 @@ struct ChartEntryForm {
   int sex = 0;       // 0 "Без пола", 1 "Мужчина", 2 "Женщина"
   int socionic = 0;  // 0 "Нет данных", 1..16
   std::string notes;
-  int ayanamsa = 0;  // 0..2 of the offered kinds
+  int ayanamsa = 0;  // 0..10, every kind the engine computes
   int yearKind = 0;  // 0..2
   std::string chartNumber;
   // Text limits. The written limits apply to what the user types; a text the

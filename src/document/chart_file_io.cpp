@@ -13,7 +13,7 @@ std::optional<SaveFailure> SaveChartFile(const std::string& path, const CTKDoc& 
   return WriteWholeFile(path, SaveChartBytes(doc), ExistingTarget::kReplace, writer);
 }
 
-std::optional<ChartOpenFailure> OpenChartFile(const std::string& path, CTKDoc& doc, const SettingsStore& settings) {
+std::optional<ChartOpenFailure> ReadChartFile(const std::string& path, CTKDoc& doc) {
   const FileRead read = ReadRegularFile(path, kMaxReadFileBytes);
   switch (read.failure) {
     case FileReadFailure::kNone: break;
@@ -21,9 +21,14 @@ std::optional<ChartOpenFailure> OpenChartFile(const std::string& path, CTKDoc& d
     case FileReadFailure::kNotRegular: return ChartOpenFailure{ChartOpenStep::kNotAFile, 0, {}};
     case FileReadFailure::kTooLarge: return ChartOpenFailure{ChartOpenStep::kTooLarge, 0, {}};
   }
-  CTKDoc fresh;
   std::string why;
-  if (!LoadChartBytes(read.bytes, fresh, why)) return ChartOpenFailure{ChartOpenStep::kDamaged, 0, why};
+  if (!LoadChartBytes(read.bytes, doc, why)) return ChartOpenFailure{ChartOpenStep::kDamaged, 0, why};
+  return std::nullopt;
+}
+
+std::optional<ChartOpenFailure> OpenChartFile(const std::string& path, CTKDoc& doc, const SettingsStore& settings) {
+  CTKDoc fresh;
+  if (auto failure = ReadChartFile(path, fresh)) return failure;
   fresh.zoom = LoadAppSettings(settings).zoom;
   ComputeChart(fresh);
   doc = std::move(fresh);

@@ -30,9 +30,12 @@ struct ChartOpenFailure {
   std::string detail;
 };
 
-// Reads and checks the file (a regular file of at most kMaxReadFileBytes),
-// sets `zoom` from the setting "Zoom" and runs ComputeChart. On failure
-// `doc` is untouched.
+// Reads and checks the file (a regular file of at most kMaxReadFileBytes)
+// into the entered fields of `doc`; nothing is computed. On failure `doc` is
+// untouched.
+std::optional<ChartOpenFailure> ReadChartFile(const std::string& path, CTKDoc& doc);
+
+// ReadChartFile, then `zoom` from the setting "Zoom" and ComputeChart.
 std::optional<ChartOpenFailure> OpenChartFile(const std::string& path, CTKDoc& doc, const SettingsStore& settings);
 
 // The command line's wording of a failure, naming the file.

@@ -17,7 +17,7 @@ namespace {
 class Run {
  public:
   explicit Run(const OrderedBatch& batch)
-      : batch_(batch), window_(std::max<std::size_t>(batch.window, 1)), done_(window_, false) {}
+      : batch_(batch), window_(std::max<std::size_t>(batch.window, 1)), done_(window_, false), weights_(window_, 0) {}
 
   std::size_t Go() {
     std::vector<std::thread> workers;
@@ -44,7 +44,10 @@ class Run {
       std::size_t slot;
       {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return stopped_ || read_ - delivered_ < window_; });
+        changed_.wait(lock, [this] {
+          return stopped_ ||
+                 (read_ - delivered_ < window_ && (!batch_.weight || weight_ < batch_.budget || read_ == delivered_));
+        });
         if (stopped_) break;
         slot = read_ % window_;
       }
@@ -56,8 +59,11 @@ class Run {
         Stop(std::current_exception());
         break;
       }
+      const std::size_t weight = more && batch_.weight ? batch_.weight(slot) : 0;
       std::lock_guard lock(mutex_);
       if (!more) break;
+      weights_[slot] = weight;
+      weight_ += weight;
       ++read_;
       changed_.notify_all();
     }
@@ -120,6 +126,7 @@ class Run {
       }
       lock.lock();
       done_[slot] = false;
+      weight_ -= weights_[slot];
       ++delivered_;
       if (!go) Stop(error);
       changed_.notify_all();
@@ -131,7 +138,9 @@ class Run {
   const std::size_t window_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<bool> done_;  // by slot: computed, not yet delivered
+  std::vector<bool> done_;            // by slot: computed, not yet delivered
+  std::vector<std::size_t> weights_;  // by slot
+  std::size_t weight_ = 0;            // of the pieces in flight
   std::size_t read_ = 0, computing_ = 0, delivered_ = 0;
   bool inputDone_ = false, stopped_ = false, delivering_ = false;
   std::exception_ptr error_;

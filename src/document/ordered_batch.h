@@ -16,6 +16,11 @@ namespace tarkon {
 struct OrderedBatch {
   int jobs = 1;            // worker threads, at least one
   std::size_t window = 4;  // pieces read but not yet delivered, at most
+  // With `weight`, what the pieces read but not yet delivered may weigh
+  // together before reading waits (one piece is always let through): the
+  // bytes held stay bounded even when pieces are large.
+  std::function<std::size_t(std::size_t slot)> weight;
+  std::size_t budget = 0;
   // On the calling thread: fills the slot with the next piece of input;
   // false when the input is done (the slot is then unused).
   std::function<bool(std::size_t slot)> read;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "chart/chart_tables.h"
 #include "document/chart_pipeline.h"
 #include "document/new_chart.h"
 #include "document/solar_return.h"
@@ -10,6 +11,23 @@
 #include "text/format.h"
 
 namespace tarkon {
+namespace {
+
+// What "Главное место" wrote: the place as the next new chart will have it,
+// and the chart options that went with it.
+std::string MainPlaceSavedText(const AppSettings& settings) {
+  MomentRecord options;
+  options.dst = settings.dst;
+  options.lmt = settings.lmt;
+  std::string text = "Главное место сохранено: " + settings.mainPlaceName + ", " +
+                     FormatCoordinates(settings.mainPlace, options) + ".";
+  text += "\r\nНовые Карты и «Текущий Транзит» строятся теперь для этого места.";
+  text += "\r\nДля новых Карт сохранены также аянамса «" + std::string(AyanamsaName(settings.ayanamsa)) + "», «" +
+          YearKindName(settings.year) + "» и масштаб этой Карты" + (settings.bc != 0 ? "; их даты — BC." : ".");
+  return text;
+}
+
+}  // namespace
 
 TransitCommandResult CopyChartToBuffer(const CTKDoc& doc, ChartBuffer& buffer) {
   FillChartBuffer(doc, buffer);
@@ -33,7 +51,7 @@ TransitCommandResult TransitFromBuffer(CTKDoc& doc, const ChartBuffer& buffer, A
   doc.transitInterval = kDefaultTransitInterval;
   ComputeTransit(doc, ctx);
   result.modified = true;
-  result.statusText = " Transit from Bufer: " + FormatTransitDateTime(doc) + " " + FormatTransitCoordinates(doc);
+  result.statusText = " Транзит из Буфера: " + FormatTransitDateTime(doc) + " " + FormatTransitCoordinates(doc);
   return result;
 }
 
@@ -104,6 +122,7 @@ TransitCommandResult FinishTransitDialog(CTKDoc& doc, const TransitEntryForm& fo
     settings.year = doc.yearKind;
     settings.zoom = doc.zoom;
     SaveMainPlaceSettings(store, settings);
+    result.mainPlaceSaved = MainPlaceSavedText(settings);
   }
 
   if (form.transitKind == kSolarReturn) {

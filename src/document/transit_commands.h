@@ -29,6 +29,9 @@ struct TransitCommandResult {
   std::string statusText;
   // The transit dialog's first rejected field; the chart is then unchanged.
   std::optional<EntryError> error;
+  // After "Главное место" and OK: what the settings now hold, for the window
+  // to tell the user (CR LF between lines); empty otherwise.
+  std::string mainPlaceSaved;
 };
 
 // "З&анести Карту в Буфер": the chart's names, natal place and moment into

@@ -3,8 +3,10 @@
 // Coordinates are page units of 0.1 mm, x to the right and y upwards, the
 // origin at the top-left corner of the page (so every point of a page has
 // y <= 0). The page is 1980 x 2970 units. A uniform scale, the device and the
-// page font (Arial or Liberation Sans, cell height 40 units) belong to the
-// implementation. Texts are Windows-1251 bytes like every text of the core.
+// page font (Arial or Liberation Sans) belong to the implementation; texts are
+// set in the page font at a size given as its cell height (ascent + descent)
+// in page units, 40 (4 mm) unless a drawing routine sets it smaller to make a
+// text fit. Texts are Windows-1251 bytes like every text of the core.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +58,12 @@ enum class TextLayout {
   Left,     // one line, left-aligned, centred vertically
 };
 
+// The page font's size: its cell height of 40 units (4 mm).
+inline constexpr double kPageFontSize = 40;
+// The part of the page font's cell above the baseline: 1854 of the 2288
+// units of Arial's and Liberation Sans' cell.
+inline constexpr double kPageFontAscent = 1854.0 / 2288.0;
+
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 
@@ -90,8 +98,15 @@ class Canvas {
   // Text colour and the opaque background drawn behind every text.
   virtual void SetTextColour(Rgb colour) = 0;
   virtual void SetTextBackground(Rgb colour) = 0;
+  // The size of the texts drawn from now on, the cell height of the page
+  // font in page units (kPageFontSize when the canvas is made); returns the
+  // size it replaces.
+  virtual double SetTextSize(double size) = 0;
+  // The width in page units of `text` set on one line in the page font at
+  // `size`: what TextAt covers, and what a one-line layout centres or aligns.
+  virtual double TextWidth(std::string_view text, double size) const = 0;
 
-  // Text whose top-left corner is at p.
+  // Text whose top-left corner is at p; its cell reaches the text size below p.
   virtual void TextAt(Point p, std::string_view text) = 0;
   virtual void TextInBox(const Box& box, std::string_view text, TextLayout layout) = 0;
 };

@@ -7,6 +7,7 @@
 #include "draw/palette.h"
 #include "draw/panels.h"
 #include "draw/square_charts.h"
+#include "draw/text_fit.h"
 #include "draw/wheel.h"
 #include "jyotish/position_text.h"
 #include "text/format.h"
@@ -18,14 +19,32 @@ constexpr int kLastMode = kPageCount - 1;
 constexpr int kLastZoomStep = 13;
 constexpr double kZoomRatio = 1.122462049;  // the sixth root of 2: six steps double the scale
 
+// A text at a point, with the room it has up to `right`: the next text, the
+// edge of a wheel or of the page.
 struct PlacedText {
   Point at;
   const char* text;
+  double right;
 };
+
+// The page's right edge, which the texts in the right-hand column end before.
+constexpr double kRightEdge = kPageWidth;
+// The left-hand texts under the wheel end before the transit wheel's labels,
+// and those level with the wheel's lower rim before the rim: the syllable's
+// row meets it at x 431, the weekday's at 565.
+constexpr double kBeforeTransitWheel = 1170;
+constexpr double kSyllableRight = 430, kWeekdayRight = 560;
+// The chart number and the stamp end before the wheel's rim above their left.
+constexpr double kBeforeWheelTop = 350;
+
+// The transit wheel beside the natal one: its labels (out to 397 units from
+// its centre) keep clear of the natal wheel, of the transit data above it
+// and of the transit panel below it, and end inside the page.
+constexpr Point kTransitWheelTopLeft{1280, -1210};
 
 // The natal moment's local time of a sun event stored as UT.
 std::string NatalSunEventText(const CTKDoc& doc, double utMjd) {
-  return FormatSunEventTime(doc.natalMoment.zoneHours / 24 + utMjd);
+  return FormatSunEventTimeWithEra(doc.natalMoment.zoneHours / 24 + utMjd);
 }
 
 // The syllable of the pada the natal Moon stands in (108 padas of 3°20').
@@ -36,44 +55,45 @@ const char* MoonSyllable(const CTKDoc& doc) {
 void DrawCircularMainPage(Canvas& canvas, const CTKDoc& doc, std::string_view creationStamp) {
   const Pen pagePen = canvas.SelectPen(SolidPen(2, kNavy));
   DrawCircularChart(canvas, doc, Point{750, -750});
-  DrawSmallWheel(canvas, doc, 0, "ТРАНЗИТ", Point{1320, -1217});
+  DrawSmallWheel(canvas, doc, 0, "ТРАНЗИТ", kTransitWheelTopLeft);
 
   // The labels and values stand on the white page.
   canvas.SetTextBackground(kWhite);
   canvas.SetTextColour(kDarkRed);
   // clang-format off
   constexpr PlacedText kLabels[] = {
-      {{1400, -50}, "Данные Натальной Карты"}, {{1500, -870}, "Данные Транзита"},
-      {{50, -1400}, "Слог:"},                  {{50, -1450}, "День недели:"},
-      {{50, -1500}, "Аянамса:"},               {{50, -1550}, "Восход:"},
-      {{610, -1550}, "Закат:"},
+      {{1400, -50}, "Данные Натальной Карты", kRightEdge}, {{1500, -870}, "Данные Транзита", kRightEdge},
+      {{50, -1400}, "Слог:", 150},                         {{50, -1450}, "День недели:", 270},
+      {{50, -1500}, "Аянамса:", 240},                      {{50, -1550}, "Восход:", 240},
+      {{610, -1550}, "Закат:", 760},
   };
   // clang-format on
-  for (const PlacedText& label : kLabels) canvas.TextAt(label.at, label.text);
+  for (const PlacedText& label : kLabels) FittedTextAt(canvas, label.at, label.text, label.right);
 
   canvas.SetTextColour(kBlack);
   const struct {
     Point at;
     std::string text;
+    double right;
   } values[] = {
-      {{50, -50}, FormatChartNumber(doc)},
-      {{50, -100}, std::string(creationStamp)},
-      {{1400, -100}, doc.surname},
-      {{1400, -150}, doc.givenName},
-      {{1400, -200}, FormatBirthDateTime(doc)},
-      {{1400, -250}, doc.placeName},
-      {{1400, -300}, FormatBirthCoordinates(doc)},
-      {{1500, -920}, doc.transitTitle},
-      {{1500, -970}, FormatTransitDateTime(doc)},
-      {{1500, -1020}, FormatTransitCoordinates(doc)},
-      {{1500, -1070}, FormatInterval(doc)},
-      {{150, -1400}, MoonSyllable(doc)},
-      {{270, -1450}, FormatWeekday(doc.natalMoment.weekday)},
-      {{240, -1500}, FormatAyanamsa(doc)},
-      {{240, -1550}, NatalSunEventText(doc, doc.natalSunEvents.sunrise)},
-      {{760, -1550}, NatalSunEventText(doc, doc.natalSunEvents.sunset)},
+      {{50, -50}, FormatChartNumber(doc), kBeforeWheelTop},
+      {{50, -100}, std::string(creationStamp), kBeforeWheelTop},
+      {{1400, -100}, doc.surname, kRightEdge},
+      {{1400, -150}, doc.givenName, kRightEdge},
+      {{1400, -200}, FormatBirthDateTime(doc), kRightEdge},
+      {{1400, -250}, doc.placeName, kRightEdge},
+      {{1400, -300}, FormatBirthCoordinates(doc), kRightEdge},
+      {{1500, -920}, doc.transitTitle, kRightEdge},
+      {{1500, -970}, FormatTransitDateTime(doc), kRightEdge},
+      {{1500, -1020}, FormatTransitCoordinates(doc), kRightEdge},
+      {{1500, -1070}, FormatInterval(doc), kRightEdge},
+      {{150, -1400}, MoonSyllable(doc), kSyllableRight},
+      {{270, -1450}, FormatWeekday(doc.natalMoment.weekday), kWeekdayRight},
+      {{240, -1500}, FormatAyanamsa(doc), kBeforeTransitWheel},
+      {{240, -1550}, NatalSunEventText(doc, doc.natalSunEvents.sunrise), 610},
+      {{760, -1550}, NatalSunEventText(doc, doc.natalSunEvents.sunset), kBeforeTransitWheel},
   };
-  for (const auto& value : values) canvas.TextAt(value.at, value.text);
+  for (const auto& value : values) FittedTextAt(canvas, value.at, value.text, value.right);
 
   DrawPeriodTable(canvas, doc);
   DrawPlanetTable(canvas, doc, Point{50, -1620});
@@ -93,7 +113,8 @@ void DrawSouthMainPage(Canvas& canvas, const CTKDoc& doc) {
                  Point{1020, -50}, 240);
   const std::string transitCaption = "\nТРАНЗИТ\n\n" + doc.transitTitle + "\n" + FormatTransitDateTime(doc) + "\n" +
                                      FormatTransitCoordinates(doc) + "\n\n" + FormatInterval(doc);
-  DrawSouthChart(canvas, doc, 0, transitCaption, Point{1210, -1985}, 193);
+  // The transit chart's right edge is the page's.
+  DrawSouthChart(canvas, doc, 0, transitCaption, Point{kPageWidth - 4 * 193, -1985}, 193);
 
   // The birth data in the empty centre of the rasi chart, one line a row.
   canvas.SetTextColour(kBlack);
@@ -107,7 +128,7 @@ void DrawSouthMainPage(Canvas& canvas, const CTKDoc& doc) {
   // clang-format on
   double top = -320;
   for (const std::string& line : centre) {
-    canvas.TextInBox(Box{290, top, 770, top - 60}, line, TextLayout::Centred);
+    FittedTextInBox(canvas, Box{290, top, 770, top - 60}, line, TextLayout::Centred);
     top -= 60;
   }
 

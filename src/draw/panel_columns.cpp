@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chart/chart_names.h"
+#include "draw/panel_frame.h"
 #include "jyotish/position_text.h"
 #include "text/format.h"
 
@@ -18,18 +19,22 @@ PositionColumns ColumnsOf(const SpecialPoint& point) {
           point.navamsaSign, point.nakshatra, point.pada,    false};
 }
 
-void DrawPositionColumns(Canvas& canvas, const PositionColumns& c, RetrogradeMark mark, Point position) {
+void DrawPositionColumns(Canvas& canvas, const PositionColumns& c, RetrogradeMark mark, Point position, double right) {
   std::string text = FormatNatalPositionTenths(c.sign, c.degree, c.minute, c.seconds);
   if (mark == RetrogradeMark::Shown) text += c.retrograde ? "R" : " ";
-  const double x = position.x, y = position.y;
-  canvas.TextAt({x, y}, text);
-  canvas.TextAt({x + 320, y}, Format("H%02d", WrapIndex(c.house, 12) + 1));
   const int navamsaSign = WrapIndex(c.navamsaSign, 12);
-  canvas.TextAt({x + 420, y}, kSignInfo[navamsaSign].abbreviation);
-  canvas.TextAt({x + 520, y}, kNakshatraInfo[WrapIndex(c.nakshatra, 27)].code);
-  canvas.TextAt({x + 610, y}, FormatNakshatraCode(c.nakshatra));
-  canvas.TextAt({x + 760, y},
-                Format("P%d(%s)", WrapIndex(c.pada, 4) + 1, BodyAbbreviation(kSignInfo[navamsaSign].lord)));
+  const std::string house = Format("H%02d", WrapIndex(c.house, 12) + 1);
+  const std::string nakshatra = FormatNakshatraCode(c.nakshatra);
+  const std::string pada = Format("P%d(%s)", WrapIndex(c.pada, 4) + 1, BodyAbbreviation(kSignInfo[navamsaSign].lord));
+  const RowText columns[] = {
+      {0, text},
+      {320, house},
+      {420, kSignInfo[navamsaSign].abbreviation},
+      {520, kNakshatraInfo[WrapIndex(c.nakshatra, 27)].code},
+      {610, nakshatra},
+      {760, pada},
+  };
+  DrawRowTexts(canvas, position.x, position.y, columns, right);
 }
 
 }  // namespace tarkon

@@ -29,7 +29,9 @@ enum class RetrogradeMark { Omitted, Shown };
 
 // Draws the columns of one row, the position at `position` and the others at
 // their fixed offsets from it: house +320, navamsa +420, nakshatra +520, its
-// number and lord +610, pada and lord +760.
-void DrawPositionColumns(Canvas& canvas, const PositionColumns& columns, RetrogradeMark mark, Point position);
+// number and lord +610, pada and lord +760, the last reaching to `right` (the
+// table's edge).
+void DrawPositionColumns(Canvas& canvas, const PositionColumns& columns, RetrogradeMark mark, Point position,
+                         double right);
 
 }  // namespace tarkon

@@ -22,7 +22,11 @@ struct RowText {
   std::string_view text;
 };
 
-// Each text with its top-left corner at (x + dx, y), in the current text colours.
-void DrawRowTexts(Canvas& canvas, double x, double y, std::span<const RowText> texts);
+// Each text with its top-left corner at (x + dx, y), in the current text
+// colours, the texts given in increasing dx: each has the room up to the next
+// one's column (less kTextGap, unless the next begins with a blank of its
+// own), the last up to `right`, and is set smaller or cut where it is wider
+// (see text_fit.h).
+void DrawRowTexts(Canvas& canvas, double x, double y, std::span<const RowText> texts, double right);
 
 }  // namespace tarkon

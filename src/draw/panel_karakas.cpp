@@ -6,6 +6,7 @@
 #include "draw/palette.h"
 #include "draw/panel_frame.h"
 #include "draw/panels.h"
+#include "draw/text_fit.h"
 
 namespace tarkon {
 namespace {
@@ -25,17 +26,19 @@ std::string KarakaLine(const CTKDoc& doc, int first) {
 }  // namespace
 
 void DrawKarakaPanel(Canvas& canvas, const CTKDoc& doc) {
-  DrawPanelBox(canvas, {1210, -1865, 1982, -1975});
+  // The box lines up with the ashtakavarga panel above it, at the page's right edge.
+  constexpr double kRight = 1980;
+  DrawPanelBox(canvas, {1210, -1865, kRight, -1975});
   canvas.SetTextBackground(kLightYellow);
   canvas.SetTextColour(kBlack);
-  canvas.TextAt({1220, -1875}, KarakaLine(doc, 0));
+  FittedTextAt(canvas, {1220, -1875}, KarakaLine(doc, 0), kRight);
 
   std::string second = KarakaLine(doc, 4) + "KK - ";
   const int atmakaraka = doc.charaKarakas[0];
   if (atmakaraka >= 0 && atmakaraka < kBodyCount) {
     second += SignOf(doc.bodies[atmakaraka].navamsaSign).abbreviation;
   }
-  canvas.TextAt({1220, -1925}, second);
+  FittedTextAt(canvas, {1220, -1925}, second, kRight);
 }
 
 }  // namespace tarkon

@@ -5,26 +5,38 @@
 #include "draw/palette.h"
 #include "draw/panel_frame.h"
 #include "draw/panels.h"
+#include "draw/text_fit.h"
 #include "jyotish/position_text.h"
 #include "jyotish/vimshottari.h"
 
 namespace tarkon {
 
+namespace {
+
+// The box ends at the page's right edge.
+constexpr double kLeft = 1490, kRight = 1980;
+
+}  // namespace
+
 void DrawPeriodTable(Canvas& canvas, const CTKDoc& doc) {
-  DrawPanelBox(canvas, {1490, -350, 2000, -860});
+  DrawPanelBox(canvas, {kLeft, -350, kRight, -860});
   canvas.SetTextBackground(kLightYellow);
   canvas.SetTextColour(kDarkRed);
-  canvas.TextAt({1500, -360}, "Планетные периоды");
-  DrawRule(canvas, 1490, 2000, -405);
+  FittedTextAt(canvas, {1500, -360}, "Планетные периоды", kRight);
+  DrawRule(canvas, kLeft, kRight, -405);
 
   canvas.SetTextColour(kBlack);
   const auto periods = VimshottariPeriods(doc);
   for (int i = 0; i < kVimshottariCycleLength; ++i) {
     const DashaPeriod& period = periods[i];
-    const double y = -410 - 50.0 * i;
-    canvas.TextAt({1500, y}, BodyAbbreviation(VimshottariLordBody(period.cycleIndex)));
-    canvas.TextAt({1565, y}, FormatLocalDate(period.start));
-    canvas.TextAt({1750, y}, " - " + FormatLocalDate(period.end));
+    const std::string start = FormatLocalDateWithEra(period.start);
+    const std::string end = " - " + FormatLocalDateWithEra(period.end);
+    const RowText row[] = {
+        {0, BodyAbbreviation(VimshottariLordBody(period.cycleIndex))},
+        {65, start},
+        {250, end},
+    };
+    DrawRowTexts(canvas, 1500, -410 - 50.0 * i, row, kRight);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "draw/panel_columns.h"
 #include "draw/panel_frame.h"
 #include "draw/panels.h"
+#include "draw/text_fit.h"
 #include "jyotish/special_point_tables.h"
 
 namespace tarkon {
@@ -19,9 +20,9 @@ constexpr int kUpagrahaCount = 9;
 // One row of the special-points table: name, label and the position columns.
 void DrawPointRow(Canvas& canvas, int record, const PositionColumns& columns, RetrogradeMark mark, double y) {
   const SpecialPointInfo& info = kSpecialPointInfo[record];
-  canvas.TextAt({60, y}, info.russianName);
-  canvas.TextAt({220, y}, info.abbreviation);
-  DrawPositionColumns(canvas, columns, mark, {300, y});
+  const RowText names[] = {{60, info.russianName}, {220, info.abbreviation}};
+  DrawRowTexts(canvas, 0, y, names, 300);
+  DrawPositionColumns(canvas, columns, mark, {300, y}, 1200);
 }
 
 }  // namespace
@@ -48,8 +49,8 @@ void DrawUpagrahaTable(Canvas& canvas, const CTKDoc& doc) {
   for (int i = 0; i < kUpagrahaCount; ++i) {
     const int record = kFirstSunUpagrahaRecord + i;
     const double y = -2340 - 50.0 * i;
-    canvas.TextAt({50, y}, kSpecialPointInfo[record].russianName);
-    DrawPositionColumns(canvas, ColumnsOf(doc.specialPoints[record]), RetrogradeMark::Omitted, {290, y});
+    FittedTextAt(canvas, {50, y}, kSpecialPointInfo[record].russianName, 290);
+    DrawPositionColumns(canvas, ColumnsOf(doc.specialPoints[record]), RetrogradeMark::Omitted, {290, y}, 1190);
   }
 }
 

@@ -7,18 +7,26 @@
 #include "draw/palette.h"
 #include "draw/panel_frame.h"
 #include "draw/panels.h"
+#include "draw/text_fit.h"
 #include "jyotish/position_text.h"
 #include "text/format.h"
 
 namespace tarkon {
 namespace {
 
+// The box reaches 770 right of the origin (the page's right edge on the
+// circular page), and the house columns stand close enough to end inside it.
+constexpr double kRight = 770;
+constexpr double kHouseColumn = 595, kMoonHouseColumn = 685;
+// The moment's values stand right of the rule at 210.
+constexpr double kValueRule = 210, kValueColumn = 220;
+
 constexpr std::array<RowText, 5> kColumnLabels = {{
     {0, "Pl"},
     {80, "Долгота"},
     {310, "Накшатра"},
-    {610, "Hm"},
-    {700, "Tran"},
+    {kHouseColumn, "Hm"},
+    {kMoonHouseColumn, "Tran"},
 }};
 
 // The labels of the moment's values, at their offsets below the panel's top.
@@ -48,15 +56,16 @@ std::string TransitPadaLine(const CTKDoc& doc) {
 
 void DrawTransitPanel(Canvas& canvas, const CTKDoc& doc, Point origin) {
   const double x = origin.x, y = origin.y;
-  DrawPanelBox(canvas, {x - 10, y + 10, x + 790, y - 850});
-  for (double dy : {45, 195, 545}) DrawRule(canvas, x - 10, x + 790, y - dy);
-  Line(canvas, {x + 210, y - 545}, {x + 210, y - 850});
+  const double right = x + kRight;
+  DrawPanelBox(canvas, {x - 10, y + 10, right, y - 850});
+  for (double dy : {45, 195, 545}) DrawRule(canvas, x - 10, right, y - dy);
+  Line(canvas, {x + kValueRule, y - 545}, {x + kValueRule, y - 850});
 
   canvas.SetTextColour(kDarkRed);
   canvas.SetTextBackground(kWhite);
-  canvas.TextAt({x, y + 60}, "День недели:");
-  DrawRowTexts(canvas, x, y, kColumnLabels);
-  for (const RowText& label : kValueLabels) canvas.TextAt({x, y - label.dx}, label.text);
+  FittedTextAt(canvas, {x, y + 60}, "День недели:", x + kValueColumn);
+  DrawRowTexts(canvas, x, y, kColumnLabels, right);
+  for (const RowText& label : kValueLabels) FittedTextAt(canvas, {x, y - label.dx}, label.text, x + kValueRule);
 
   canvas.SetTextColour(kBlack);
   canvas.SetTextBackground(kLightYellow);
@@ -68,25 +77,32 @@ void DrawTransitPanel(Canvas& canvas, const CTKDoc& doc, Point origin) {
   for (int b = kLa; b <= kKe; ++b) {
     const VargaPlacement& transit = doc.bodies[b].placements[0];
     const double n = NakshatraPosition(transit.longitude);
-    const double rowY = y - 50 - 50 * b;
-    canvas.TextAt({x, rowY}, BodyAbbreviation(b));
-    canvas.TextAt({x + 80, rowY}, FormatPlacementPosition(transit));
-    canvas.TextAt({x + 310, rowY}, FormatNakshatraCode(static_cast<int>(n)));
+    const std::string position = FormatPlacementPosition(transit);
+    const std::string nakshatra = FormatNakshatraCode(static_cast<int>(n));
     // The pada's lord is the lord of the navamsa sign, the absolute pada mod 12.
-    canvas.TextAt({x + 460, rowY}, FormatPadaCode(static_cast<int>(4 * n)));
-    canvas.TextAt({x + 610, rowY}, Format("H%02d", transit.house % 12 + 1));
-    canvas.TextAt({x + 700, rowY}, Format("T%02d ", (transit.sign - natalMoonSign + 24) % 12 + 1));
+    const std::string pada = FormatPadaCode(static_cast<int>(4 * n));
+    const std::string house = Format("H%02d", transit.house % 12 + 1);
+    const std::string moonHouse = Format("T%02d ", (transit.sign - natalMoonSign + 24) % 12 + 1);
+    const RowText row[] = {
+        {0, BodyAbbreviation(b)},      {80, position}, {310, nakshatra}, {460, pada}, {kHouseColumn, house},
+        {kMoonHouseColumn, moonHouse},
+    };
+    DrawRowTexts(canvas, x, y - 50 - 50 * b, row, right);
   }
 
   const double zoneDays = doc.transitMoment.zoneHours / 24;
-  canvas.TextAt({x + 220, y - 550}, FormatSunEventTime(zoneDays + doc.transitSunEvents.sunrise));
-  canvas.TextAt({x + 220, y - 600}, FormatSunEventTime(zoneDays + doc.transitSunEvents.sunset));
-  canvas.TextAt({x + 220, y - 650}, FormatNakshatraLine(0, doc, false));
-  canvas.TextAt({x + 220, y - 700}, TransitPadaLine(doc));
-  canvas.TextAt({x + 220, y - 750}, FormatLunarDayLine(0, doc, false));
-  canvas.TextAt({x + 220, y - 800}, FormatTithiLine(0, doc));
+  const std::string values[] = {
+      FormatSunEventTimeWithEra(zoneDays + doc.transitSunEvents.sunrise),
+      FormatSunEventTimeWithEra(zoneDays + doc.transitSunEvents.sunset),
+      FormatNakshatraLine(0, doc, false),
+      TransitPadaLine(doc),
+      FormatLunarDayLine(0, doc, false),
+      FormatTithiLine(0, doc),
+  };
+  for (size_t i = 0; i < kValueLabels.size(); ++i)
+    FittedTextAt(canvas, {x + kValueColumn, y - kValueLabels[i].dx}, values[i], right);
   canvas.SetTextBackground(kWhite);
-  canvas.TextAt({x + 220, y + 60}, FormatWeekday(doc.transitMoment.weekday));
+  FittedTextAt(canvas, {x + kValueColumn, y + 60}, FormatWeekday(doc.transitMoment.weekday), right);
 }
 
 }  // namespace tarkon

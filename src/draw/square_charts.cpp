@@ -8,6 +8,7 @@
 
 #include "draw/palette.h"
 #include "draw/south_indian_layout.h"
+#include "draw/text_fit.h"
 #include "text/format.h"
 
 namespace tarkon {
@@ -144,7 +145,7 @@ void DrawSouthChart(Canvas& canvas, const CTKDoc& doc, int placement, std::strin
 
   canvas.SetTextColour(kBlack);
   canvas.SetTextBackground(kWhite);
-  canvas.TextInBox({x0 + b + 10, y0 - b - 10, x0 + 3 * b - 10, y0 - 3 * b}, caption, TextLayout::Wrapped);
+  DrawWrappedText(canvas, {x0 + b + 10, y0 - b - 10, x0 + 3 * b - 10, y0 - 3 * b}, caption);
 
   // The lagna mark is drawn with the grid's pen.
   for (int sign = 0; sign < 12; ++sign) {
@@ -182,7 +183,7 @@ void DrawNorthChart(Canvas& canvas, const CTKDoc& doc, int placement, std::strin
 
   canvas.SetTextColour(kBlack);
   canvas.SetTextBackground(kWhite);
-  canvas.TextInBox({x0 + 298, y0 - 374, x0 + 662, y0 - 576}, caption, TextLayout::Wrapped);
+  DrawWrappedText(canvas, {x0 + 298, y0 - 374, x0 + 662, y0 - 576}, caption);
 
   const int firstSign = doc.bodies[ReferenceBody(firstHouse)].placements[placement].sign % 12;
   for (int h = 0; h < 12; ++h) {
@@ -190,8 +191,8 @@ void DrawNorthChart(Canvas& canvas, const CTKDoc& doc, int placement, std::strin
     const HouseLabel& label = kNorthHouseLabels[h];
     canvas.SetTextColour(label.colour);
     canvas.SetTextBackground(label.background);
-    canvas.TextInBox({x0 + label.left, y0 - label.top, x0 + label.right, y0 - label.bottom},
-                     Format("%d\n%s", sign + 1, kSignInfo[sign].abbreviation), TextLayout::Wrapped);
+    DrawWrappedText(canvas, {x0 + label.left, y0 - label.top, x0 + label.right, y0 - label.bottom},
+                    Format("%d\n%s", sign + 1, kSignInfo[sign].abbreviation));
   }
   for (int h = 0; h < 12; ++h) {
     const GridPoint cell = kNorthCells[h];

@@ -1,11 +1,13 @@
 #include "draw/wheel.h"
 
 #include <array>
+#include <vector>
 
 #include "draw/body_marker.h"
 #include "draw/wheel_aspects.h"
 #include "draw/wheel_geometry.h"
 #include "draw/wheel_houses.h"
+#include "draw/wheel_labels.h"
 #include "draw/wheel_rulership.h"
 #include "draw/wheel_zodiac.h"
 
@@ -13,6 +15,14 @@ namespace tarkon {
 namespace {
 
 constexpr int kHoraPlacement = 2;  // D-2
+
+// The small wheel's labels stand a little closer to its rim than the large
+// wheel's, so that the transit wheel with its labels fits beside the natal
+// wheel on the circular page, and the labels of wheels one above the other
+// on the divisional pages keep apart.
+constexpr double kSmallWheelLabelOffset = 62;
+// Room left between two label circles fanned out along their ring.
+constexpr double kLabelGap = 4;
 
 // Sign abbreviation colours of the small wheel by element 1..4: fire, earth, air, water.
 constexpr std::array<Rgb, 4> kElementTextColours = {{{255, 0, 0}, {63, 63, 63}, {0, 191, 0}, {0, 0, 255}}};
@@ -53,6 +63,22 @@ void DrawSmallSigns(Canvas& canvas, const CTKDoc& doc, int placement, Point cent
   DrawHouseNumbers(canvas, 150, centre, doc.bodies[kLa].placements[placement].sign);
 }
 
+// The bodies 0 .. longitudes.size() - 1 at `longitudes` on the rim of
+// `radius`, their labels on the ring of `labelRing`, fanned out where they
+// would overlap. The last body is drawn first and the lagna last, so the
+// lagna's label lies on top; the strokes and leaders go under every dot, the
+// dots under every label.
+void DrawWheelBodies(Canvas& canvas, Point centre, double radius, double labelRing,
+                     const std::vector<double>& longitudes) {
+  const std::vector<double> labels =
+      SpreadLabelLongitudes(longitudes, LabelSeparation(labelRing, kBodyLabelRadius, kLabelGap));
+  const int last = static_cast<int>(longitudes.size()) - 1;
+  for (int body = last; body >= kLa; --body)
+    DrawBodyStroke(canvas, body, radius, centre, longitudes[body], labels[body], labelRing);
+  for (int body = last; body >= kLa; --body) DrawBodyDot(canvas, body, radius, centre, longitudes[body]);
+  for (int body = last; body >= kLa; --body) DrawBodyLabel(canvas, body, labelRing, centre, labels[body]);
+}
+
 }  // namespace
 
 void DrawCircularChart(Canvas& canvas, const CTKDoc& doc, Point centre) {
@@ -68,10 +94,10 @@ void DrawCircularChart(Canvas& canvas, const CTKDoc& doc, Point centre) {
   DrawChartAspects(canvas, doc, centre);
   DrawCentreLabel(canvas, centre);
 
-  // Pluto first and the lagna last, so the lagna lies on top of anything
-  // in the same degree; close bodies are not spread apart.
   canvas.SelectPen(SolidPen(3, kBlack));
-  for (int body = kPl; body >= kLa; --body) DrawBodyMarker(canvas, body, 600, centre, doc.bodies[body].sidereal);
+  std::vector<double> longitudes;
+  for (int body = kLa; body <= kPl; ++body) longitudes.push_back(doc.bodies[body].sidereal);
+  DrawWheelBodies(canvas, centre, 600, 600 + kBodyLabelOffset, longitudes);
 
   canvas.SelectBrush(pageBrush);
   canvas.SelectPen(pagePen);
@@ -95,9 +121,10 @@ void DrawSmallWheel(Canvas& canvas, const CTKDoc& doc, int placement, std::strin
   else
     DrawSmallSigns(canvas, doc, placement, centre);
 
-  // Ketu first and the lagna last; the labels lie outside the wheel.
-  for (int body = kKe; body >= kLa; --body)
-    DrawBodyMarker(canvas, body, 300, centre, doc.bodies[body].placements[placement].longitude);
+  // The lagna and the nine grahas; the labels lie outside the wheel.
+  std::vector<double> longitudes;
+  for (int body = kLa; body <= kKe; ++body) longitudes.push_back(doc.bodies[body].placements[placement].longitude);
+  DrawWheelBodies(canvas, centre, 300, 300 + kSmallWheelLabelOffset, longitudes);
 
   canvas.SelectBrush(pageBrush);
   canvas.SelectPen(pagePen);

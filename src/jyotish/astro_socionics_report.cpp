@@ -3,6 +3,7 @@
 #include "chart/chart_tables.h"
 #include "jyotish/astro_socionics.h"
 #include "text/format.h"
+#include "text/interpretation_join.h"
 
 namespace tarkon {
 
@@ -31,7 +32,8 @@ std::string SocionicsReport(const CTKDoc& doc, OutputStyle style, const Interpre
   constexpr int kFemale = 2;
   const int type = doc.socionicType;  // the entry number is the stored type itself, 0 = none
   std::string out = ReadInterpretation(library, "INT\\soctypes.txt", type, style);
-  out += ReadInterpretation(library, doc.sex == kFemale ? "INT\\so-f.txt" : "INT\\so-m.txt", type, style);
+  AppendInterpretation(
+      out, ReadInterpretation(library, doc.sex == kFemale ? "INT\\so-f.txt" : "INT\\so-m.txt", type, style), style);
   return out;
 }
 

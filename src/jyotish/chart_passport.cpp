@@ -57,17 +57,21 @@ std::string Escaped(std::string_view s, Markup markup) {
   return std::string(s);
 }
 
-// The sixteen values in row order, with chart data escaped for the markup.
+// The sixteen values in row order. HTML gets the chart data escaped; LaTeX
+// gets every value in its safe form, the system's own texts too: the
+// seconds mark of the ayanamsa and the quotes around the syllable would
+// otherwise start shorthands of Russian babel, and the percent signs of the
+// lunar lines would start comments.
 std::array<std::string, kRowCount> PassportValues(const CTKDoc& doc, Markup markup) {
-  const bool latex = markup == Markup::Latex;
+  const Markup names = markup == Markup::Html ? Markup::Html : Markup::Text;
   const MomentRecord& m = doc.natalMoment;
   // Sunrise and sunset are held in UT; the passport shows the local clock.
   const double zoneDays = m.zoneHours / 24;
   constexpr int kNatal = 1;
-  return {
-      Escaped(doc.surname, markup) + " " + Escaped(doc.givenName, markup),
+  std::array<std::string, kRowCount> values = {
+      Escaped(doc.surname, names) + " " + Escaped(doc.givenName, names),
       FormatBirthDateTime(doc),
-      Escaped(doc.placeName, markup),
+      Escaped(doc.placeName, names),
       FormatBirthCoordinates(doc),
       FormatPlainChartNumber(doc),
       FormatSocionicType(doc),
@@ -77,11 +81,15 @@ std::array<std::string, kRowCount> PassportValues(const CTKDoc& doc, Markup mark
       FormatSunEventTime(zoneDays + doc.natalSunEvents.sunrise),
       FormatSunEventTime(zoneDays + doc.natalSunEvents.sunset),
       FormatWeekday(m.weekday),
-      FormatNakshatraLine(kNatal, doc, latex),
-      FormatPadaLine(kNatal, doc, latex),
-      FormatLunarDayLine(kNatal, doc, latex),
+      FormatNakshatraLine(kNatal, doc, false),
+      FormatPadaLine(kNatal, doc, false),
+      FormatLunarDayLine(kNatal, doc, false),
       FormatTithiLine(kNatal, doc),
   };
+  if (markup == Markup::Latex) {
+    for (std::string& value : values) value = EscapeLatex(value);
+  }
+  return values;
 }
 
 std::string TextPassport(const CTKDoc& doc) {

@@ -168,9 +168,12 @@ std::string FormatTransitCoordinates(const CTKDoc& doc) {
   return FormatCoordinates(doc.transitPlace, doc.transitMoment);
 }
 
+std::string FormatDate(const MomentRecord& m) {
+  return Format(m.bc != 0 ? "%02d.%02d.%04d BC" : "%02d.%02d.%04d", m.day, m.month, m.year);
+}
+
 std::string FormatDateTime(const MomentRecord& m) {
-  const char* fmt = m.bc != 0 ? "%02d.%02d.%04d BC %02d:%02d:%02d" : "%02d.%02d.%04d %02d:%02d:%02d";
-  return Format(fmt, m.day, m.month, m.year, m.hour, m.minute, m.second);
+  return FormatDate(m) + Format(" %02d:%02d:%02d", m.hour, m.minute, m.second);
 }
 
 std::string FormatBirthDateTime(const CTKDoc& doc) { return FormatDateTime(doc.natalMoment); }
@@ -184,14 +187,42 @@ std::string FormatLocalDate(double localMjd) {
   return Format("%02d.%02d.%04d", date.day, date.month, date.year);
 }
 
-std::string FormatSunEventTime(double localMjd) {
+namespace {
+
+// The clock reading of a local MJD, hours, minutes and seconds truncated,
+// with the astronomical year kept as it is.
+MomentRecord LocalClockReading(double localMjd) {
   const CivilDate date = MjdToCivil(localMjd);
-  const double h = date.hour;
-  const int hour = Trunc(h);
-  const int minute = Trunc(Frac(h) * 60);
-  const int second = Trunc(Frac(Frac(h) * 60) * 60);
-  return Format("%02d.%02d.%04d %02d:%02d:%02d", date.day, date.month, date.year, hour, minute, second);
+  MomentRecord m;
+  m.day = date.day;
+  m.month = date.month;
+  m.year = date.year;
+  m.hour = Trunc(date.hour);
+  m.minute = Trunc(Frac(date.hour) * 60);
+  m.second = Trunc(Frac(Frac(date.hour) * 60) * 60);
+  return m;
 }
+
+// The same reading as a date is entered: a year before 1 AD counted BC
+// (astronomical year 0 is 1 BC, −43 is 44 BC).
+MomentRecord WithEra(MomentRecord m) {
+  if (m.year <= 0) {
+    m.year = 1 - m.year;
+    m.bc = 1;
+  }
+  return m;
+}
+
+}  // namespace
+
+std::string FormatSunEventTime(double localMjd) {
+  const MomentRecord m = LocalClockReading(localMjd);
+  return Format("%02d.%02d.%04d %02d:%02d:%02d", m.day, m.month, m.year, m.hour, m.minute, m.second);
+}
+
+std::string FormatLocalDateWithEra(double localMjd) { return FormatDate(WithEra(LocalClockReading(localMjd))); }
+
+std::string FormatSunEventTimeWithEra(double localMjd) { return FormatDateTime(WithEra(LocalClockReading(localMjd))); }
 
 std::string FormatAyanamsaValue(double degrees, int ayanamsaKind) {
   // Degrees, minutes and seconds are those of the magnitude, so an ayanamsa

@@ -89,7 +89,9 @@ std::string FormatBirthCoordinates(const CTKDoc& doc);
 std::string FormatTransitCoordinates(const CTKDoc& doc);
 
 // "%02d.%02d.%04d %02d:%02d:%02d" of a moment as entered; a moment BC reads
-// "%02d.%02d.%04d BC %02d:%02d:%02d" with the positive year entered.
+// "%02d.%02d.%04d BC %02d:%02d:%02d" with the positive year entered. This is
+// the form of the chart's data block; FormatDate is its date alone.
+std::string FormatDate(const MomentRecord& moment);
 std::string FormatDateTime(const MomentRecord& moment);
 std::string FormatBirthDateTime(const CTKDoc& doc);
 std::string FormatTransitDateTime(const CTKDoc& doc);
@@ -105,6 +107,14 @@ std::string FormatLocalDate(double localMjd);
 // to the UT of the event). Years before 1 AD print as astronomical years, with
 // no "BC"; hours, minutes and seconds are truncated.
 std::string FormatSunEventTime(double localMjd);
+
+// The same day and moment in the data block's form, for the chart pages and
+// the status bar, where every date of a chart reads alike: a year before
+// 1 AD is counted BC ("15.03.0044 BC", "15.03.0044 BC 06:12:09" for the
+// astronomical year −43); later years as FormatLocalDate and
+// FormatSunEventTime print them.
+std::string FormatLocalDateWithEra(double localMjd);
+std::string FormatSunEventTimeWithEra(double localMjd);
 
 // "%02d°%02d'%02.1f\" - %s": the ayanamsa in degrees, minutes and seconds and
 // the name of the system; a negative ayanamsa reads "-" and the degrees,

@@ -117,8 +117,10 @@ void AppendVargaPoints(std::string& out, const CTKDoc& doc) {
   out += kRule;
   out += kStrengthHeader;
   out += kRule;
+  // The name column is as wide as the longest varga name, "Двадаша-Двадашамша"
+  // (18 characters), so the values of every row stand in the same columns.
   for (int s = 1; s < kPlacementCount; ++s) {
-    AppendFormat(out, "%-16s", kVargaInfo[s].russianName);
+    AppendFormat(out, "%-18s", kVargaInfo[s].russianName);
     for (int k = kSu; k <= kSa; ++k) AppendFormat(out, "%6.2f ", doc.bodies[k].placements[s].vargaPoints);
     out += "\r\n";
   }

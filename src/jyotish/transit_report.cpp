@@ -9,6 +9,7 @@
 #include "jyotish/position_text.h"
 #include "text/cp1251.h"
 #include "text/format.h"
+#include "text/interpretation_join.h"
 
 namespace tarkon {
 namespace {
@@ -113,9 +114,10 @@ std::string MoonNakshatraSection(const CTKDoc& doc, const InterpretationLibrary&
   const int t = WrapIndex(doc.bodies[kMo].placements[kTransit].part, 27);
   std::string out = ToUpperCp1251(Format("%s - в накшатре %s, прошло %.1f%% накшатры\r\n", kBodyInfo[kMo].russianName,
                                          kNakshatraInfo[t].russianName, Frac(n) * 100));
-  out += ReadInterpretation(library, "INT\\zz-a.txt", 3 * t + 1, kStyle);
-  out += ReadInterpretation(library, "INT\\zz-b.txt", kNakshatraAttributes[t].nature + 1, kStyle);
-  out += ReadInterpretation(library, "INT\\zz-t.txt", m.tara[kMo] + 1, kStyle);
+  AppendInterpretation(out, ReadInterpretation(library, "INT\\zz-a.txt", 3 * t + 1, kStyle), kStyle);
+  AppendInterpretation(out, ReadInterpretation(library, "INT\\zz-b.txt", kNakshatraAttributes[t].nature + 1, kStyle),
+                       kStyle);
+  AppendInterpretation(out, ReadInterpretation(library, "INT\\zz-t.txt", m.tara[kMo] + 1, kStyle), kStyle);
   out += Rule() + "\r\n";
   return out;
 }
@@ -126,7 +128,7 @@ std::string LunarDaySection(const CTKDoc& doc, const InterpretationLibrary& libr
   std::string out = ToUpperCp1251(Format("луна - в %d-й четверти (%.1f%%), прошло %.1f%% лунного дня\r\n",
                                          Trunc(4 * c) + 1, Frac(4 * c) * 100, Frac(d) * 100));
   // The waxing and the waning fortnight share the entries 1..15.
-  out += ReadInterpretation(library, "INT\\mo-d.txt", Trunc(d) % 15 + 1, kStyle);
+  AppendInterpretation(out, ReadInterpretation(library, "INT\\mo-d.txt", Trunc(d) % 15 + 1, kStyle), kStyle);
   out += Rule() + "\r\n";
   return out;
 }
@@ -156,8 +158,8 @@ std::string SignSectionText(const CTKDoc& doc, const InterpretationLibrary& libr
   std::string out = ToUpperCp1251(Format("%s - в знаке %s, прошло %.1f%% знака\r\n", kBodyInfo[b].russianName,
                                          kSignInfo[WrapIndex(t.sign, 12)].russianName, Frac(t.longitude / 30) * 100));
   // Entries 1..12: the house from the natal Moon; 13..21: the bindus of the sign.
-  out += ReadInterpretation(library, section.file, m.moonHouse[b] + 1, kStyle);
-  if (b != kRa) out += ReadInterpretation(library, section.file, m.bindus[b] + 13, kStyle);
+  AppendInterpretation(out, ReadInterpretation(library, section.file, m.moonHouse[b] + 1, kStyle), kStyle);
+  if (b != kRa) AppendInterpretation(out, ReadInterpretation(library, section.file, m.bindus[b] + 13, kStyle), kStyle);
   out += Rule() + "\r\n";
   return out;
 }

@@ -27,14 +27,23 @@ double SubPeriodEnd(int k, double start, double end, int first) {
   return start + years * std::fabs(end - start) / kVimshottariTotalYears;
 }
 
+double MoonNakshatraPosition(double moonSiderealDeg) {
+  double longitude = moonSiderealDeg;
+  if (!(longitude >= 0.0 && longitude < 360.0)) longitude = 360.0 * Frac(longitude / 360.0);
+  if (!std::isfinite(longitude)) longitude = 0.0;
+  return longitude * 27.0 / 360.0;
+}
+
+double NakshatraTraversed(double moonSiderealDeg) {
+  const double q = MoonNakshatraPosition(moonSiderealDeg);
+  return q - Floor(q);
+}
+
 BirthPeriod VimshottariBirthPeriod(double moonSiderealDeg, double birthMjd, double yearLengthDays) {
   // The Moon's position in nakshatras of 13°20': the whole part names the
   // nakshatra and so the lord of the birth period, the fraction is the part
   // of that nakshatra, and of the period, already run before birth.
-  double longitude = moonSiderealDeg;
-  if (!(longitude >= 0.0 && longitude < 360.0)) longitude = 360.0 * Frac(longitude / 360.0);
-  if (!std::isfinite(longitude)) longitude = 0.0;
-  const double q = longitude * 27.0 / 360.0;
+  const double q = MoonNakshatraPosition(moonSiderealDeg);
   const double nakshatra = Floor(q);
   const double traversed = q - nakshatra;
 

@@ -35,6 +35,15 @@ int VimshottariYears(int cycleIndex);
 // the parent exactly; k < 0 returns start.
 double SubPeriodEnd(int k, double start, double end, int first);
 
+// The Moon's position in nakshatras of 13°20', q = λ × 27 / 360 (0 ≤ q < 27),
+// for its sidereal longitude in degrees, reduced into [0, 360) first (a
+// non-finite longitude counts as 0): the whole part is the nakshatra, the
+// fraction the part of it already run.
+double MoonNakshatraPosition(double moonSiderealDeg);
+
+// The fraction of q: the part of the Moon's nakshatra already run, [0, 1).
+double NakshatraTraversed(double moonSiderealDeg);
+
 // The period the native is born in.
 struct BirthPeriod {
   int cycleIndex = 0;      // 0..8, the lord of the Moon's nakshatra

@@ -3,6 +3,7 @@
 #include "chart/chart_tables.h"
 #include "text/cp1251.h"
 #include "text/format.h"
+#include "text/interpretation_join.h"
 #include "text/markup_escape.h"
 
 namespace tarkon {
@@ -20,8 +21,12 @@ std::string InvolvedBodies(const YogaRecord& record) {
 
 double RarityPercent(const YogaRecord& record) { return static_cast<double>(record.rarity) * 100; }
 
-std::string Description(const YogaRecord& record, const InterpretationLibrary& library) {
-  return ReadInterpretation(library, record.file, record.number, OutputStyle::Plain);
+// The yoga's description in the style of the report's paragraphs: plain in
+// the text window, a bold heading and paragraphs of their own in HTML and
+// LaTeX, set apart from the formula line before it.
+void AddDescription(std::string& out, const YogaRecord& record, OutputStyle style,
+                    const InterpretationLibrary& library) {
+  AppendInterpretation(out, ReadInterpretation(library, record.file, record.number, style), style);
 }
 
 }  // namespace
@@ -38,7 +43,7 @@ std::string YogaReport(const CTKDoc& doc, OutputStyle style, const Interpretatio
         AppendFormat(out, "Формула: %s. Редкость: %.3f%%. Планеты:", r.formula.c_str(), RarityPercent(r));
         out += InvolvedBodies(r);
         out += ".\r\n";
-        out += Description(r, library);
+        AddDescription(out, r, OutputStyle::Plain, library);
       }
       AppendFormat(out, "\r\nВсего найдено йог: %d (ограничение - %d)", doc.yogaResults.count, kMaxYogaRecords);
       break;
@@ -53,7 +58,7 @@ std::string YogaReport(const CTKDoc& doc, OutputStyle style, const Interpretatio
                      RarityPercent(r));
         out += InvolvedBodies(r);
         out += ".\r\n";
-        out += Description(r, library);
+        AddDescription(out, r, OutputStyle::HtmlBold, library);
       }
       break;
     case OutputStyle::LatexSubsection:
@@ -63,13 +68,13 @@ std::string YogaReport(const CTKDoc& doc, OutputStyle style, const Interpretatio
                      RarityPercent(r));
         out += InvolvedBodies(r);
         out += ".\r\n";
-        out += Description(r, library);
+        AddDescription(out, r, OutputStyle::LatexBold, library);
       }
       break;
     case OutputStyle::LatexSubsubsection:
       for (const YogaRecord& r : doc.yogaResults.records) {
         AppendFormat(out, "\r\n\\subsubsection{%s йога}\r\n\r\n", EscapeLatex(r.russianName).c_str());
-        out += Description(r, library);
+        AddDescription(out, r, OutputStyle::LatexBold, library);
       }
       break;
     default: break;

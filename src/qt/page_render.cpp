@@ -9,8 +9,10 @@
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "draw/page_title.h"
 #include "draw/pages.h"
 #include "qt/qpainter_canvas.h"
+#include "qt/qt_text.h"
 
 namespace tarkon {
 namespace {
@@ -65,6 +67,7 @@ QByteArray RenderPdf(const CTKDoc& doc, int mode, std::string_view stamp, double
   {
     QPdfWriter pdf(&buffer);
     pdf.setCreator(QStringLiteral("Tarkon"));
+    pdf.setTitle(FromCp1251(PageTitle(doc, mode)));
     pdf.setResolution(kPdfDotsPerInch);
     // The page is the drawing at its size, with no margins: 198 x 297 mm at scale 1.
     const QPageSize size(QSizeF(kPageWidth / 10 * scale, kPageHeight / 10 * scale), QPageSize::Millimeter, QString(),

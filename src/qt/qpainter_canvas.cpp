@@ -17,7 +17,7 @@
 namespace tarkon {
 namespace {
 
-constexpr double kPageFontCellHeight = 40;  // page units (4 mm)
+constexpr double kPageFontCellHeight = kPageFontSize;  // page units (4 mm)
 constexpr double kMillimetresPerInch = 25.4;
 
 QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
@@ -82,6 +82,7 @@ QPainterCanvas::QPainterCanvas(QPainter& painter, const QTransform& pageToDevice
     : painter_(painter),
       pixelsPerUnit_(std::sqrt(std::abs(pageToDevice.determinant()))),
       font_(OversampledPageFont()),
+      metrics_(font_),
       pen_(SolidPen(1, kBlack)),
       brush_(SolidBrush(kWhite)),
       textColour_(Qt::black),
@@ -92,9 +93,8 @@ QPainterCanvas::QPainterCanvas(QPainter& painter, const QTransform& pageToDevice
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   painter_.setBackgroundMode(Qt::TransparentMode);  // text backgrounds are painted explicitly
   painter_.setFont(font_);
-  const QFontMetricsF metrics(font_);
-  fontHeight_ = metrics.height();
-  fontAscent_ = metrics.ascent();
+  fontHeight_ = metrics_.height();
+  fontAscent_ = metrics_.ascent();
   ApplyPen();
   ApplyBrush();
 }
@@ -176,13 +176,29 @@ void QPainterCanvas::SetTextColour(Rgb colour) { textColour_ = ToQColor(colour);
 
 void QPainterCanvas::SetTextBackground(Rgb colour) { textBackground_ = ToQColor(colour); }
 
+double QPainterCanvas::SetTextSize(double size) {
+  const double old = textSize_;
+  textSize_ = size > 0 ? size : kPageFontSize;
+  return old;
+}
+
+double QPainterCanvas::TextWidth(std::string_view text, double size) const {
+  // The page font is unhinted and drawn scaled, so a text's width grows in
+  // proportion to its size.
+  auto [it, added] = widths_.try_emplace(std::string(text), 0.0);
+  if (added)
+    it->second = metrics_.horizontalAdvance(OneLine(FromCp1251(BlankControlCharacters(text)))) / kTextOversampling;
+  return it->second * size / kPageFontCellHeight;
+}
+
 template <typename Draw>
 void QPainterCanvas::InTextFrame(Point topLeft, Draw draw) {
   // Under the page's y-up transform glyphs would come out upside down; the
   // text frame flips y back and scales the oversampled font to the page.
+  const double scale = textSize_ / kPageFontCellHeight / kTextOversampling;
   painter_.save();
   painter_.translate(topLeft.x, topLeft.y);
-  painter_.scale(1 / kTextOversampling, -1 / kTextOversampling);
+  painter_.scale(scale, -scale);
   painter_.setPen(textColour_);
   draw();
   painter_.restore();
@@ -195,14 +211,16 @@ void QPainterCanvas::DrawTextLine(double x, double y, const QString& line, doubl
 
 void QPainterCanvas::TextAt(Point p, std::string_view text) {
   const QString line = OneLine(FromCp1251(BlankControlCharacters(text)));
-  InTextFrame(p, [&] { DrawTextLine(0, 0, line, QFontMetricsF(font_).horizontalAdvance(line)); });
+  InTextFrame(p, [&] { DrawTextLine(0, 0, line, metrics_.horizontalAdvance(line)); });
 }
 
 void QPainterCanvas::TextInBox(const Box& box, std::string_view text, TextLayout layout) {
   const Box b = Normalised(box);
-  const double width = (b.right - b.left) * kTextOversampling;
-  const double height = (b.top - b.bottom) * kTextOversampling;
-  const QFontMetricsF metrics(font_);
+  // The box in the text frame's units, which shrink with the text size.
+  const double frameUnits = kTextOversampling * kPageFontCellHeight / textSize_;
+  const double width = (b.right - b.left) * frameUnits;
+  const double height = (b.top - b.bottom) * frameUnits;
+  const QFontMetricsF& metrics = metrics_;
   const QString all = FromCp1251(BlankControlCharacters(text));
   InTextFrame(Point{b.left, b.top}, [&] {
     if (layout != TextLayout::Wrapped) {

@@ -9,10 +9,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPointF>
 #include <QTransform>
+#include <string>
+#include <unordered_map>
 
 #include "draw/canvas.h"
 
@@ -63,6 +66,8 @@ class QPainterCanvas final : public Canvas {
 
   void SetTextColour(Rgb colour) override;
   void SetTextBackground(Rgb colour) override;
+  double SetTextSize(double size) override;
+  double TextWidth(std::string_view text, double size) const override;
 
   void TextAt(Point p, std::string_view text) override;
   void TextInBox(const Box& box, std::string_view text, TextLayout layout) override;
@@ -71,7 +76,8 @@ class QPainterCanvas final : public Canvas {
   void ApplyPen();
   void ApplyBrush();
   // Runs `draw` in the frame of a text: origin at the page point `topLeft`,
-  // y downwards, in units of 1/kTextOversampling page unit.
+  // y downwards, in units of 1/kTextOversampling page unit at the page
+  // font's size (smaller in proportion at a smaller text size).
   template <typename Draw>
   void InTextFrame(Point topLeft, Draw draw);
   // One line of text with its background, top-left corner at (x, y) of the text frame.
@@ -80,13 +86,18 @@ class QPainterCanvas final : public Canvas {
   QPainter& painter_;
   double pixelsPerUnit_;
   QFont font_;
+  QFontMetricsF metrics_;
   double fontHeight_;  // in the text frame's units
   double fontAscent_;
   Pen pen_;
   Brush brush_;
   QColor textColour_;
   QColor textBackground_;
+  double textSize_ = kPageFontSize;
   Point current_{};
+  // The widths of the texts measured on this page, at the page font's size:
+  // the layouts ask for the same labels again and again.
+  mutable std::unordered_map<std::string, double> widths_;
 };
 
 }  // namespace tarkon

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QSettings>
 #include <QString>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "qt/qt_text.h"
 #include "text/cp1251.h"
@@ -21,6 +24,23 @@ QString Key(std::string_view name) {
   return QString::fromLatin1(kProgramSettingsName) + '/' +
          QString::fromLatin1(name.data(), static_cast<int>(name.size()));
 }
+
+// The size and modification time of a file, as QSettings compares them.
+struct FileStamp {
+  long long size = -1;
+  long long modified = 0;  // ns
+  bool operator!=(const FileStamp& other) const { return size != other.size || modified != other.modified; }
+};
+
+FileStamp StampOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  return {static_cast<long long>(info.st_size),
+          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
+// Longer than the coarsest tick of file times (10 ms at 100 Hz).
+constexpr std::chrono::milliseconds kFileTimeTick{20};
 
 class QtSettingsStore final : public SettingsStore {
  public:
@@ -62,8 +82,15 @@ class QtSettingsStore final : public SettingsStore {
       }
     }
     settings_.sync();  // the values other programs wrote meanwhile
+    const FileStamp before = StampOf(settings_.fileName());
     update(*this);
     settings_.sync();
+    // QSettings rereads its file only when its size or modification time
+    // changed, and the file system stamps times in ticks of a few
+    // milliseconds: a counter written twice within one tick at the same
+    // length would look unchanged to a program that read it in between. So
+    // the lock is held until the clock has moved past our write.
+    if (StampOf(settings_.fileName()) != before) std::this_thread::sleep_for(kFileTimeTick);
     if (fd >= 0) ::close(fd);  // closing releases the lock
   }
 

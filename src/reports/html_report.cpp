@@ -1,14 +1,17 @@
 // The HTML report: the document frame and section titles come from the
 // template file "ac-html.txt" of the interpretation library, so its look is
-// edited there; between them stand the passport, fourteen divisional charts
-// and the natal, yoga, period, transit and socionic sections.
+// edited there; between them stand the passport, fourteen divisional charts,
+// the birth panchanga and the natal, yoga, period (Vimshottari and Yogini),
+// transit and socionic sections.
 #include "reports/html_report.h"
 
 #include <string>
 
 #include "jyotish/astro_socionics_report.h"
 #include "jyotish/chart_passport.h"
+#include "jyotish/panchanga_report.h"
 #include "jyotish/yoga_report.h"
+#include "jyotish/yogini_report.h"
 #include "reports/natal_texts.h"
 #include "reports/period_texts.h"
 #include "reports/slow_transit_texts.h"
@@ -44,11 +47,13 @@ std::string BuildHtmlReport(const CTKDoc& doc, const InterpretationLibrary& libr
   }
   out += "\r\n</center>";
 
+  out += Template(library, 13) + PanchangaReport(doc, kKind);
   out += Template(library, 5) + BuildLagnaMoonSunText(doc, kKind, library);
   out += Template(library, 6) + BuildPlanetsText(doc, kKind, library);
   out += Template(library, 7) + BuildHousesText(doc, kKind, library);
   out += Template(library, 8) + YogaReport(doc, kKind, library);
   out += Template(library, 9) + BuildPeriodText(doc, kKind, library);
+  out += Template(library, 14) + YoginiReport(doc, kKind);
   out += Template(library, 11) + BuildSlowTransitText(doc, kKind, library);
   out += Template(library, 12) + SocionicsReport(doc, kKind, library);
   out += Template(library, 2);

@@ -8,7 +8,9 @@
 
 #include "jyotish/astro_socionics_report.h"
 #include "jyotish/chart_passport.h"
+#include "jyotish/panchanga_report.h"
 #include "jyotish/yoga_report.h"
+#include "jyotish/yogini_report.h"
 #include "reports/latex_name_title.h"
 #include "reports/latex_picture_titles.h"
 #include "reports/natal_texts.h"
@@ -39,6 +41,7 @@ std::string BuildLatexReport(const CTKDoc& doc, const InterpretationLibrary& lib
   out += BuildLatexPictures(doc, LatexMainPictures(), /*withCaptions=*/true);
   out += BuildLatexVargaTable(doc);
   out += BuildLatexAshtakavargaTable(doc);
+  out += Template(library, 18) + PanchangaReport(doc, kKind);
 
   out += Template(library, 4);
   out += Template(library, 5) + BuildLagnaMoonSunText(doc, kKind, library);
@@ -47,6 +50,7 @@ std::string BuildLatexReport(const CTKDoc& doc, const InterpretationLibrary& lib
   out += Template(library, 7) + BuildHousesText(doc, kKind, library);
   out += Template(library, 8) + YogaReport(doc, kKind, library);
   out += Template(library, 9) + BuildPeriodText(doc, kKind, library);
+  out += Template(library, 19) + YoginiReport(doc, kKind);
   out += Template(library, 11) + BuildSlowTransitText(doc, kKind, library);
   out += Template(library, 12) + SocionicsReport(doc, kKind, library);
   out += Template(library, 16) + BuildLatexPictures(doc, LatexFurtherPictures(), /*withCaptions=*/false);

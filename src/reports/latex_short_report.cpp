@@ -51,13 +51,13 @@ constexpr const char* kTitlePageTop =
 // clang-format on
 constexpr const char* kTitlePageAfterPicture = "}\r\n\r\n\\vfill\r\n\r\n\\noindent";
 
-// The title page after the name: the kind of document and the publisher's
-// contact line, then an empty back page.
+// The title page after the name: the kind of document, then an empty back
+// page. The page carries no contact line: the system has no contact of its
+// own to give.
 // clang-format off
 constexpr const char* kTitlePageBottom =
     "\r\n\r\n\\bigskip\r\n\r\n\\bigskip\r\n\r\n\\noindent\r\n\r\n{\\large\\bf Ведический Гороскоп}\\\\ "
     "\r\n\r\n\\end{center}\r\n\r\n\\vfill"
-    "\r\n\r\n\\noindent\\hfill{\\large\\bf tarkon.example}"
     "\r\n\r\n\\smallskip\r\n\r\n\\hrule height 1mm\r\n\r\n\\newpage\\mbox{}\\thispagestyle{empty}";
 // clang-format on
 

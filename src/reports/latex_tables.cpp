@@ -9,6 +9,7 @@
 #include "jyotish/position_text.h"
 #include "reports/latex_report.h"
 #include "text/format.h"
+#include "text/markup_escape.h"
 
 namespace tarkon {
 namespace {
@@ -39,7 +40,9 @@ std::string BuildLatexPlanetTable(const CTKDoc& doc) {
     const CPlanet& body = doc.bodies[static_cast<size_t>(b)];
     AppendFormat(out, "\r\n%-8s &", BodyRussianName(b));
     AppendFormat(out, " %2s &", BodyAbbreviation(b));
-    out += FormatNatalPositionLatex(body.sign, body.degree, body.minute, body.seconds);
+    // The minutes and seconds marks in their safe forms: '"' would start a
+    // shorthand of Russian babel and swallow the blank after it.
+    out += EscapeLatex(FormatNatalPositionLatex(body.sign, body.degree, body.minute, body.seconds));
     out += FormatRetrogradeMarker(body.retrograde != 0);
     AppendFormat(out, "& H%02d &", WrapIndex(body.house, 12) + 1);
     AppendFormat(out, " %3s &", SignOf(body.navamsaSign).abbreviation);

@@ -9,6 +9,7 @@
 #include "astro/floor.h"
 #include "chart/chart_names.h"
 #include "jyotish/special_point_tables.h"
+#include "text/interpretation_join.h"
 
 namespace tarkon {
 namespace {
@@ -19,7 +20,9 @@ struct EntryWriter {
   OutputStyle style;
   std::string text;
 
-  void Add(std::string_view file, int entry) { text += ReadInterpretation(library, file, entry, style); }
+  void Add(std::string_view file, int entry) {
+    AppendInterpretation(text, ReadInterpretation(library, file, entry, style), style);
+  }
 
   // The nakshatra text for the native's sex: "zz-m.txt" for a man,
   // "zz-f.txt" for a woman, nothing when the sex is not given.

@@ -11,6 +11,7 @@
 #include "jyotish/vimshottari.h"
 #include "text/cp1251.h"
 #include "text/format.h"
+#include "text/interpretation_join.h"
 
 namespace tarkon {
 namespace {
@@ -43,7 +44,8 @@ constexpr PeriodFiles kPeriodFiles[kKe + 1] = {
 // How a mahadasha is headed in one report kind: `prefix` with the lord's
 // name, the dates "start - end", `suffix` with its years of 360 days; then,
 // unless `intro` is null, the intro, the two entries of the lord in
-// `entryStyle` and the outro.
+// `entryStyle` and the outro. The antardasha texts are read in `entryStyle`
+// too, so their paragraphs and headings are those of the document.
 struct MahadashaMarkup {
   const char* prefix;
   bool capitals;  // the text window writes the heading in capitals
@@ -149,8 +151,8 @@ struct PeriodWriter {
     if (m.intro != nullptr) {
       const CPlanet& body = doc.bodies[lord];
       text += m.intro;
-      text += ReadInterpretation(library, kPeriodFiles[lord].mahadasha, body.sign + 1, m.entryStyle);
-      text += ReadInterpretation(library, kPeriodFiles[lord].mahadasha, body.house + 13, m.entryStyle);
+      AddEntry(kPeriodFiles[lord].mahadasha, body.sign + 1);
+      AddEntry(kPeriodFiles[lord].mahadasha, body.house + 13);
     }
     text += m.outro;
 
@@ -166,13 +168,20 @@ struct PeriodWriter {
       if (touchesWindow && a.intro != nullptr) {
         // The same file for all nine antardashas: the mahadasha lord's, entry w.
         text += a.intro;
-        text += ReadInterpretation(library, kPeriodFiles[lord].antardashas, w, OutputStyle::Plain);
+        AddEntry(kPeriodFiles[lord].antardashas, w);
         text += a.outro;
       }
       text += a.tableOpen;
       AddPratyantardashas(period, sub, a.rows);
       text += a.tableClose;
     }
+  }
+
+  // An entry in the report kind's style for the period texts (bold headings
+  // in the documents), its heading set apart from the text before it.
+  void AddEntry(const char* file, int entry) {
+    const OutputStyle style = markup.mahadasha.entryStyle;
+    AppendInterpretation(text, ReadInterpretation(library, file, entry, style), style);
   }
 
   // The pratyantardashas of antardasha `sub` as lines of the text window, rows

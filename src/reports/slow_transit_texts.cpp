@@ -1,22 +1,21 @@
-// The slow transits: every row of the fixed tables of Saturn, Jupiter and the
-// Sun, interpreted for the house its sign forms from the natal Moon (the
-// transit texts 1..12 of the planet's file). All rows are printed whatever
-// the chart's transit moment.
+// The slow transits: every row of the tables of Saturn, Jupiter and the Sun,
+// interpreted for the house its sign forms from the natal Moon (the transit
+// texts 1..12 of the planet's file).
 #include "reports/slow_transit_texts.h"
 
-#include <span>
+#include <vector>
 
 #include "chart/chart_names.h"
-#include "reports/slow_transit_tables.h"
 #include "text/cp1251.h"
 #include "text/format.h"
+#include "text/interpretation_join.h"
 
 namespace tarkon {
 namespace {
 
 // One table of rows with its interpretation file and its title.
 struct TransitSection {
-  std::span<const SlowTransitRow> rows;
+  const std::vector<SlowTransitRow>& rows;
   const char* file;
   const char* title;
 };
@@ -42,38 +41,50 @@ constexpr TransitMarkup kLatexMarkup = {"\\subsection{%s}\r\n\r\n", false, "\\su
 // The house 1..12 that `sign` (1..12) forms counted from the Moon's sign (1..12).
 int HouseFromMoon(int sign, int moonSign) { return WrapIndex(sign - moonSign, 12) + 1; }
 
+const TransitMarkup* MarkupOf(OutputStyle kind) {
+  switch (kind) {
+    case OutputStyle::PlainCaps: return &kPlainMarkup;
+    case OutputStyle::HtmlH3: return &kHtmlMarkup;
+    case OutputStyle::LatexSubsection:
+    case OutputStyle::LatexSubsubsection: return &kLatexMarkup;
+    default: return nullptr;
+  }
+}
+
+// The short LaTeX report leaves out the Sun's yearly round.
+bool WithSun(OutputStyle kind) { return kind != OutputStyle::LatexSubsubsection; }
+
 }  // namespace
 
 std::string BuildSlowTransitText(const CTKDoc& doc, OutputStyle kind, const InterpretationLibrary& library) {
-  const TransitMarkup* markup = nullptr;
-  if (kind == OutputStyle::PlainCaps)
-    markup = &kPlainMarkup;
-  else if (kind == OutputStyle::HtmlH3)
-    markup = &kHtmlMarkup;
-  else if (kind == OutputStyle::LatexSubsection || kind == OutputStyle::LatexSubsubsection)
-    markup = &kLatexMarkup;
-  else
-    return {};
+  if (MarkupOf(kind) == nullptr) return {};
+  return BuildSlowTransitText(ComputeSlowTransitRows(doc, WithSun(kind)), doc.bodies[kMo].sign, kind, library);
+}
+
+std::string BuildSlowTransitText(const SlowTransitRows& rows, int moonSign, OutputStyle kind,
+                                 const InterpretationLibrary& library) {
+  const TransitMarkup* markup = MarkupOf(kind);
+  if (markup == nullptr) return {};
 
   // clang-format off
   const TransitSection sections[] = {
-      {kSaturnTransitRows, "INT\\sa-t.txt", "Транзиты Сатурна"},
-      {kJupiterTransitRows, "INT\\ju-t.txt", "Транзиты Юпитера"},
-      {kSunTransitRows, "INT\\su-t.txt", "Транзиты Солнца"},
+      {rows.saturn, "INT\\sa-t.txt", "Транзиты Сатурна"},
+      {rows.jupiter, "INT\\ju-t.txt", "Транзиты Юпитера"},
+      {rows.sun, "INT\\su-t.txt", "Транзиты Солнца"},
   };
   // clang-format on
-  // The short LaTeX report leaves out the Sun's yearly round.
-  const int sectionCount = kind == OutputStyle::LatexSubsubsection ? 2 : 3;
+  const int sectionCount = WithSun(kind) ? 3 : 2;
 
-  const int moonSign = doc.bodies[kMo].sign + 1;
   std::string out;
   for (int i = 0; i < sectionCount; ++i) {
     const TransitSection& section = sections[i];
     if (i > 0) out += "\r\n";
     AppendFormat(out, markup->sectionFormat, markup->capitals ? ToUpperCp1251(section.title).c_str() : section.title);
     for (const SlowTransitRow& row : section.rows) {
-      AppendFormat(out, markup->rowFormat, row.text);
-      out += ReadInterpretation(library, section.file, HouseFromMoon(row.sign, moonSign), markup->entryStyle);
+      AppendFormat(out, markup->rowFormat, row.text.c_str());
+      const OutputStyle style = markup->entryStyle;
+      AppendInterpretation(out, ReadInterpretation(library, section.file, HouseFromMoon(row.sign, moonSign + 1), style),
+                           style);
       out += markup->afterRow;
     }
   }

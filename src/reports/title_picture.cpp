@@ -67,4 +67,6 @@ TitlePictureResult PlaceTitlePictureBeside(const std::string& savedReportPath, c
   return result;
 }
 
+bool NamesTitlePicture(std::string_view report) { return report.find(kLatexTitlePicture) != std::string_view::npos; }
+
 }  // namespace tarkon

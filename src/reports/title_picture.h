@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "text/interpretation_reader.h"
 
@@ -30,5 +31,9 @@ struct TitlePictureResult {
 // file and renamed into place, so an interrupted copy leaves no damaged
 // picture behind.
 TitlePictureResult PlaceTitlePictureBeside(const std::string& savedReportPath, const InterpretationLibrary& library);
+
+// True when the report names the title picture (both LaTeX reports do), so
+// it typesets only with the picture beside it.
+bool NamesTitlePicture(std::string_view report);
 
 }  // namespace tarkon

@@ -46,7 +46,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Decodes one UTF-8 sequence at text[i]; advances i. Returns nothing on a malformed sequence.
+}  // namespace
+
 std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i]);
   int extra;
@@ -78,7 +79,12 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& i) {
   return cp;
 }
 
-}  // namespace
+bool IsValidUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    if (!DecodeUtf8(text, i)) return false;
+  }
+  return true;
+}
 
 char32_t Cp1251ToCodePoint(unsigned char byte) { return byte < 0x80 ? byte : kHighHalf[byte - 0x80]; }
 

@@ -2,6 +2,7 @@
 // Inside the core a text is a std::string of 1251 bytes, one byte a character.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,15 @@ std::optional<unsigned char> CodePointToCp1251(char32_t cp);
 
 // Converts 1251 bytes to UTF-8 (the unassigned 0x98 becomes U+FFFD).
 std::string Cp1251ToUtf8(std::string_view text);
+
+// Decodes the UTF-8 sequence at text[i] and moves i past it; nothing (i
+// unchanged) when the bytes there are not a well-formed sequence: a stray
+// continuation byte, a sequence cut short, an overlong form, a surrogate or a
+// code point beyond U+10FFFF.
+std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& i);
+
+// True when every byte of `text` belongs to a well-formed UTF-8 sequence.
+bool IsValidUtf8(std::string_view text);
 
 // Converts UTF-8 to 1251; nothing when the text is not valid UTF-8 or holds a
 // character the code page lacks.

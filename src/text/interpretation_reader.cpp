@@ -20,9 +20,6 @@
 //   and a file above the size cap included.
 #include "text/interpretation_reader.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -30,6 +27,7 @@
 #include <string_view>
 
 #include "text/cp1251.h"
+#include "text/program_data.h"
 #include "text/regular_file_reader.h"
 
 namespace tarkon {
@@ -210,33 +208,7 @@ std::string ReadEntry(const InterpretationLibrary& library, std::string_view rel
 
 }  // namespace
 
-InterpretationLibrary LibraryBesideExecutable() {
-  try {
-    std::string exe(256, '\0');
-    for (;;) {
-      const ssize_t got = ::readlink("/proc/self/exe", exe.data(), exe.size());
-      if (got < 0) return {"INT"};  // no /proc: the library beside the current directory
-      if (static_cast<std::size_t>(got) < exe.size()) {
-        exe.resize(static_cast<std::size_t>(got));
-        break;
-      }
-      if (exe.size() >= (std::size_t{1} << 20)) return {"INT"};
-      exe.resize(exe.size() * 2);
-    }
-    const std::size_t slash = exe.rfind('/');
-    if (slash == std::string::npos) return {"INT"};
-    const std::string programs = exe.substr(0, slash);  // "/prog" gives ""
-    const std::string beside = programs + "/INT";
-    struct stat info {};
-    if (::stat(beside.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {beside};
-    // An installed program keeps the library under share/tarkon.
-    const std::string installed = programs + "/" TARKON_DATA_FROM_BINDIR "/INT";
-    if (::stat(installed.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {installed};
-    return {beside};
-  } catch (...) {
-    return {"INT"};
-  }
-}
+InterpretationLibrary LibraryBesideExecutable() { return {ProgramDataDirectory("INT")}; }
 
 std::string ReadInterpretation(const InterpretationLibrary& library, std::string_view relativeName, int entry,
                                OutputStyle style) {

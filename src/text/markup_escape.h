@@ -20,9 +20,12 @@ std::string BlankControlCharacters(std::string_view text);
 // & < > " as their named entities; control characters blanked.
 std::string EscapeHtml(std::string_view text);
 
-// \ { } $ & # ^ _ % ~ in their standard safe LaTeX forms; control
-// characters blanked, since the document's input encoding has no such
-// characters.
+// Text that typesets as it reads: \ { } $ & # ^ _ % ~ in their standard
+// safe LaTeX forms, the quotes " ' ` as the straight signs (Russian babel
+// would take '"' for a shorthand and swallow what follows), a ligature
+// break between twins that the fonts would join ("--", "<<", ">>", ",,");
+// control characters blanked, since the document's input encoding has no
+// such characters.
 std::string EscapeLatex(std::string_view text);
 
 }  // namespace tarkon

@@ -6,7 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
+#include "astro/ayanamsa.h"
 #include "chart/chart_tables.h"
 #include "qt/qt_text.h"
 #include "ui/entry_widgets.h"
@@ -68,7 +70,11 @@ CDataEdit::CDataEdit(const ChartEntryForm& form, QWidget* parent) : EntryDialog(
 
   QGroupBox* kinds = nullptr;
   QVBoxLayout* kindsLayout = NewGroup("Аянамса и продолжительность года", this, &kinds);
-  ayanamsa_ = NewFixedList({"Тропическая (Нет)", "Лахири", "Раман"}, form.ayanamsa, kinds);
+  // Every system the engine computes, by the names the reports print.
+  std::array<const char*, kAyanamsaCount> ayanamsaNames{};
+  for (int kind = 0; kind < kAyanamsaCount; ++kind) ayanamsaNames[kind] = AyanamsaName(kind);
+  ayanamsa_ = NewFixedList(ayanamsaNames, form.ayanamsa, kinds);
+  ayanamsa_->setMaxVisibleItems(kAyanamsaCount);
   yearKind_ = NewFixedList({YearKindName(0), YearKindName(1), YearKindName(2)}, form.yearKind, kinds);
   kindsLayout->addWidget(ayanamsa_);
   kindsLayout->addWidget(yearKind_);

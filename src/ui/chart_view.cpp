@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "document/new_chart.h"
@@ -16,6 +17,8 @@ namespace {
 
 // The scroll bars' line step, in page units at scale 1.
 constexpr double kLineStepUnits = 50;
+// A window too small to show anything still shows the page this small.
+constexpr double kSmallestFitScale = 0.05;
 // The edge of the sheet, a faint line on the white window.
 const QColor kPageEdgeColour(0xc8, 0xc8, 0xc8);
 
@@ -44,9 +47,27 @@ double ChartView::zoomIn() {
   CTKDoc& record = document_.record();
   record.zoom = NextZoomStep(record.zoom);
   scale_ = ZoomScale(record.zoom);
+  fitToWindow_ = false;
   updateScrollExtent();
   pageChanged();
   return scale_;
+}
+
+double ChartView::zoomToWindow() {
+  fitToWindow_ = true;
+  scale_ = windowFitScale();
+  updateScrollExtent();
+  pageChanged();
+  return scale_;
+}
+
+double ChartView::windowFitScale() const {
+  const QSize client = viewport()->size();
+  const double unit = PixelsPerUnit(*viewport(), 1.0);
+  // Whole pixels: the page's extent is rounded up, and must not call for a scroll bar.
+  const double across = (client.width() - 1) / (kPageWidth * unit);
+  const double down = (client.height() - 1) / (kPageHeight * unit);
+  return std::max(kSmallestFitScale, std::min(across, down));
 }
 
 double ChartView::pixelsPerUnit() const { return PixelsPerUnit(*viewport(), scale_); }
@@ -85,6 +106,7 @@ void ChartView::paintEvent(QPaintEvent* event) {
 
 void ChartView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  if (fitToWindow_) scale_ = windowFitScale();
   updateScrollExtent();
 }
 

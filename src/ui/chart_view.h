@@ -34,6 +34,11 @@ class ChartView : public QAbstractScrollArea {
   // F12: the chart's zoom step + 1 (0 after 13) and the scale it gives;
   // returns the new scale.
   double zoomIn();
+  // "По размеру окна": the scale that shows the whole page in the window,
+  // kept as the window is resized until the next F12; returns the scale.
+  // The chart's zoom step is left as it is, for F12 to go on from.
+  double zoomToWindow();
+  bool fitsWindow() const { return fitToWindow_; }
 
   // The page's size on the screen at the present scale, in device pixels:
   // the range the scroll bars cover.
@@ -51,11 +56,13 @@ class ChartView : public QAbstractScrollArea {
   void pageChanged();
   void updateScrollExtent();
   double pixelsPerUnit() const;
+  double windowFitScale() const;
 
   ChartDocument& document_;
   const Clock& clock_;
   int mode_ = 0;
   double scale_ = 1.0;
+  bool fitToWindow_ = false;
 };
 
 }  // namespace tarkon

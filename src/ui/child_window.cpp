@@ -25,6 +25,16 @@ void CChildFrame::closeWithoutAsking() {
   close();
 }
 
+void CChildFrame::moveEvent(QMoveEvent* event) {
+  QMdiSubWindow::moveEvent(event);
+  if (!isMaximized() && !isMinimized()) normalPlace_ = geometry();
+}
+
+void CChildFrame::resizeEvent(QResizeEvent* event) {
+  QMdiSubWindow::resizeEvent(event);
+  if (!isMaximized() && !isMinimized()) normalPlace_ = geometry();
+}
+
 void CChildFrame::closeEvent(QCloseEvent* event) {
   if (!asked_ && mayClose_ && !mayClose_(*this)) {
     event->ignore();

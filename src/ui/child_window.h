@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <QRect>
 #include <QSize>
 #include <functional>
 
@@ -31,17 +32,24 @@ class CChildFrame : public QMdiSubWindow {
   // Closes without asking: the chart's question has been answered already.
   void closeWithoutAsking();
 
+  // Its geometry when it was last shown neither maximised nor minimised
+  // (the size it was made with until then), in the chart area.
+  QRect normalPlace() const { return normalPlace_; }
+
  signals:
   // The window has agreed to close and is going away.
   void closed(CChildFrame* window);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   ChartView* view_;
   std::function<bool(CChildFrame&)> mayClose_;
   bool asked_ = false;
+  QRect normalPlace_{QPoint(0, 0), kCreatedSize};
 };
 
 }  // namespace tarkon

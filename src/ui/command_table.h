@@ -34,6 +34,8 @@ enum CommandId : int {
   kCmdBasicInfo = 145,
   kCmdStrength = 32809,
   kCmdPeriods = 157,
+  kCmdYoginiPeriods = 32813,
+  kCmdPanchanga = 32812,
   kCmdAshtakavarga = 146,
   kCmdSpecialPoints = 32805,
   kCmdAstroSocionics = 154,
@@ -42,6 +44,7 @@ enum CommandId : int {
   kCmdNorthChart = 32799,
   kCmdVargas = 143,
   kCmdZoom = 32786,
+  kCmdZoomToWindow = 32810,
   // "&Интерпретации"
   kCmdLagnaMoonSun = 136,
   kCmdPlanetTexts = 137,
@@ -67,6 +70,7 @@ enum CommandId : int {
   kCmdArrangeIcons = 57649,
   // "&Справка"
   kCmdHelpTopics = 57667,
+  kCmdHelpLegend = 32811,  // the legend of the chart pages in the help
   kCmdAbout = 57664,
   // Accelerators without a menu item.
   kCmdContextHelp = 57669,

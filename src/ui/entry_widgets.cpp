@@ -32,11 +32,15 @@ QLineEdit* NewNumberField(int chars, QWidget* parent) {
   return field;
 }
 
-QComboBox* NewFixedList(std::initializer_list<const char*> texts, int index, QWidget* parent) {
+QComboBox* NewFixedList(std::span<const char* const> texts, int index, QWidget* parent) {
   auto* list = new QComboBox(parent);
   for (const char* text : texts) list->addItem(FromCp1251(text));
   ShowList(list, index);
   return list;
+}
+
+QComboBox* NewFixedList(std::initializer_list<const char*> texts, int index, QWidget* parent) {
+  return NewFixedList(std::span<const char* const>(texts.begin(), texts.size()), index, parent);
 }
 
 void FocusField(QWidget* field) {

@@ -8,7 +8,9 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QString>
+#include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "document/entry_form.h"
 
@@ -24,6 +26,7 @@ QLineEdit* NewNumberField(int chars, QWidget* parent);
 
 // A drop-down list of fixed texts (Windows-1251) showing `index`; an index
 // the list does not offer shows no selection.
+QComboBox* NewFixedList(std::span<const char* const> texts, int index, QWidget* parent);
 QComboBox* NewFixedList(std::initializer_list<const char*> texts, int index, QWidget* parent);
 
 // Moves the focus to a field's control after a failed check, with its text

@@ -6,15 +6,19 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
+#include <optional>
 
 #include "qt/qt_text.h"
 #include "ui/chart_document.h"
@@ -25,11 +29,14 @@
 #include "ui/program_icons.h"
 #include "ui/recent_files.h"
 #include "ui/status_panes.h"
+#include "ui/window_placement.h"
 
 namespace tarkon {
 namespace {
 
 constexpr QSize kMainWindowSize(865, 768);
+// A chart window opens with at least this much of it inside the main window.
+constexpr int kReachableChartWindow = 100;
 constexpr int kToolbarIconSize = 24;
 
 QString MainTitle() { return FromCp1251(" Таркон 7.8 :: Экспертная система по Ведической Астрологии"); }
@@ -50,6 +57,7 @@ CMainFrame::CMainFrame(ProgramState& state, ShellDialogs& dialogs, QWidget* pare
     : QMainWindow(parent), state_(state), dialogs_(dialogs), printer_(QPrinter::HighResolution) {
   setWindowIcon(ProgramIcon());
   resize(kMainWindowSize);
+  restoreMainWindowPlacement();
   setAcceptDrops(true);
 
   mdi_ = new QMdiArea(this);
@@ -62,7 +70,7 @@ CMainFrame::CMainFrame(ProgramState& state, ShellDialogs& dialogs, QWidget* pare
   createMenus();
   createToolBar();
   panes_ = new StatusPanes(*statusBar());
-  showChartStatus(QStringLiteral(" TARKON 7.8 now is ON! Enjoy! :))"));
+  showChartStatus(FromCp1251(" ТАРКОН 7.8 включён! Приятной работы! :))"));
   SetUpChartPrinter(printer_);
 
   updateCommands();
@@ -224,9 +232,13 @@ void CMainFrame::changeEvent(QEvent* event) {
   // A maximised chart window puts its own caption into the main window's
   // title (" - [TK1]") and puts back an old title when it is shown normal
   // again; the title names the active chart once, whatever its window does.
-  if (mdi_ && event->type() == QEvent::WindowTitleChange && windowTitle() != titleForActiveChart()) {
-    setWindowTitle(titleForActiveChart());
-  }
+  // While a new window takes over from the active one there is a moment with
+  // no active window at all: the title is left as Qt made it then (it keeps
+  // the "[*]" that Qt marks a modified chart by), and the activation that
+  // follows sets it right.
+  if (!mdi_ || event->type() != QEvent::WindowTitleChange) return;
+  const bool betweenWindows = activeView() == nullptr && !mdi_->subWindowList().isEmpty();
+  if (!betweenWindows && windowTitle() != titleForActiveChart()) setWindowTitle(titleForActiveChart());
 }
 
 ChartView* CMainFrame::activeView() const {
@@ -273,8 +285,7 @@ CChildFrame* CMainFrame::addView(ChartDocument& document) {
   windows_[&document].append(window);
   mdi_->addSubWindow(window);
   updateCaptions(document);
-  window->resize(CChildFrame::kCreatedSize);
-  window->showMaximized();
+  showChartWindow(*window);
   mdi_->setActiveSubWindow(window);
   view->setFocus();
   activeChartChanged();
@@ -303,6 +314,7 @@ bool CMainFrame::mayCloseWindow(CChildFrame& window) {
 }
 
 void CMainFrame::windowClosed(CChildFrame* window) {
+  if (!exiting_) saveChartWindowPlacement(*window);
   ChartDocument* document = &window->view()->document();
   QList<CChildFrame*>& windows = windows_[document];
   windows.removeAll(window);
@@ -329,9 +341,46 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
       return;
     }
   }
+  SaveWindowPlacement(*state_.store, kMainWindowName,
+                      {isMaximized() || isFullScreen() ? normalGeometry() : geometry(), isMaximized()});
+  if (auto* active = qobject_cast<CChildFrame*>(mdi_->currentSubWindow())) saveChartWindowPlacement(*active);
+  exiting_ = true;
   for (CChildFrame* window : childWindows()) window->closeWithoutAsking();
   SaveRecentFiles(state_.recentFiles);
   event->accept();
+}
+
+void CMainFrame::restoreMainWindowPlacement() {
+  const std::optional<WindowPlacement> saved = LoadWindowPlacement(*state_.store, kMainWindowName);
+  if (!saved) return;
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
+  // Off every screen the window opens where the window system puts a new one.
+  if (const std::optional<QRect> placed = PlaceOnScreens(saved->normal, screens)) {
+    setGeometry(*placed);
+  } else {
+    resize(saved->normal.size().boundedTo(QGuiApplication::primaryScreen()->availableSize()));
+  }
+  if (saved->maximised) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void CMainFrame::showChartWindow(CChildFrame& window) {
+  const std::optional<WindowPlacement> saved = LoadWindowPlacement(*state_.store, kChartWindowName);
+  if (!saved || saved->maximised) {
+    window.resize(CChildFrame::kCreatedSize);
+    window.showMaximized();
+    return;
+  }
+  // Within the main window's area: the chart area scrolls to anything inside it.
+  const QSize area = size();
+  const QPoint topLeft(std::clamp(saved->normal.x(), 0, std::max(0, area.width() - kReachableChartWindow)),
+                       std::clamp(saved->normal.y(), 0, std::max(0, area.height() - kReachableChartWindow)));
+  window.setGeometry(QRect(topLeft, saved->normal.size()));
+  window.show();
+}
+
+void CMainFrame::saveChartWindowPlacement(const CChildFrame& window) {
+  SaveWindowPlacement(*state_.store, kChartWindowName, {window.normalPlace(), window.isMaximized()});
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

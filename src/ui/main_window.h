@@ -90,8 +90,16 @@ class CMainFrame : public QMainWindow {
   void windowClosed(CChildFrame* window);
   void documentClosed(ChartDocument* document);
 
+  // The windows' places kept between runs (window_placement.h).
+  void restoreMainWindowPlacement();
+  void showChartWindow(CChildFrame& window);
+  void saveChartWindowPlacement(const CChildFrame& window);
+
   // The file commands.
   bool saveChart(ChartDocument& document, bool chooseName);
+  // The file Save As offers for a chart without one: the person's name, in
+  // the folder of the last chart opened or saved.
+  QString suggestedFileFor(const ChartDocument& document) const;
   bool askToSaveIfModified(ChartDocument& document);
   bool closeChart(ChartDocument& document);
   void openChartFromDialog();
@@ -105,7 +113,6 @@ class CMainFrame : public QMainWindow {
   void printPage(ChartView& view, bool withDialog);
   void previewPage(ChartView& view);
   void arrangeMinimisedWindows();
-  void showNoHelp();
 
   ProgramState& state_;
   ShellDialogs& dialogs_;
@@ -122,6 +129,7 @@ class CMainFrame : public QMainWindow {
   StatusPanes* panes_ = nullptr;                        // owned by the status bar
   QPrinter printer_;
   int untitledCount_ = 0;
+  bool exiting_ = false;  // the chart windows are closing with the program
 };
 
 }  // namespace tarkon

@@ -1,6 +1,7 @@
 // What each command of the command table does: the file commands, data
 // entry and transits, the reports, the pages and zoom of the chart view,
 // printing, and the window and help commands.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -18,24 +19,23 @@
 #include "document/transit_commands.h"
 #include "qt/qt_text.h"
 #include "ui/chart_document.h"
+#include "ui/chart_file_name.h"
 #include "ui/chart_view.h"
 #include "ui/child_window.h"
 #include "ui/command_table.h"
+#include "ui/file_messages.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/page_printing.h"
 #include "ui/recent_files.h"
 #include "ui/report_commands.h"
+#include "ui/status_panes.h"
 
 namespace tarkon {
 namespace {
 
 // A path as the file functions of the core take it: the bytes of the file system.
 std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-// The core's file messages are ASCII around the path's own bytes.
-QString FileMessage(const char* what, const std::string& error) {
-  return FromCp1251(what) + u'\n' + QString::fromLocal8Bit(error);
-}
 
 }  // namespace
 
@@ -52,8 +52,11 @@ void CMainFrame::runCommand(int id) {
     case kCmdToggleToolBar: toolBar_->setVisible(actions_.value(id)->isChecked()); return;
     case kCmdToggleStatusBar: statusBar()->setVisible(actions_.value(id)->isChecked()); return;
     case kCmdHelpTopics:
-    case kCmdHelp:
-    case kCmdContextHelp: showNoHelp(); return;
+    case kCmdHelp: dialogs_.showHelp(this, QLatin1String(kHelpContents)); return;
+    // The help of what is in front: the legend of the chart pages while a
+    // chart is shown.
+    case kCmdContextHelp: dialogs_.showHelp(this, QLatin1String(activeView() ? kHelpLegend : kHelpContents)); return;
+    case kCmdHelpLegend: dialogs_.showHelp(this, QLatin1String(kHelpLegend)); return;
     case kCmdAbout: dialogs_.showAbout(this); return;
     default: break;
   }
@@ -91,9 +94,10 @@ void CMainFrame::runCommand(int id) {
     case kCmdZoom: {
       // The step stays in the chart; only "Главное место" makes it the setting.
       const double scale = view->zoomIn();
-      statusBar()->showMessage(QString::asprintf("Zoom = %g", scale));
+      statusBar()->showMessage(ZoomStatusText(scale));
       return;
     }
+    case kCmdZoomToWindow: statusBar()->showMessage(ZoomStatusText(view->zoomToWindow())); return;
     case kCmdNewWindow: addView(*document); return;
     case kCmdCascade: mdi_->cascadeSubWindows(); return;
     case kCmdTile: mdi_->tileSubWindows(); return;
@@ -127,9 +131,8 @@ ChartDocument* CMainFrame::openChart(const QString& path) {
     }
   }
   CTKDoc record;
-  std::string error;
-  if (!LoadChartFile(FileSystemPath(file), record, *state_.store, error)) {
-    dialogs_.showError(this, FileMessage("Не удалось открыть Карту.", error));
+  if (const auto failure = OpenChartFile(FileSystemPath(file), record, *state_.store)) {
+    dialogs_.showError(this, ChartOpenMessage(file, *failure));
     if (state_.recentFiles.contains(file)) {
       state_.recentFiles = WithoutRecentFile(state_.recentFiles, file);
       SaveRecentFiles(state_.recentFiles);
@@ -153,19 +156,29 @@ void CMainFrame::openChartFromDialog() {
 bool CMainFrame::saveChart(ChartDocument& document, bool chooseName) {
   QString file = document.path();
   if (chooseName || file.isEmpty()) {
-    const QString suggested = file.isEmpty() ? document.title() + QStringLiteral(".ast") : file;
-    file = dialogs_.chooseFileToSave(this, suggested);
+    file = dialogs_.chooseFileToSave(this, file.isEmpty() ? suggestedFileFor(document) : file);
     if (file.isEmpty()) return false;
   }
   const std::string path = FileSystemPath(file);
   if (const auto failure = SaveChartFile(path, document.record())) {
-    dialogs_.showError(this, FileMessage("Не удалось сохранить Карту.", DescribeSaveFailure(path, *failure)));
+    dialogs_.showError(this, ChartSaveMessage(file, *failure));
     return false;
   }
   document.setPath(QFileInfo(file).absoluteFilePath());
   document.setModified(false);
   noteRecentFile(file);
   return true;
+}
+
+QString CMainFrame::suggestedFileFor(const ChartDocument& document) const {
+  QString name = SuggestedChartFileName(document.record(), document.title());
+  // Beside the chart opened or saved last: an astrologer keeps the charts in
+  // one folder.
+  if (!state_.recentFiles.isEmpty()) {
+    const QDir folder = QFileInfo(state_.recentFiles.constFirst()).absoluteDir();
+    if (folder.exists()) return folder.filePath(name);
+  }
+  return name;
 }
 
 bool CMainFrame::askToSaveIfModified(ChartDocument& document) {
@@ -215,6 +228,7 @@ void CMainFrame::editTransit(ChartDocument& document) {
     return;
   }
   applyTransitResult(document, result);
+  if (!result.mainPlaceSaved.empty()) dialogs_.showInformation(this, FromCp1251Lines(result.mainPlaceSaved));
 }
 
 void CMainFrame::applyTransitResult(ChartDocument& document, const TransitCommandResult& result) {
@@ -265,7 +279,5 @@ void CMainFrame::arrangeMinimisedWindows() {
     x += size.width();
   }
 }
-
-void CMainFrame::showNoHelp() { dialogs_.showInformation(this, FromCp1251("Справка к программе не поставляется.")); }
 
 }  // namespace tarkon

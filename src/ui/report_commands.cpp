@@ -20,6 +20,8 @@ constexpr ReportCommand kReportCommands[] = {
     {kCmdBasicInfo,        "basic"},
     {kCmdStrength,         "strength"},
     {kCmdPeriods,          "periods"},
+    {kCmdYoginiPeriods,    "yogini"},
+    {kCmdPanchanga,        "panchanga"},
     {kCmdAshtakavarga,     "ashtakavarga"},
     {kCmdSpecialPoints,    "special-points"},
     {kCmdAstroSocionics,   "astro-socionics"},

@@ -1,6 +1,6 @@
 // Everything the shell asks of the user through a window of its own: the
 // file dialogs, the save question, messages, the text window, the chart and
-// transit dialogs, the print dialogs and the About box. The program uses the
+// transit dialogs, the print dialogs, the About box and the help. The program uses the
 // standard ones; a test puts in answers of its own.
 #pragma once
 
@@ -52,6 +52,9 @@ class ShellDialogs {
   // The print preview of what `paint` prints.
   virtual void showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
   virtual void showAbout(QWidget* parent) = 0;
+  // The help window at `section`, an anchor of the help page (empty: its
+  // contents); it stays open beside the main window.
+  virtual void showHelp(QWidget* parent, const QString& section) = 0;
 };
 
 // The program's own windows for all of them.

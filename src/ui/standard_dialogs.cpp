@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -10,6 +11,8 @@
 #include "qt/qt_text.h"
 #include "ui/about_dialog.h"
 #include "ui/chart_dialog.h"
+#include "ui/file_dialogs.h"
+#include "ui/help_window.h"
 #include "ui/shell_dialogs.h"
 #include "ui/text_window.h"
 #include "ui/transit_dialog.h"
@@ -40,13 +43,18 @@ class StandardDialogs final : public ShellDialogs {
   }
 
   QString chooseFileToOpen(QWidget* parent) override {
-    return QFileDialog::getOpenFileName(parent, FromCp1251("Открыть Карту"), QString(), ChartFileFilter());
+    QFileDialog dialog(parent, FromCp1251("Открыть Карту"), QString(), ChartFileFilter());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    FitFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
   }
 
   QString chooseFileToSave(QWidget* parent, const QString& suggestedName) override {
     QFileDialog dialog(parent, FromCp1251("Сохранить Карту"), suggestedName, ChartFileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QLatin1String(kChartFileSuffix));
+    FitFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
   }
@@ -98,6 +106,16 @@ class StandardDialogs final : public ShellDialogs {
     CAboutDlg about(parent);
     about.exec();
   }
+
+  void showHelp(QWidget* parent, const QString& section) override {
+    // One help window for the whole program, a child of the main window so
+    // it closes with it.
+    if (!help_) help_ = new HelpWindow(InstalledHelpFile(), parent ? parent->window() : nullptr);
+    help_->showSection(section);
+  }
+
+ private:
+  QPointer<HelpWindow> help_;
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "qt/qt_text.h"
+
 namespace tarkon {
 namespace {
 
@@ -63,5 +65,7 @@ void StatusPanes::refreshLocks() {
     p.label->setText(ReadLockKeyState(p.key, ledDirectory_).value_or(false) ? p.text : QString());
   }
 }
+
+QString ZoomStatusText(double scale) { return FromCp1251("Масштаб = ") + QString::number(scale, 'g', 6); }
 
 }  // namespace tarkon

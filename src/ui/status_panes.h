@@ -45,4 +45,7 @@ class StatusPanes : public QObject {
   QTimer poll_;
 };
 
+// The message a zoom step leaves in the status bar: "Масштаб = 1.25".
+QString ZoomStatusText(double scale);
+
 }  // namespace tarkon

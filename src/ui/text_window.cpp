@@ -16,13 +16,14 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "qt/qt_text.h"
 #include "reports/title_picture.h"
 #include "text/whole_file_writer.h"
 #include "ui/emblem_picture.h"
+#include "ui/file_dialogs.h"
+#include "ui/file_messages.h"
 
 namespace tarkon {
 namespace {
@@ -110,7 +111,7 @@ bool CExtInter::saveTo(const QString& path, QString* error) const {
   // earlier file of that name.
   const std::string fileName = QFile::encodeName(path).toStdString();
   const std::optional<SaveFailure> failure = WriteWholeFile(fileName, text());
-  if (failure && error != nullptr) *error = QString::fromLocal8Bit(std::strerror(failure->systemError));
+  if (failure && error != nullptr) *error = FileSaveMessage(path, *failure);
   return !failure;
 }
 
@@ -121,10 +122,12 @@ void CExtInter::ConfigureSaveDialog(QFileDialog& dialog) {
   dialog.setNameFilters({QStringLiteral("Text Files (*.txt)"), QStringLiteral("HTML Files (*.htm)"),
                          QStringLiteral("LaTeX Files (*.tex)"), QStringLiteral("All Files (*)")});
   dialog.selectNameFilter(QStringLiteral("Text Files (*.txt)"));
-  // A name typed without an extension gets ".txt", whichever type is chosen.
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  // A name typed without an extension gets the chosen type's: ".htm" for
+  // HTML Files, ".tex" for LaTeX, none for All Files.
+  AddExtensionOfChosenType(dialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
   dialog.selectFile(QStringLiteral("chart_int.txt"));
+  FitFileDialog(dialog);
 }
 
 QString CExtInter::chooseSaveFile() {
@@ -139,8 +142,7 @@ void CExtInter::saveToFile() {
   if (path.isEmpty()) return;
   QString reason;
   if (!saveTo(path, &reason)) {
-    showSaveError(FromCp1251("Не удалось записать файл ") + QDir::toNativeSeparators(path) + QStringLiteral(":\n") +
-                  reason);
+    showSaveError(reason);
     return;
   }
   const TitlePictureResult picture = PlaceTitlePictureBeside(QFile::encodeName(path).toStdString(), library_);

@@ -44,17 +44,17 @@ class CExtInter : public QDialog {
   std::string text() const;
 
   // Writes text() to the file, creating or truncating it. On failure returns
-  // false with the reason in `error` (for the message) and the file is not
-  // left half-written over an existing one.
+  // false with the message naming the file and the reason in `error`, and the
+  // file is not left half-written over an existing one.
   bool saveTo(const QString& path, QString* error) const;
 
   QPlainTextEdit* textArea() const { return text_; }
   QPushButton* saveButton() const { return save_; }
 
   // Sets up the save dialog of "В файл": initial name "chart_int.txt", the
-  // filters Text, HTML, LaTeX and All files (the first chosen), default
-  // extension "txt" for a name typed without one, confirmation before an
-  // existing file is overwritten.
+  // filters Text, HTML, LaTeX and All files (the first chosen), the chosen
+  // type's extension for a name typed without one, confirmation before an
+  // existing file is overwritten, a size at which its columns read whole.
   static void ConfigureSaveDialog(QFileDialog& dialog);
 
  public slots:

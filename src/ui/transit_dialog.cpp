@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,6 +41,12 @@ CDataTranEdit::CDataTranEdit(const TransitEntryForm& form, QWidget* parent) : En
   connect(ok, &QPushButton::clicked, this, &CDataTranEdit::accept);
   connect(cancel, &QPushButton::clicked, this, &CDataTranEdit::reject);
   connect(mainPlace_, &QPushButton::clicked, this, &CDataTranEdit::markMainPlace);
+  mainPlaceNote_ = new QLabel(FromCp1251("Отмечено «Главное место»: по OK это место транзита станет главным местом "
+                                         "программы (для новых Карт и «Текущего Транзита»); «Выход» ничего не меняет."),
+                              this);
+  mainPlaceNote_->setObjectName(QStringLiteral("mainPlaceNote"));
+  mainPlaceNote_->setWordWrap(true);
+  mainPlaceNote_->setStyleSheet(QStringLiteral("QLabel { color: #006400; font-weight: bold; }"));
 
   moment_->show(form.moment);
   place_->show(form.place, form.moment);
@@ -56,10 +63,14 @@ CDataTranEdit::CDataTranEdit(const TransitEntryForm& form, QWidget* parent) : En
   buttons->addWidget(cancel);
   buttons->addStretch();
   buttons->addWidget(mainPlace_);
-  auto* layout = new QHBoxLayout(this);
-  layout->addLayout(left);
-  layout->addWidget(place_, 1);
-  layout->addLayout(buttons);
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(left);
+  columns->addWidget(place_, 1);
+  columns->addLayout(buttons);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns);
+  layout->addWidget(mainPlaceNote_);
+  showMainPlaceMark();
 }
 
 TransitEntryForm CDataTranEdit::form() const {
@@ -89,10 +100,18 @@ void CDataTranEdit::accept() {
 void CDataTranEdit::markMainPlace(bool marked) {
   // Only a place that would pass OK can be marked: the user learns of a bad
   // coordinate now rather than after closing the dialog.
-  if (!marked) return;
-  const std::optional<EntryError> error = CheckPlace(form().place);
-  if (error) mainPlace_->setChecked(false);
-  reportEntryError(error);
+  if (marked) {
+    const std::optional<EntryError> error = CheckPlace(form().place);
+    if (error) mainPlace_->setChecked(false);
+    reportEntryError(error);
+  }
+  showMainPlaceMark();
+}
+
+void CDataTranEdit::showMainPlaceMark() {
+  // A held-down button alone is hard to tell from a released one in many
+  // styles: the mark is said in words as well.
+  mainPlaceNote_->setVisible(mainPlace_->isChecked());
 }
 
 }  // namespace tarkon

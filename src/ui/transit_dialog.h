@@ -12,7 +12,8 @@
 // failing field's message is shown, the focus goes to that field and the
 // dialog stays open. "Главное место" checks the place fields and, when they
 // pass, marks the form (form().mainPlaceMarked) and stays open; the mark is
-// shown as the button held down, and pressing it again takes the mark off.
+// shown as the button held down and a line under the fields saying what OK
+// will do, and pressing the button again takes the mark off.
 // The dialog itself writes no settings: FinishTransitDialog does that on OK,
 // so "Главное место" followed by "Выход" changes nothing.
 #pragma once
@@ -20,6 +21,7 @@
 #include "document/transit_entry.h"
 #include "ui/entry_widgets.h"
 
+class QLabel;
 class QPushButton;
 
 namespace tarkon {
@@ -35,19 +37,22 @@ class CDataTranEdit : public EntryDialog {
 
   QWidget* fieldWidget(EntryField field) const override;
 
-  // The "Главное место" button.
+  // The "Главное место" button, and the line that shows its mark.
   QPushButton* mainPlaceButton() const { return mainPlace_; }
+  QLabel* mainPlaceNote() const { return mainPlaceNote_; }
 
   void accept() override;
 
  private:
   void markMainPlace(bool marked);
+  void showMainPlaceMark();
 
   MomentGroups* moment_ = nullptr;
   PlaceGroup* place_ = nullptr;
   QComboBox* transitKind_ = nullptr;
   QLineEdit* period_ = nullptr;
   QPushButton* mainPlace_ = nullptr;
+  QLabel* mainPlaceNote_ = nullptr;
 };
 
 // The name the shell's code may use for it.

@@ -125,6 +125,53 @@ TEST_F(BatchCommand, BadLinesAreReportedAndSkipped) {
   }
 }
 
+// The cells are options and follow their rules: only plain numbers are
+// numbers, and a cell echoed in a message is quoted, escaped and cut, so a
+// line break, a colour code or a megabyte in a cell gives one short line.
+TEST_F(BatchCommand, CellsFollowTheRulesOfTheOptions) {
+  const std::string place = ",06:42:10,55n45,74w00\r\n";
+  WriteFile(Path("cells.csv"),
+            "zone,date,time,lat,lon\r\n"
+            " 5,27.11.1986" +
+                place +                                     // line 2
+                "1e1,27.11.1986" + place +                  // 3
+                "0x1p3,27.11.1986" + place +                // 4
+                "5.5,27.11.1986" + place +                  // 5
+                "-3.5,27.11.1986" + place +                 // 6
+                "5,\"27.11.1986\n\x1b[31mX\"" + place +     // 7 and 8
+                "5," + std::string(1 << 20, '1') + place);  // 9
+  const CliRun r = Run("batch '" + Path("cells.csv") + "' --jobs 2");
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_EQ(LinesOf(ParseTable(r.out)), (std::vector<std::string>{"5", "6"}));
+  const std::string prefix = "tarkon-cli: " + Path("cells.csv") + ", line ";
+  const std::string zone = ": --zone: expected a number from 0 to 13 (or signed, -12 to +14), got ";
+  EXPECT_EQ(r.err, prefix + "2" + zone + "\" 5\"\n" + prefix + "3" + zone + "\"1e1\"\n" + prefix + "4" + zone +
+                       "\"0x1p3\"\n" + prefix +
+                       "7: --date: expected a date DD.MM.YYYY, got \"27.11.1986\\n\\x1b[31mX\"\n" + prefix +
+                       "9: --date: expected a date DD.MM.YYYY, got \"" + std::string(63, '1') + "\xE2\x80\xA6\"\n");
+}
+
+// A table saved by a Windows program is Windows-1251: read as UTF-8 its
+// names are told to be something else, with the option that reads it.
+TEST_F(BatchCommand, Windows1251TablesAreReadWithTheirEncoding) {
+  // The literal is Windows-1251 bytes (the sources' execution character set).
+  WriteFile(Path("cp1251.csv"), "date,time,zone,lat,lon,surname\r\n27.11.1986,06:42:10,3,55n45,37e35,Иванов\r\n");
+  const CliRun asUtf8 = Run("batch '" + Path("cp1251.csv") + "'");
+  EXPECT_EQ(asUtf8.status, 3);
+  EXPECT_EQ(asUtf8.err, "tarkon-cli: " + Path("cp1251.csv") +
+                            ", line 2: surname: the cell is not valid UTF-8 (for a table in Windows-1251 give "
+                            "--input-encoding cp1251): \"\\xc8\\xe2\\xe0\\xed\\xee\\xe2\"\n");
+
+  const CliRun read = Run("batch '" + Path("cp1251.csv") + "' --input-encoding cp1251 --report basic --out-dir '" +
+                          Path("reports") + "'");
+  ASSERT_EQ(read.status, 0) << read.err;
+  EXPECT_NE(ReadFile(Path("reports/line-0002.txt")).find("Иванов"), std::string::npos);
+
+  const CliRun unknown = Run("batch '" + Path("cp1251.csv") + "' --input-encoding koi8-r");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err, "tarkon-cli: --input-encoding: expected utf-8 or cp1251, got \"koi8-r\"\n");
+}
+
 // Input that spoils the whole run is bad input: exit 2 and nothing written.
 TEST_F(BatchCommand, WholeRunErrorsWriteNothing) {
   WriteFile(Path("unknown.csv"), "date,time,zone,lat,lon,colour\n27.11.1986,06:42:10,3,55n45,37e35,red\n");
@@ -143,6 +190,7 @@ TEST_F(BatchCommand, WholeRunErrorsWriteNothing) {
       {"batch '" + Path("missing.csv") + "'", "cannot open"},
       {"batch", "input file is missing"},
       {"batch '" + Path("good.csv") + "' --jobs 0", "--jobs"},
+      {"batch '" + Path("good.csv") + "' --jobs ' 5'", "--jobs: expected a whole number from 1 to 1024, got \" 5\""},
       {"batch '" + Path("good.csv") + "' --report basic", "--out-dir"},
       {"batch '" + Path("good.csv") + "' --report nothing --out-dir '" + Path("r") + "'", "unknown report"},
       {"batch '" + Path("good.csv") + "' --json", "--json"},

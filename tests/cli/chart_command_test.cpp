@@ -77,6 +77,89 @@ TEST(ChartCommand, BadInputIsRefusedWithOneLineNamingTheOption) {
   }
 }
 
+// A value echoed in a message is quoted with its control characters escaped
+// and cut short, so a line break or a terminal's colour code in an option
+// gives one plain line.
+TEST(ChartCommand, EchoedValuesKeepTheMessageOnOneLine) {
+  struct Case {
+    std::string args;
+    std::string err;  // the whole of stderr
+  };
+  const std::string longValue(5000, '7');
+  // The shell's printf makes the control characters (sh has no $'...').
+  // clang-format off
+  const Case kCases[] = {
+      {"chart --date \"$(printf '01.01.2000\\n\\033[31mFAKE')\"",
+       "tarkon-cli: --date: expected a date DD.MM.YYYY, got \"01.01.2000\\n\\x1b[31mFAKE\"\n"},
+      {"chart --zone \"$(printf '3\\r')\"",
+       "tarkon-cli: --zone: expected a number from 0 to 13 (or signed, -12 to +14), got \"3\\r\"\n"},
+      {"chart --sex " + longValue,
+       "tarkon-cli: --sex: expected a whole number from 0 to 2, got \"" + longValue.substr(0, 63) + "\xE2\x80\xA6\"\n"},
+      {"chart \"$(printf '%s\\nx' --json)\"", "tarkon-cli: --json\\nx: unknown option of the chart command (see --help)\n"},
+      {"chart --atlas \"$(printf '\\033]0;title\\007')\"",
+       "tarkon-cli: --atlas: no place \"\\x1b]0;title\\x07\" in the atlas\n"},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    const CliRun r = RunCli(c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_TRUE(r.out.empty()) << c.args;
+    EXPECT_EQ(r.err, c.err) << c.args;
+  }
+}
+
+// Numbers are digits with an optional sign, and a point with digits where a
+// fraction is allowed; the forms strtod would also read are refused.
+TEST(ChartCommand, OnlyPlainNumbersAreNumbers) {
+  const char* const kRefused[][2] = {
+      {"--zone 0x1p3", "--zone"},
+      {"--zone ' 5'", "--zone"},
+      {"--zone 1e1", "--zone"},
+      {"--zone .5", "--zone"},
+      {"--zone 5.", "--zone"},
+      {"--zone inf", "--zone"},
+      {"--zone '+ 1'", "--zone"},
+      {"--sex ' 1'", "--sex"},
+      {"--number 1e3", "--number"},
+      {"--ayanamsa 0x1", "--ayanamsa"},
+      {"--region ' 0'", "--region"},
+      {"--transit-interval 1e3", "--transit-interval"},
+      {"--solar-return ' 2027'", "--solar-return"},
+      {"--lat +55n45 --lon 37e35 --zone 3", "--lat"},
+      {"--date ' 1.01.2000'", "--date"},
+  };
+  for (const auto& c : kRefused) {
+    const CliRun r = RunCli(std::string("chart ") + c[0]);
+    EXPECT_EQ(r.status, 2) << c[0];
+    EXPECT_EQ(r.err.rfind(std::string("tarkon-cli: ") + c[1] + ":", 0), 0u) << c[0] << ": " << r.err;
+  }
+  // The plain forms, signed and with a fraction, at a western place: a
+  // magnitude is west of UT, a sign is kept.
+  struct Accepted {
+    const char* zone;
+    double signedZone;
+  };
+  const Accepted kAccepted[] = {{"5", -5}, {"5.5", -5.5}, {"-3.5", -3.5}, {"+1", 1}, {"-5", -5}, {"05", -5}};
+  for (const auto& c : kAccepted) {
+    const CliRun r = RunCli(
+        std::string("chart --date 01.01.2000 --time 12:00 --lat 40n43 --lon 74w00 --sex +1 --json --zone ") + c.zone);
+    ASSERT_EQ(r.status, 0) << c.zone << ": " << r.err;
+    const json got = json::parse(r.out);
+    EXPECT_EQ(got["natalPlace"]["zone"].get<double>(), c.signedZone) << c.zone;
+    EXPECT_EQ(got["sex"], 1);
+  }
+}
+
+// Arguments are UTF-8: Windows-1251 bytes are told as such, not as a
+// character the code page lacks.
+TEST(ChartCommand, ArgumentsThatAreNotUtf8AreToldSo) {
+  const CliRun r = RunCli("chart --surname \"$(printf '\\310\\342\\340\\355\\356\\342')\"");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err,
+            "tarkon-cli: --surname: the text is not valid UTF-8 (arguments are read as UTF-8): "
+            "\"\\xc8\\xe2\\xe0\\xed\\xee\\xe2\"\n");
+}
+
 // The options of each reference chart give that chart: date, time, signed
 // zones, summer time and the transit options all reach the record.
 TEST(ChartCommand, JsonOfReferenceOptionsMatchesReferenceCharts) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -70,6 +71,30 @@ TEST_F(DrawCommand, WritesEachFormatAndTakesTheFormatFromTheFileName) {
     EXPECT_EQ(bytes.substr(0, c.magic.size()), c.magic) << c.args;
   }
   EXPECT_NE(ReadFile(Path("page.svg")).find("width=\"198mm\""), std::string::npos);
+}
+
+// A PDF's title names the chart and the page, as a viewer's window shows it
+// (read back with pdfinfo).
+TEST_F(DrawCommand, APdfIsTitledWithTheChartAndThePage) {
+  if (std::system("command -v pdfinfo >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdfinfo is not installed (poppler-utils)";
+  const struct {
+    const char* page;
+    const char* title;
+  } cases[] = {
+      {"0", "Иванов Иван — Круглая карта"},
+      {"4", "Иванов Иван — Варги D-1, D-9, D-2, D-3, D-12, D-30 (южно-индийский стиль)"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Run(std::string("draw --page ") + c.page + " " + kMoscow + " --out '" + Path("t.pdf") + "'").status, 0);
+    const std::string info = Path("info.txt");
+    ASSERT_EQ(std::system(("pdfinfo -enc UTF-8 '" + Path("t.pdf") + "' >'" + info + "'").c_str()), 0);
+    const std::string text = ReadFile(info);
+    const size_t at = text.find("Title:");
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t value = text.find_first_not_of(' ', at + 6);
+    EXPECT_EQ(text.substr(value, text.find('\n', at) - value), tarkon::Cp1251ToUtf8(c.title));
+  }
 }
 
 TEST_F(DrawCommand, ScaleGrowsThePngInProportion) {

@@ -46,9 +46,50 @@ TEST_F(ReportCommand, WritesTheReportBytesToStdoutAndToAFile) {
   EXPECT_TRUE(saved.out.empty());
   EXPECT_EQ(ReadFile(file), shown.out);
 
+  // For a terminal: UTF-8 with LF line ends.
   const CliRun utf8 = Run(std::string("report periods ") + kMoscow + " --utf8");
   ASSERT_EQ(utf8.status, 0);
-  EXPECT_EQ(utf8.out, tarkon::Cp1251ToUtf8(shown.out));
+  std::string lines = shown.out;
+  for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at)) lines.erase(at, 1);
+  EXPECT_EQ(utf8.out, tarkon::Cp1251ToUtf8(lines));
+  EXPECT_EQ(utf8.out.find('\r'), std::string::npos);
+}
+
+// A document converted for a terminal declares the code page it is written
+// in: the HTML head UTF-8 instead of windows-1251, the LaTeX preamble utf8.
+TEST_F(ReportCommand, AUtf8DocumentDeclaresUtf8) {
+  const CliRun html = Run(std::string("report html ") + kMoscow + " --utf8");
+  ASSERT_EQ(html.status, 0) << html.err;
+  EXPECT_NE(html.out.find("charset=utf-8"), std::string::npos);
+  EXPECT_EQ(html.out.find("windows-1251"), std::string::npos);
+  EXPECT_NE(html.out.find(tarkon::Cp1251ToUtf8("Ведический гороскоп")), std::string::npos);
+
+  const CliRun native = Run(std::string("report html ") + kMoscow);
+  EXPECT_NE(native.out.find("charset=windows-1251"), std::string::npos);
+
+  const CliRun latex = Run(std::string("report latex-short ") + kMoscow + " --utf8");
+  ASSERT_EQ(latex.status, 0);
+  EXPECT_NE(latex.out.find("\\usepackage[utf8]{inputenc}\n"), std::string::npos);
+}
+
+// A LaTeX report on standard output is written as it is, and a one-line
+// warning says that its title picture could not be placed and how --out
+// places it; the exit status is 0. Other reports write no warning.
+TEST_F(ReportCommand, ALatexReportOnStandardOutputWarnsOfItsPicture) {
+  for (const char* name : {"latex", "latex-short"}) {
+    const CliRun r = Run(std::string("report ") + name + " " + kMoscow);
+    EXPECT_EQ(r.status, 0) << name;
+    EXPECT_NE(r.out.find("Siva_parvati.jpg"), std::string::npos) << name;
+    EXPECT_NE(r.err.find("warning"), std::string::npos) << name;
+    EXPECT_NE(r.err.find("--out"), std::string::npos) << name;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << name << ": " << r.err;
+  }
+  EXPECT_EQ(Run(std::string("report html ") + kMoscow).err, "");
+  const fs::path file = dir_ / "chart.tex";
+  const CliRun saved = Run(std::string("report latex-short ") + kMoscow + " --out '" + file.string() + "'");
+  EXPECT_EQ(saved.status, 0);
+  EXPECT_EQ(saved.err, "");
+  EXPECT_TRUE(fs::exists(dir_ / "Siva_parvati.jpg"));
 }
 
 TEST_F(ReportCommand, EveryReportRuns) {

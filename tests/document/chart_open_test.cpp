@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "document/chart_file_io.h"
@@ -70,14 +72,34 @@ TEST_F(ChartOpen, OnlyARegularFileWithinTheCapIsRead) {
 // The command line refuses them at once with exit status 2; `timeout` turns a
 // hang into a failure of the test rather than of the run.
 TEST_F(ChartOpen, TheCommandLineRefusesDevicesAndPipesAtOnce) {
-  for (const std::string& command : {"chart --file pipe.ast", "chart --file /dev/zero",
-                                     "report basic --file /dev/urandom", "chart --file huge.ast"}) {
+  for (const char* command : {"chart --file pipe.ast", "chart --file /dev/zero", "report basic --file /dev/urandom",
+                              "chart --file huge.ast"}) {
     SCOPED_TRACE(command);
     const CliRun r = RunTarkonCli(command, dir_, "timeout 20 env");
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_TRUE(r.out.empty());
     EXPECT_NE(r.err.find("not a chart file"), std::string::npos) << r.err;
   }
+}
+
+// Batch: a device as the input is refused at once; a pipe or a device named
+// in a list of charts is a bad line, reported and skipped, and the good
+// charts of the list are computed.
+TEST_F(ChartOpen, BatchRefusesDevicesAndPipesWithoutHanging) {
+  const CliRun input = RunTarkonCli("batch /dev/zero", dir_, "timeout 20 env");
+  EXPECT_EQ(input.status, 2) << input.err;
+  EXPECT_NE(input.err.find("/dev/zero: not a table or list"), std::string::npos) << input.err;
+
+  ASSERT_EQ(RunTarkonCli("new --date 27.11.1986 --time 06:42:10 --zone 3 --lat 55n45 --lon 37e35 --save good.ast", dir_)
+                .status,
+            0);
+  std::ofstream(dir_ / "list.txt") << "good.ast\npipe.ast\n/dev/zero\nhuge.ast\ngood.ast\n";
+  const CliRun list = RunTarkonCli("batch list.txt --jobs 2", dir_, "timeout 20 env");
+  EXPECT_EQ(list.status, 3) << list.err;  // finished, with failed lines
+  for (const char* line : {"line 2: ", "line 3: ", "line 4: "}) {
+    EXPECT_NE(list.err.find(line), std::string::npos) << line << list.err;
+  }
+  EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 3) << list.out;  // the header and two charts
 }
 
 }  // namespace

@@ -69,10 +69,10 @@ TEST(CopyInChart, ShowsTheChartAsTheDialogOpensOnIt) {
        [&](const ChartEntryForm& f) { return number(f.place.placeIndex); }, "0"},
       {"a name not in the atlas selects no row", [](CTKDoc& d) { d.placeName = "Дача"; },
        [&](const ChartEntryForm& f) { return number(f.place.placeIndex) + " " + f.place.placeName; }, "-1 Дача"},
-      {"an ayanamsa the list does not offer selects none", [](CTKDoc& d) { d.ayanamsaKind = 5; },
+      {"an ayanamsa the engine does not know selects none", [](CTKDoc& d) { d.ayanamsaKind = 11; },
        [&](const ChartEntryForm& f) { return number(f.ayanamsa); }, "-1"},
-      {"the third ayanamsa is offered", [](CTKDoc& d) { d.ayanamsaKind = 2; },
-       [&](const ChartEntryForm& f) { return number(f.ayanamsa); }, "2"},
+      {"the sixth ayanamsa is offered", [](CTKDoc& d) { d.ayanamsaKind = 5; },
+       [&](const ChartEntryForm& f) { return number(f.ayanamsa); }, "5"},
       {"an unknown year kind selects none", [](CTKDoc& d) { d.yearKind = 7; },
        [&](const ChartEntryForm& f) { return number(f.yearKind); }, "-1"},
       {"an unknown sex selects none", [](CTKDoc& d) { d.sex = 3; },
@@ -421,7 +421,7 @@ TEST(CopyBackChart, AListWithNoSelectionKeepsAValidIndex) {
   };
   // clang-format off
   const Case cases[] = {
-      {"an ayanamsa kind the list does not offer is kept", [](CTKDoc& d) { d.ayanamsaKind = 5; },
+      {"the sixth ayanamsa kind is kept", [](CTKDoc& d) { d.ayanamsaKind = 5; },
        [](const CTKDoc& d) { return d.ayanamsaKind; }, 5},
       {"an unknown ayanamsa becomes the Lahiri it computes as", [](CTKDoc& d) { d.ayanamsaKind = 14; },
        [](const CTKDoc& d) { return d.ayanamsaKind; }, 1},

@@ -110,7 +110,7 @@ TEST(TransitFromBuffer, TakesTheBufferedChartAsTransit) {
   const CTKDoc targetBefore = target;
   const TransitCommandResult taken = TransitFromBuffer(target, buffer, ctx);
   EXPECT_TRUE(taken.modified);
-  EXPECT_EQ(taken.statusText.rfind(" Transit from Bufer: 03.11.1975 06:15:40 ", 0), 0u) << taken.statusText;
+  EXPECT_EQ(taken.statusText.rfind(" Транзит из Буфера: 03.11.1975 06:15:40 ", 0), 0u) << taken.statusText;
   EXPECT_EQ(target.transitTitle, "Иванов Пётр");
   EXPECT_EQ(target.transitPlaceName, "Москва");
   EXPECT_EQ(target.transitInterval, 30.0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,33 @@ const DrawCall* RectangleOf(const RecordingCanvas& canvas, const Box& box) {
   return nullptr;
 }
 
-// The captions of wrapped texts in drawing order.
-std::vector<std::string> WrappedTexts(const RecordingCanvas& canvas) {
-  std::vector<std::string> out;
-  for (const DrawCall* c : canvas.OfKind(DrawOp::TextInBox))
-    if (c->layout == TextLayout::Wrapped && c->text.find("D - ") != std::string::npos) out.push_back(c->text);
+// The words of the charts' captions in drawing order: their lines are the
+// black texts on white of the divisional pages, and a caption broken into
+// lines reads as its words with single blanks between them.
+std::string CaptionWords(const RecordingCanvas& canvas) {
+  std::string out;
+  for (const DrawCall* c : canvas.Texts()) {
+    if (c->textColour != kBlack || c->textBackground != kWhite) continue;
+    if (!out.empty()) out += ' ';
+    out += c->text;
+  }
+  return out;
+}
+
+// The same for captions as written: their lines, blank ones left out, joined by blanks.
+std::string CaptionWords(const std::vector<std::string>& captions) {
+  std::string out;
+  for (const std::string& caption : captions) {
+    size_t start = 0;
+    while (start <= caption.size()) {
+      const size_t end = std::min(caption.find('\n', start), caption.size());
+      if (end > start) {
+        if (!out.empty()) out += ' ';
+        out.append(caption, start, end - start);
+      }
+      start = end + 1;
+    }
+  }
   return out;
 }
 
@@ -126,7 +149,8 @@ TEST(Pages, CircularMainPage) {
 
   // The tables take the navy page pen for their boxes: the planet table at
   // (50, -1620), the transit panel at (1210, -1970).
-  for (const Box& box : {Box{40, -1610, 1190, -2320}, Box{1200, -1960, 2000, -2820}}) {
+  // (The transit panel ends at the page's right edge.)
+  for (const Box& box : {Box{40, -1610, 1190, -2320}, Box{1200, -1960, 1980, -2820}}) {
     const DrawCall* rect = RectangleOf(page, box);
     ASSERT_NE(rect, nullptr) << box.left << " " << box.top;
     EXPECT_EQ(rect->pen, SolidPen(2, kNavy));
@@ -153,14 +177,15 @@ TEST(Pages, SouthIndianMainPage) {
     EXPECT_EQ(c->box, (Box{290, row.top, 770, row.top - 60})) << row.text;
     EXPECT_EQ(c->layout, TextLayout::Centred);
   }
-  // The transit chart's caption carries the transit data.
-  bool transitCaption = false;
-  for (const DrawCall* c : page.Texts()) {
-    transitCaption |= c->text.rfind("\nТРАНЗИТ\n\n", 0) == 0 &&
-                      c->text.find("\n01.01.2027 12:00:00\n") != std::string::npos &&
-                      c->text.find("\n\nИнтервал: ") != std::string::npos;
-  }
-  EXPECT_TRUE(transitCaption);
+  // The transit chart's caption carries the transit data, a line each, from the top down.
+  const DrawCall* title = page.FindText("ТРАНЗИТ");
+  const DrawCall* date = page.FindText("01.01.2027 12:00:00");
+  const DrawCall* interval = nullptr;
+  for (const DrawCall* c : page.Texts())
+    if (c->text.rfind("Интервал: ", 0) == 0) interval = c;
+  ASSERT_TRUE(title && date && interval);
+  EXPECT_GT(title->box.bottom, date->box.top - 1);
+  EXPECT_GT(date->box.bottom, interval->box.top - 1);
   // The planet table at (60, -1030) in the default black pen, the special points under it.
   const DrawCall* planets = RectangleOf(page, Box{50, -1020, 1200, -1730});
   ASSERT_NE(planets, nullptr);
@@ -181,22 +206,27 @@ TEST(Pages, NorthIndianMainPageCountsTheFirstHouseFromLagnaMoonAndSun) {
   for (const NorthChart& chart :
        {NorthChart{{50, -50}, kLa, 1}, NorthChart{{1020, -50}, kLa, 9}, NorthChart{{50, -1020}, kMo, 1},
         NorthChart{{1020, -1020}, kSu, 1}, NorthChart{{50, -1990}, kLa, 0}}) {
+    // Its number over its abbreviation, a line each from the top of the label's box.
     const int sign = Chart().bodies[chart.referenceBody].placements[chart.placement].sign;
-    const Box top{chart.topLeft.x + 432, chart.topLeft.y, chart.topLeft.x + 528, chart.topLeft.y - 96};
-    bool found = false;
-    for (const DrawCall* c : page.OfKind(DrawOp::TextInBox))
-      found |= c->box == top && c->text == Format("%d\n%s", sign + 1, kSignInfo[sign].abbreviation);
-    EXPECT_TRUE(found) << chart.topLeft.x << " " << chart.topLeft.y;
+    const double x = chart.topLeft.x, y = chart.topLeft.y;
+    bool number = false, abbreviation = false;
+    for (const DrawCall* c : page.OfKind(DrawOp::TextInBox)) {
+      number |= c->box == Box{x + 432, y, x + 528, y - 40} && c->text == Format("%d", sign + 1);
+      abbreviation |= c->box == Box{x + 432, y - 40, x + 528, y - 80} && c->text == kSignInfo[sign].abbreviation;
+    }
+    EXPECT_TRUE(number && abbreviation) << x << " " << y;
   }
-  EXPECT_NE(page.FindText("\n\nЧАНДРА КУНДАЛИ"), nullptr);
+  EXPECT_NE(page.FindText("ЧАНДРА КУНДАЛИ"), nullptr);
   EXPECT_NE(page.FindText("Tran"), nullptr);  // the transit panel
-  EXPECT_NE(TextAtPoint(page, {1120, -2040}), nullptr) << "the transit panel's weekday label above its box";
+  const DrawCall* weekday = page.FindText("День недели:");
+  ASSERT_NE(weekday, nullptr) << "the transit panel's weekday label above its box";
+  EXPECT_EQ(weekday->points[0].x, 1120);
 }
 
 TEST(Pages, DivisionalPagesShowTheirSixChartsWithCaptions) {
   struct Case {
     int mode;
-    std::vector<std::string> captions;  // wrapped captions of the square styles, in drawing order
+    std::vector<std::string> captions;  // captions of the square styles as written, in drawing order
   };
   // clang-format off
   const Case cases[] = {
@@ -220,7 +250,7 @@ TEST(Pages, DivisionalPagesShowTheirSixChartsWithCaptions) {
         "\nD - 144\n\nДВАДАША-\nДВАДАШАМША", "\nD - 150\n\nНАДИ АМША"}},
   };
   // clang-format on
-  for (const Case& c : cases) EXPECT_EQ(WrappedTexts(Drawn(c.mode)), c.captions) << "mode " << c.mode;
+  for (const Case& c : cases) EXPECT_EQ(CaptionWords(Drawn(c.mode)), CaptionWords(c.captions)) << "mode " << c.mode;
 
   // Circular style: small wheels named РАСИ, НАВАМША and "D - n".
   const RecordingCanvas wheels = Drawn(3);

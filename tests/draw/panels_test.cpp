@@ -11,6 +11,7 @@
 #include "draw/palette.h"
 #include "support/recording_canvas.h"
 #include "support/reference_charts.h"
+#include "support/south_indian_square.h"
 
 namespace tarkon {
 namespace {
@@ -176,8 +177,8 @@ TEST(PeriodTable, FirstRowStartsBeforeBirth) {
       // 14° Aries, 0.05 of Bharani passed: 360 days of Venus's 7200 before birth.
       {14, 360, 2000, 0, "Ve", "06.01.1999", " - 23.09.2018", "Su"},
       // Born on 1 July 1 BC with the Moon at 0° Aries: Ketu's period from birth,
-      // the dates in the astronomical year 0.
-      {0, 360, 1, 1, "Ke", "01.07.0000", " - 26.05.0007", "Ve"},
+      // its start counted BC as the birth date is entered.
+      {0, 360, 1, 1, "Ke", "01.07.0001 BC", " - 26.05.0007", "Ve"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -187,9 +188,14 @@ TEST(PeriodTable, FirstRowStartsBeforeBirth) {
     doc.natalMoment.mjd = c.bc ? CivilToMjd(c.year, 7, 1, 0, 0, 0, 1) : CivilToMjd(c.year, 1, 1, 0, 0, 0, 0);
     RecordingCanvas canvas;
     DrawPeriodTable(canvas, doc);
-    ExpectTextsAt(
-        canvas,
-        {{{1500, -410}, c.firstLord}, {{1565, -410}, c.start}, {{1750, -410}, c.end}, {{1500, -460}, c.secondLord}});
+    ExpectTextsAt(canvas, {{{1500, -410}, c.firstLord}, {{1750, -410}, c.end}, {{1500, -460}, c.secondLord}});
+    // The start date stands in its column on the row's baseline, set smaller
+    // where it would run into the end date (a date BC is longer).
+    const DrawCall* start = canvas.FindText(c.start);
+    ASSERT_NE(start, nullptr) << c.start;
+    EXPECT_EQ(start->points[0].x, 1565);
+    EXPECT_NEAR(start->points[0].y - start->textSize * kPageFontAscent, -410 - kPageFontSize * kPageFontAscent, 1e-9);
+    EXPECT_LE(1565 + testing::PageFontTextWidth(c.start, start->textSize), 1750) << c.start;
     // The second period begins where the first ends.
     EXPECT_EQ(" - " + RowAt(canvas, -460)[1], c.end);
     EXPECT_EQ(RowAt(canvas, -810).size(), 3u);
@@ -252,6 +258,39 @@ TEST(AshtakavargaPanel, OwnPlaceCountIsRed) {
   EXPECT_EQ(rects[10]->pen, SolidPen(1, kBlack));
 }
 
+// Every count in the cell of its sign, in all nine bindu charts: the signs
+// stand as in the South Indian square, Pisces in the top-left cell, Aries to
+// its right and on clockwise round the border. Each count is a number of its
+// own (record × 12 + sign), and each body stands in a sign of its own.
+TEST(AshtakavargaPanel, EachSignInItsFixedCell) {
+  const auto cells = testing::SouthIndianCells();
+  CTKDoc doc;
+  for (int record = kLa; record <= kRa; ++record) {
+    for (int sign = 0; sign < 12; ++sign)
+      doc.bodies[record].placements[1].bindus[sign] = static_cast<uint8_t>(record * 12 + sign);
+    doc.bodies[record].sign = (record * 5 + 2) % 12;
+  }
+  RecordingCanvas canvas;
+  DrawAshtakavargaPanel(canvas, doc);
+  for (int record = kLa; record <= kRa; ++record) {
+    // The charts three to a row from (1210, -1085), 260 apart, each 250 square.
+    const Point corner{1210.0 + 260 * (record % 3), -1085.0 - 260 * (record / 3)};
+    for (int sign = 0; sign < 12; ++sign) {
+      const std::string count = std::to_string(record * 12 + sign);
+      const DrawCall* call = canvas.FindText(count);
+      ASSERT_NE(call, nullptr) << count;
+      const Point middle = call->op == DrawOp::TextInBox
+                               ? Point{(call->box.left + call->box.right) / 2, (call->box.top + call->box.bottom) / 2}
+                               : call->points[0];
+      const testing::SquareCell cell = {static_cast<int>((middle.x - corner.x) / 62.5),
+                                        static_cast<int>((corner.y - middle.y) / 62.5)};
+      EXPECT_EQ(cell, cells[sign]) << "record " << record << " sign " << sign;
+      const bool own = record != kLa && doc.bodies[record].sign == sign;
+      EXPECT_EQ(call->textColour, own ? kRed : kNavy) << "record " << record << " sign " << sign;
+    }
+  }
+}
+
 TEST(TransitPanel, RowsAndMoonOfTheTransit) {
   CTKDoc doc;
   VargaPlacement& moon = doc.bodies[kMo].placements[0];
@@ -284,11 +323,18 @@ TEST(TransitPanel, RowsAndMoonOfTheTransit) {
   EXPECT_EQ(RowAt(canvas, -2650), (std::vector<std::string>{"Восход", "01.01.2000 09:00:00"}));
   EXPECT_EQ(canvas.FindText("Ur"), nullptr);
   ExpectTextsAt(canvas, {{{1340, -2040}, "Суббота"}}, kBlack, kWhite);
-  ExpectTextsAt(
-      canvas,
-      {{{1120, -2040}, "День недели:"}, {{1120, -2100}, "Pl"}, {{1820, -2100}, "Tran"}, {{1120, -2900}, "Титхи"}},
-      kDarkRed, kWhite);
-  EXPECT_EQ(canvas.OfKind(DrawOp::Rectangle)[0]->box, (Box{1110, -2090, 1910, -2950}));
+  // The house columns and the box's edge stand 15 and 20 units further left
+  // than they were, so that on the circular page the panel ends at the page's edge.
+  ExpectTextsAt(canvas, {{{1120, -2100}, "Pl"}, {{1805, -2100}, "Tran"}, {{1120, -2900}, "Титхи"}}, kDarkRed, kWhite);
+  EXPECT_EQ(canvas.OfKind(DrawOp::Rectangle)[0]->box, (Box{1110, -2090, 1890, -2950}));
+  // The label of the weekday, wider than the room before its value, is set
+  // smaller on its row's baseline and ends short of the value.
+  const DrawCall* weekdayLabel = canvas.FindText("День недели:");
+  ASSERT_NE(weekdayLabel, nullptr);
+  EXPECT_LT(weekdayLabel->textSize, kPageFontSize);
+  EXPECT_DOUBLE_EQ(weekdayLabel->points[0].y - weekdayLabel->textSize * kPageFontAscent,
+                   -2040 - kPageFontSize * kPageFontAscent);
+  EXPECT_LE(testing::TextExtent(*weekdayLabel).right, 1340 - 8);
   const auto rules = canvas.OfKind(DrawOp::Line);
   ASSERT_EQ(rules.size(), 4u);
   EXPECT_EQ(rules[3]->points, (std::vector<Point>{{1330, -2645}, {1330, -2950}}));
@@ -302,7 +348,8 @@ TEST(KarakaPanel, KarakasAndKarakamsha) {
   DrawKarakaPanel(canvas, doc);
   ExpectTextsAt(canvas, {{{1220, -1875}, "AK - Sa, AmK - Mo, BK - Ju, MK - Su, "},
                          {{1220, -1925}, "PiK - Ma, PK - Ve, GK - Me, DK - Ra, KK - Sag"}});
-  EXPECT_EQ(canvas.OfKind(DrawOp::Rectangle)[0]->box, (Box{1210, -1865, 1982, -1975}));
+  // The box ends at the page's edge, lined up with the ashtakavarga panel above it.
+  EXPECT_EQ(canvas.OfKind(DrawOp::Rectangle)[0]->box, (Box{1210, -1865, 1980, -1975}));
 }
 
 }  // namespace

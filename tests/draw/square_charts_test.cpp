@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "draw/palette.h"
 #include "support/recording_canvas.h"
+#include "support/south_indian_square.h"
 
 namespace tarkon {
 namespace {
@@ -120,12 +122,86 @@ TEST(SouthChart, CellsShowBodiesByCountAndLabels) {
                           {{540, -53, 760, -101}, "HL SL Gk", TextLayout::Right, kDarkRed},
                           // Arudhas of several houses joined in the bottom row of their sign, left-aligned.
                           {{780, -242, 1000, -290}, "AL A7 UL", TextLayout::Left, kArudhaGreen},
-                          {{60, -962, 280, -1010}, "A2 A3 A4 A5 A6 A8 A9 A10 A11", TextLayout::Left, kArudhaGreen},
+                          // Too many for one row of Sagittarius (50, -770): as many lines as
+                          // they need, upwards from the bottom row, at the full size.
+                          {{60, -866, 280, -914}, "A2 A3 A4 A5", TextLayout::Left, kArudhaGreen},
+                          {{60, -914, 280, -962}, "A6 A8 A9", TextLayout::Left, kArudhaGreen},
+                          {{60, -962, 280, -1010}, "A10 A11", TextLayout::Left, kArudhaGreen},
                       });
+  for (const DrawCall* c : canvas.Texts()) EXPECT_EQ(c->textSize, kPageFontSize) << c->text;
   EXPECT_EQ(TextsInColour(canvas, kNavy).size(), 8u);
 }
 
-TEST(SouthChart, TenBodiesInOneSignShowOnlyTheLabels) {
+// The cell of a chart at `corner` with cells of `size` that a text lands in:
+// the one holding the middle of its box, or its point.
+testing::SquareCell CellOf(const DrawCall& text, Point corner, double size) {
+  const Point at = text.op == DrawOp::TextInBox
+                       ? Point{(text.box.left + text.box.right) / 2, (text.box.top + text.box.bottom) / 2}
+                       : text.points[0];
+  return {static_cast<int>(std::floor((at.x - corner.x) / size)),
+          static_cast<int>(std::floor((corner.y - at.y) / size))};
+}
+
+// Every sign in its cell: the chart turned through all twelve signs, each of
+// the ten bodies alone in a sign of its own, the arudha of each house and
+// each special point in a sign of their own, and the lagna mark with the lagna.
+TEST(SouthChart, EachSignInItsFixedCell) {
+  const auto cells = testing::SouthIndianCells();
+  const char* const names[] = {"Лагна",  "Солнце", "Луна",   "Марс", "Меркурий",
+                               "Юпитер", "Венера", "Сатурн", "Раху", "Кету"};
+  const char* const arudhas[] = {"AL", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "UL"};
+  const char* const points[] = {"BL", "HL", "GL", "SL", "Md", "Gk"};
+  constexpr int kPointSigns[] = {10, 11, 0, 3, 6, 9};  // counted from the lagna's
+  const Point corner{50, -50};
+  constexpr double kSize = 240;
+  for (int turn = 0; turn < 12; ++turn) {
+    SCOPED_TRACE("the lagna in sign " + std::to_string(turn));
+    const auto sign = [turn](int n) { return (n + turn) % 12; };
+    std::array<int, 12> arudhaSigns{};
+    for (int h = 0; h < 12; ++h) arudhaSigns[h] = sign(h + 5);
+    const CTKDoc doc = ChartWith(1,
+                                 {{kLa, sign(0)},
+                                  {kSu, sign(1)},
+                                  {kMo, sign(2)},
+                                  {kMa, sign(3)},
+                                  {kMe, sign(4)},
+                                  {kJu, sign(5)},
+                                  {kVe, sign(6)},
+                                  {kSa, sign(7)},
+                                  {kRa, sign(8)},
+                                  {kKe, sign(9)}},
+                                 {{kBL, sign(kPointSigns[0])},
+                                  {kHL, sign(kPointSigns[1])},
+                                  {kGL, sign(kPointSigns[2])},
+                                  {kSL, sign(kPointSigns[3])},
+                                  {kMd, sign(kPointSigns[4])},
+                                  {kGk, sign(kPointSigns[5])}},
+                                 arudhaSigns);
+    RecordingCanvas canvas;
+    DrawSouthChart(canvas, doc, 1, "", corner, static_cast<int>(kSize));
+    const auto expectIn = [&](const char* text, int inSign) {
+      const DrawCall* call = canvas.FindText(text);
+      ASSERT_NE(call, nullptr) << text;
+      EXPECT_EQ(CellOf(*call, corner, kSize), cells[inSign]) << text << " in sign " << inSign;
+    };
+    for (int b = kLa; b <= kKe; ++b) expectIn(names[b], sign(b));
+    for (int h = 0; h < 12; ++h) expectIn(arudhas[h], sign(h + 5));
+    for (int i = 0; i < 6; ++i) expectIn(points[i], sign(kPointSigns[i]));
+
+    // The mark's strokes are the only lines inside a cell rather than on its edges.
+    int strokes = 0;
+    for (const DrawCall* line : canvas.OfKind(DrawOp::Line)) {
+      const Point middle{(line->points[0].x + line->points[1].x) / 2, (line->points[0].y + line->points[1].y) / 2};
+      const double across = (middle.x - corner.x) / kSize, down = (corner.y - middle.y) / kSize;
+      if (across == std::floor(across) || down == std::floor(down)) continue;  // the grid
+      ++strokes;
+      EXPECT_EQ((testing::SquareCell{static_cast<int>(across), static_cast<int>(down)}), cells[sign(0)]);
+    }
+    EXPECT_EQ(strokes, 2);
+  }
+}
+
+TEST(SouthChart, TenBodiesInOneSignAreAllShown) {
   const CTKDoc doc = ChartWith(2,
                                {{kLa, kTau},
                                 {kSu, kTau},
@@ -141,11 +217,31 @@ TEST(SouthChart, TenBodiesInOneSignShowOnlyTheLabels) {
                                {kTau, kGem, kGem, kGem, kGem, kGem, kGem, kGem, kGem, kGem, kGem, kGem});
   RecordingCanvas canvas;
   DrawSouthChart(canvas, doc, 2, "", {50, -50}, 240);
-  EXPECT_TRUE(TextsInColour(canvas, kNavy).empty());
-  ExpectTexts(canvas, {
-                          {{540, -53, 760, -101}, "BL HL", TextLayout::Right, kDarkRed},
-                          {{540, -242, 760, -290}, "AL", TextLayout::Left, kArudhaGreen},
-                      });
+  // Four lines of abbreviations, three to a line by longitude, between the
+  // special points' row and the arudhas' row of Taurus (530, -50): the type
+  // is stepped down just enough for the cell to hold all of them.
+  const std::vector<const DrawCall*> bodies = TextsInColour(canvas, kNavy);
+  std::vector<std::string> lines;
+  for (const DrawCall* c : bodies) lines.push_back(c->text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"La Su Mo", "Ma Me Ju", "Ve Sa Ra", "Ke"}));
+  const DrawCall* points = canvas.FindText("BL HL");
+  const DrawCall* arudha = canvas.FindText("AL");
+  ASSERT_NE(points, nullptr);
+  ASSERT_NE(arudha, nullptr);
+  EXPECT_EQ(points->layout, TextLayout::Right);
+  EXPECT_EQ(arudha->layout, TextLayout::Left);
+  std::vector<const DrawCall*> column = {points};
+  column.insert(column.end(), bodies.begin(), bodies.end());
+  column.push_back(arudha);
+  for (size_t i = 0; i < column.size(); ++i) {
+    EXPECT_LT(column[i]->textSize, kPageFontSize) << column[i]->text;
+    EXPECT_GE(column[i]->textSize, 36) << column[i]->text;
+    const Box e = testing::TextExtent(*column[i]);
+    EXPECT_TRUE(e.left >= 530 && e.right <= 770 && e.top <= -50 && e.bottom >= -290) << column[i]->text;
+    if (i > 0) {
+      EXPECT_LE(e.top, testing::TextExtent(*column[i - 1]).bottom) << column[i]->text;
+    }
+  }
 }
 
 // The strokes across the top-left corner of a cell of size d, row r = d / 5.
@@ -194,45 +290,56 @@ TEST(SquareCharts, LagnaMarkOnlyInTheSouthIndianLagnaCell) {
 TEST(NorthChart, FirstHouseFollowsTheReferenceBody) {
   struct Case {
     FirstHouseFrom from;
-    const char* house1;
-    const char* house4;
+    const char* number1;
+    const char* sign1;
+    const char* number4;
+    const char* sign4;
   };
   // clang-format off
   const Case cases[] = {
-      {FirstHouseFrom::Lagna, "5\nLeo", "8\nSco"},
-      {FirstHouseFrom::Sun, "1\nAri", "4\nCan"},
-      {FirstHouseFrom::Moon, "4\nCan", "7\nLib"},
+      {FirstHouseFrom::Lagna, "5", "Leo", "8", "Sco"},
+      {FirstHouseFrom::Sun, "1", "Ari", "4", "Can"},
+      {FirstHouseFrom::Moon, "4", "Can", "7", "Lib"},
   };
   // clang-format on
   const CTKDoc doc = SampleChart(1);
   for (const Case& c : cases) {
     RecordingCanvas canvas;
     DrawNorthChart(canvas, doc, 1, "", {50, -50}, c.from);
-    const DrawCall* top = canvas.FindText(c.house1);
-    ASSERT_NE(top, nullptr) << c.house1;
-    EXPECT_EQ(top->box, (Box{482, -50, 578, -146}));
-    EXPECT_EQ(top->layout, TextLayout::Wrapped);
-    EXPECT_EQ(top->textColour, kDarkRed);
-    EXPECT_EQ(top->textBackground, kWhite);
-    const DrawCall* left = canvas.FindText(c.house4);
-    ASSERT_NE(left, nullptr) << c.house4;
-    EXPECT_EQ(left->box, (Box{50, -482, 146, -578}));
+    // The label's two lines from the top of its box down, one cell height each.
+    const DrawCall* number = canvas.FindText(c.number1);
+    const DrawCall* sign = canvas.FindText(c.sign1);
+    ASSERT_NE(number, nullptr) << c.number1;
+    ASSERT_NE(sign, nullptr) << c.sign1;
+    EXPECT_EQ(number->box, (Box{482, -50, 578, -90}));
+    EXPECT_EQ(sign->box, (Box{482, -90, 578, -130}));
+    EXPECT_EQ(number->layout, TextLayout::Centred);
+    EXPECT_EQ(sign->textColour, kDarkRed);
+    EXPECT_EQ(sign->textBackground, kWhite);
+    const DrawCall* left = canvas.FindText(c.number4);
+    ASSERT_NE(left, nullptr) << c.number4;
+    EXPECT_EQ(left->box, (Box{50, -482, 146, -522}));
+    ASSERT_NE(canvas.FindText(c.sign4), nullptr) << c.sign4;
   }
 
   // A Moon-based chart puts the Moon's sign, Cancer, in the top cell: its three
-  // bodies by longitude in rows of 38 below (434, -146), the cell being 192 wide.
+  // bodies by longitude in rows of 38 below (434, -146), the cell being 192
+  // wide. Rows of 38 hold texts of 38, and the names stand 3 units lower than
+  // the rows, clear of the special points' row.
   RecordingCanvas canvas;
   DrawNorthChart(canvas, doc, 1, "\n\nЧАНДРА КУНДАЛИ", {50, -50}, FirstHouseFrom::Moon);
   ExpectTexts(canvas, {
-                          {{434, -184, 626, -222}, "Сатурн", TextLayout::Centred, kNavy},
-                          {{434, -222, 626, -260}, "Луна", TextLayout::Centred, kNavy},
-                          {{434, -260, 626, -298}, "Юпитер", TextLayout::Centred, kNavy},
+                          {{434, -187, 626, -225}, "Сатурн", TextLayout::Centred, kNavy},
+                          {{434, -225, 626, -263}, "Луна", TextLayout::Centred, kNavy},
+                          {{434, -263, 626, -301}, "Юпитер", TextLayout::Centred, kNavy},
                           {{444, -149, 616, -187}, "GL Md", TextLayout::Right, kDarkRed},
                       });
-  const DrawCall* caption = canvas.FindText("\n\nЧАНДРА КУНДАЛИ");
+  EXPECT_EQ(canvas.FindText("Луна")->textSize, 38);
+  // The caption's lines from the top of its box, after its two blank lines.
+  const DrawCall* caption = canvas.FindText("ЧАНДРА КУНДАЛИ");
   ASSERT_NE(caption, nullptr);
-  EXPECT_EQ(caption->box, (Box{348, -424, 712, -626}));
-  EXPECT_EQ(caption->layout, TextLayout::Wrapped);
+  EXPECT_EQ(caption->box, (Box{348, -504, 712, -544}));
+  EXPECT_EQ(caption->layout, TextLayout::Centred);
   EXPECT_EQ(caption->textColour, kBlack);
 }
 
@@ -250,10 +357,11 @@ TEST(SquareCharts, GroundsAndCaption) {
   EXPECT_EQ(rects[1]->box, (Box{1403, -2178, 1789, -2564}));
   EXPECT_EQ(rects[1]->brush, SolidBrush(kWhite));
   EXPECT_EQ(rects[1]->pen.style, PenStyle::None);
-  const DrawCall* caption = canvas.FindText("\nТРАНЗИТ\n\n");
+  // The caption's lines from the top of the centre less 10, after a blank line.
+  const DrawCall* caption = canvas.FindText("ТРАНЗИТ");
   ASSERT_NE(caption, nullptr);
-  EXPECT_EQ(caption->box, (Box{1413, -2188, 1779, -2564}));
-  EXPECT_EQ(caption->layout, TextLayout::Wrapped);
+  EXPECT_EQ(caption->box, (Box{1413, -2228, 1779, -2268}));
+  EXPECT_EQ(caption->layout, TextLayout::Centred);
   // The transit chart's cells read placement 0: Leo's lagna at (1789, -2371), row 38.
   const DrawCall* lagna = canvas.FindText("Лагна");
   ASSERT_NE(lagna, nullptr);

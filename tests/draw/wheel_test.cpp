@@ -88,6 +88,9 @@ TEST(CircularChart, BodiesFromPlutoToTheLagnaSoTheLagnaIsOnTop) {
 
 TEST(CircularChart, BodiesStandOnTheSignRimAtTheirLongitudes) {
   CTKDoc doc;
+  // The other bodies stand apart from these three and from each other, so no
+  // label has to move aside.
+  for (int b = 0; b <= kPl; ++b) doc.bodies[b].sidereal = 40.0 + 10.0 * b;
   doc.bodies[kMo].sidereal = 0.0;    // screen 150°
   doc.bodies[kSa].sidereal = 210.0;  // screen 0°: label at (750 + 666, −750)
   doc.bodies[kJu].sidereal = 300.0;  // screen 90°: label straight above the centre
@@ -333,7 +336,11 @@ TEST(SmallWheel, HoraShowsOnlyTheMoonsAndTheSunsHalves) {
     boundaries += down || up;
   }
   EXPECT_EQ(boundaries, 2);
-  EXPECT_EQ(canvas.OfKind(DrawOp::Line).size(), 2u + 10u);  // and the ten bodies' strokes
+  // And the ten bodies' strokes in the wheel's pen (the nine in one degree
+  // have their labels fanned out, with thin leaders to them).
+  size_t strokes = 0;
+  for (const DrawCall* l : canvas.OfKind(DrawOp::Line)) strokes += l->pen == SolidPen(3, kBlack);
+  EXPECT_EQ(strokes, 2u + 10u);
 
   struct Case {
     const char* text;
@@ -353,10 +360,11 @@ TEST(SmallWheel, HoraShowsOnlyTheMoonsAndTheSunsHalves) {
   }
   EXPECT_EQ(canvas.FindText("Ari"), nullptr);
   EXPECT_EQ(canvas.FindText("1"), nullptr);  // no house numbers
-  // The Sun's marker stands at its hora longitude: screen 350°, label at radius 366.
+  // The Sun's marker stands at its hora longitude: screen 350°, label at
+  // radius 362 (62 outside the rim, closer than on the large wheel).
   const DrawCall* sun = LabelOf(canvas, "Su");
   ASSERT_NE(sun, nullptr);
-  EXPECT_EQ(BoxCentre(sun->box), (Point{860, -1364}));
+  EXPECT_EQ(BoxCentre(sun->box), (Point{857, -1363}));
 }
 
 TEST(SmallWheel, SignsHousesAndBodiesOfThePlacement) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -242,6 +244,132 @@ TEST(ComputeAshtakavarga, MatchesReferenceChartsInEveryPlacement) {
     ComputeAshtakavargaPlacement(doc, 0);
     ExpectPlacementMatches(doc, ref, 0);
     EXPECT_EQ(doc.bodies[kSu].placements[1].bindus, natal.bindus);
+  }
+}
+
+// --- Pindas and longevity of the reference charts -----------------------------
+//
+// Worked out here from what each reference record holds (the reduced bindus,
+// signs, houses and longitudes of the rasi chart, the drekkana and navamsa
+// signs, the retrograde flags, the Moon's latitude) by the written rules, with
+// the multipliers and the planets' facts of the body table stated below.
+
+// clang-format off
+constexpr int kRasiMultiplier[12] = {7, 10, 8, 4, 10, 5, 7, 8, 9, 5, 11, 12};  // Aries .. Pisces
+constexpr int kGrahaMultiplier[8] = {0, 5, 5, 8, 5, 10, 7, 5};                 // Lagna, Sun .. Saturn
+// clang-format on
+
+// Sun .. Saturn as the longevity rules read them: own signs, exaltation sign,
+// benefic or malefic, the combustion orb of these rules (the Sun has none), and
+// the planets each regards as natural enemies.
+struct PlanetFacts {
+  int own, secondOwn, exaltation;
+  bool benefic;
+  double orb;
+  std::initializer_list<int> enemies;
+};
+
+// clang-format off
+const PlanetFacts kPlanetFacts[8] = {
+    {},
+    {4, 4, 0, false, 0, {kVe, kSa}},        // Sun: Leo; exalted in Aries
+    {3, 3, 1, true, 12, {}},                // Moon: Cancer; Taurus
+    {0, 7, 9, false, 17, {kMe}},            // Mars: Aries, Scorpio; Capricorn
+    {2, 5, 5, true, 14, {kMo}},             // Mercury: Gemini, Virgo; Virgo
+    {8, 11, 3, true, 11, {kMe, kVe}},       // Jupiter: Sagittarius, Pisces; Cancer
+    {1, 6, 11, true, 10, {kSu, kMo}},       // Venus: Taurus, Libra; Pisces
+    {9, 10, 6, false, 5, {kSu, kMo, kMa}},  // Saturn: Capricorn, Aquarius; Libra
+};
+constexpr int kSignLord[12] = {kMa, kVe, kMe, kMo, kSu, kMe, kVe, kMa, kJu, kSa, kSa, kJu};
+// clang-format on
+
+bool Own(int planet, int sign) { return sign == kPlanetFacts[planet].own || sign == kPlanetFacts[planet].secondOwn; }
+
+// The lord of the planet's sign regards it as a natural enemy.
+bool InEnemysSign(int planet, int sign) {
+  const auto& enemies = kPlanetFacts[kSignLord[sign]].enemies;
+  return std::find(enemies.begin(), enemies.end(), planet) != enemies.end();
+}
+
+double Apart(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180 ? 360 - d : d;
+}
+
+// What falls off a planet's years in houses 7..12 (index 6..11): 1/(12 - h),
+// half of it for a benefic.
+double HouseShare(int planet, int house) {
+  return house < 6 ? 0.0 : (kPlanetFacts[planet].benefic ? 0.5 : 1.0) / (12 - house);
+}
+
+TEST(ComputeLongevity, MatchesReferenceCharts) {
+  const json charts = LoadReferenceCharts();
+  for (const json& ref : charts) {
+    SCOPED_TRACE(ref["_options"].get<std::string>());
+    const CTKDoc doc = ComputedReferenceChart(ref);
+    const ShodhyaPindas pindas = ComputeShodhyaPindas(doc);
+    const LongevityEstimates years = ComputeLongevity(doc);
+
+    const json& bodies = ref["bodies"];
+    const auto in = [&](int body, int placement) -> const json& { return bodies[body]["placements"][placement]; };
+    const auto sign = [&](int body) { return in(body, 1)["sign"].get<int>(); };
+    const auto house = [&](int body) { return in(body, 1)["house"].get<int>(); };
+    const auto longitude = [&](int body) { return in(body, 1)["longitude"].get<double>(); };
+    const double moonLatitude = bodies[kMo]["latitude"].get<double>();
+
+    double amsayu = 0, ashtakavargayu = 0;
+    for (int r = kLa; r <= kSa; ++r) {
+      SCOPED_TRACE(BodyAbbreviation(r));
+      const json& reduced = in(r, 1)["reducedBindus"];
+      int rasiPinda = 0, grahaPinda = 0;
+      for (int s = 0; s < 12; ++s) rasiPinda += reduced[s].get<int>() * kRasiMultiplier[s];
+      for (int p = kSu; p <= kSa; ++p) grahaPinda += reduced[sign(p)].get<int>() * kGrahaMultiplier[p];
+      EXPECT_EQ(pindas.rasi[r], rasiPinda);
+      EXPECT_EQ(pindas.graha[r], grahaPinda);
+      EXPECT_EQ(pindas.shodhya[r], rasiPinda + grahaPinda);
+
+      // Amsayu: the navamsas passed, raised once, then reduced.
+      double k = in(r, 9)["longitude"].get<double>() / 30;
+      if (r != kLa) {
+        const bool retrograde = bodies[r]["retrograde"].get<int>() != 0;
+        const int navamsa = in(r, 9)["sign"].get<int>();
+        if (sign(r) == kPlanetFacts[r].exaltation || retrograde)
+          k *= 3;
+        else if (Own(r, sign(r)) || Own(r, in(r, 3)["sign"].get<int>()) || Own(r, navamsa) || sign(r) == navamsa)
+          k *= 2;
+        k *= 1 - HouseShare(r, house(r));
+        if (r != kMa && !retrograde && InEnemysSign(r, sign(r))) k *= 2.0 / 3;
+        if (r >= kMo && r <= kJu && Apart(longitude(r), longitude(kSu)) < kPlanetFacts[r].orb) k *= 0.5;
+      }
+      amsayu += k;
+
+      double u = (rasiPinda + grahaPinda) * 7.0 / 27;
+      if (r == kLa) {
+        if (u > 100) u -= 100;
+        EXPECT_NEAR(years.nakshatrayu, u * 324 / 365, 1e-9);
+        continue;
+      }
+      if (u > 27) u -= 27;
+      EXPECT_NEAR(years.pindaYears[r], u, 1e-9);
+
+      // The largest share that applies is taken off the planet's years.
+      double w = 0;
+      int together = 0;
+      for (int q = kSu; q <= kSa; ++q) together += house(q) == house(r);
+      if (together > 1) w = std::max(w, 0.5);
+      if (sign(r) == (kPlanetFacts[r].exaltation + 6) % 12) w = std::max(w, 0.5);
+      if (r >= kMo && Apart(longitude(r), longitude(kSu)) < kPlanetFacts[r].orb) w = std::max(w, 0.5);
+      if (InEnemysSign(r, sign(r))) w = std::max(w, 1.0 / 3);
+      w = std::max(w, HouseShare(r, house(r)));
+      for (int q = kMa; q <= kSa; ++q)
+        if (r >= kMa && q != r && std::fmod(longitude(r) - longitude(q) + 360, 360) < 1) w = std::max(w, 1.0 / 3);
+      if (r == kSu && moonLatitude < 1 && Apart(longitude(kMo), longitude(kSu)) < 1) w = std::max(w, 1.0 / 3);
+      if (r == kMo && moonLatitude < 1 && Apart(longitude(kMo), longitude(kSu) + 180) < 1) w = std::max(w, 1.0 / 3);
+      EXPECT_NEAR(years.reductionFraction[r], w, 1e-12);
+      ashtakavargayu += u * (1 - w);
+    }
+    EXPECT_NEAR(years.amsayu, amsayu, 1e-9);
+    EXPECT_NEAR(years.ashtakavargayu, ashtakavargayu * 324 / 365, 1e-9);
   }
 }
 

@@ -77,7 +77,7 @@ TEST(ChartPassport, ChartDataIsEscapedForMarkup) {
   EXPECT_NE(html.find("<tr><td>Место рождения</td><td>$~^&lt;/td&gt;</td></tr>"), std::string::npos) << html;
 
   const std::string latex = FormatChartPassport(doc, OutputStyle::LatexSubsection);
-  EXPECT_NE(latex.find("\r\n Имя\\rule{0pt}{11pt} & <b>\\&\"x\" "
+  EXPECT_NE(latex.find("\r\n Имя\\rule{0pt}{11pt} & <b>\\&\\textquotedbl{}x\\textquotedbl{} "
                        "\\textbackslash{}input\\{x\\}\\_\\#\\%\\\\ \r\n"),
             std::string::npos)
       << latex;

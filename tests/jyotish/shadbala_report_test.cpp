@@ -77,7 +77,8 @@ std::unique_ptr<CTKDoc> HandFilledChart() {
 
 TEST(StrengthReport, WholeReportOfAHandFilledChart) {
   // The relationship table, the six strengths with the rupas, the varga
-  // points (the name of D-144 is longer than its 16-character column) and
+  // points (the varga names fill a column of 18 characters, the length of
+  // "Двадаша-Двадашамша", so every row stands in the same columns) and
   // the four cusps.
   const std::string expected = ExpectedText("strength_report.expected.txt");
   EXPECT_EQ(StrengthReport(*HandFilledChart()), expected);

@@ -6,7 +6,9 @@
 
 #include "jyotish/astro_socionics_report.h"
 #include "jyotish/chart_passport.h"
+#include "jyotish/panchanga_report.h"
 #include "jyotish/yoga_report.h"
+#include "jyotish/yogini_report.h"
 #include "reports/fixture_library.h"
 #include "reports/natal_texts.h"
 #include "reports/period_texts.h"
@@ -194,7 +196,7 @@ TEST(HtmlReport, PartsInOrder) {
   doc.yogaResults.records = {
       {3, "Malavya", "Малавья", "(Ve:Ken,Own,Ex)", "INT\\yog-a.txt", {1, 0, 0, 0, 0, 0, 1}, 0.1f}};
   FixtureLibrary fixture("html-report");
-  fixture.AddTemplate("ac-html.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+  fixture.AddTemplate("ac-html.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
   fixture.AddEntries("yog-a.txt", 5);
   fixture.AddEntries("soctypes.txt", 16);
   fixture.AddEntries("so-f.txt", 16);
@@ -207,18 +209,74 @@ TEST(HtmlReport, PartsInOrder) {
   for (int v : {1, 9, 3, 7, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20})
     expected += BuildHtmlChartTable(doc, v, HtmlChartLook::Report) + gap;
   expected += "\r\n</center>";
+  expected += templ(13) + PanchangaReport(doc, OutputStyle::HtmlH3);
   expected += templ(5) + BuildLagnaMoonSunText(doc, OutputStyle::HtmlH3, lib);
   expected += templ(6) + BuildPlanetsText(doc, OutputStyle::HtmlH3, lib);
   expected += templ(7) + BuildHousesText(doc, OutputStyle::HtmlH3, lib);
   expected += templ(8) +
               "\r\n<h3>Малавья йога</h3>\r\n\r\n<p>Формула: (Ve:Ken,Own,Ex). Редкость: 10.000%. Планеты: Ve.\r\n"
-              "yog-a.txt 3\r\n\r\nyog-a.txt text 3\r\n\r\n";
+              "<p><b>yog-a.txt 3</b>\r\n\r\n<p> yog-a.txt text 3\r\n\r\n<p>";
   expected += templ(9) + BuildPeriodText(doc, OutputStyle::HtmlH3, lib);
+  expected += templ(14) + YoginiReport(doc, OutputStyle::HtmlH3);
   expected += templ(11) + BuildSlowTransitText(doc, OutputStyle::HtmlH3, lib);
   expected += templ(12) + "<h3>soctypes.txt 5</h3>\r\n\r\n<p> soctypes.txt text 5\r\n\r\n<p>" +
               "<h3>so-f.txt 5</h3>\r\n\r\n<p> so-f.txt text 5\r\n\r\n<p>";
   expected += templ(2);
-  EXPECT_EQ(BuildHtmlReport(doc, lib), expected);
+  const std::string report = BuildHtmlReport(doc, lib);
+  EXPECT_EQ(report, expected);
+
+  // The same parts by their titles, as the rules name them: the templates,
+  // the passport, the centres of the fourteen chart tables, the first entry
+  // each natal text asks for (the fixture has none of them), the yoga, the
+  // nine mahadashas from the lord of Rohini, the three transit tables and the
+  // socionic type of a woman.
+  ExpectInOrder(report, {"[ac-html.txt 1]",
+                         "<tr><td colspan=2>Данные гороскопа</td></tr>",
+                         "<tr><td>Имя</td><td>Иванова Мария",
+                         "[ac-html.txt 3]",
+                         "[ac-html.txt 4]",
+                         "<center>",
+                         "rowspan=2> D-1<br>Раши<br>",
+                         "rowspan=2> D-9<br>Навамша<br>",
+                         "rowspan=2> D-3<br>Дреккана<br>",
+                         "rowspan=2> D-7<br>Саптамша<br>",
+                         "rowspan=2> D-10<br>Дашамша<br>",
+                         "rowspan=2> D-12<br>Двадашамша<br>",
+                         "rowspan=2> D-16<br>Шодашамша<br>",
+                         "rowspan=2> D-20<br>Вимшамша<br>",
+                         "rowspan=2> D-24<br>Чатурвимшамша<br>",
+                         "rowspan=2> D-27<br>Накшатрамша<br>",
+                         "rowspan=2> D-30<br>Тримшамша<br>",
+                         "rowspan=2> D-40<br>Кхаведамша<br>",
+                         "rowspan=2> D-45<br>Акшаведамша<br>",
+                         "rowspan=2> D-60<br>Шаштьямша<br>",
+                         "</center>",
+                         "[ac-html.txt 5]",
+                         "Can't open file INT/la-s.txt",
+                         "[ac-html.txt 6]",
+                         "Can't open file INT/ma-s.txt",
+                         "[ac-html.txt 7]",
+                         "Can't open file INT/ho-g.txt",
+                         "[ac-html.txt 8]",
+                         "<h3>Малавья йога</h3>",
+                         "[ac-html.txt 9]",
+                         "<h3>Планетный период (Махадаша) - Луна: ",
+                         "<h3>Планетный период (Махадаша) - Марс: ",
+                         "<h3>Планетный период (Махадаша) - Раху: ",
+                         "<h3>Планетный период (Махадаша) - Юпитер: ",
+                         "<h3>Планетный период (Махадаша) - Сатурн: ",
+                         "<h3>Планетный период (Махадаша) - Меркурий: ",
+                         "<h3>Планетный период (Махадаша) - Кету: ",
+                         "<h3>Планетный период (Махадаша) - Венера: ",
+                         "<h3>Планетный период (Махадаша) - Солнце: ",
+                         "[ac-html.txt 11]",
+                         "<h3>Транзиты Сатурна</h3>",
+                         "<h3>Транзиты Юпитера</h3>",
+                         "<h3>Транзиты Солнца</h3>",
+                         "[ac-html.txt 12]",
+                         "<h3>soctypes.txt 5</h3>",
+                         "<h3>so-f.txt 5</h3>",
+                         "[ac-html.txt 2]"});
 }
 
 // The shipped templates form a real document: its head declares the code

@@ -6,7 +6,9 @@
 
 #include "jyotish/astro_socionics_report.h"
 #include "jyotish/chart_passport.h"
+#include "jyotish/panchanga_report.h"
 #include "jyotish/yoga_report.h"
+#include "jyotish/yogini_report.h"
 #include "reports/fixture_library.h"
 #include "reports/natal_texts.h"
 #include "reports/period_texts.h"
@@ -142,7 +144,8 @@ CTKDoc ReportChart() {
 }
 
 // The fixed frame of the short report, typed from its rules: the preamble,
-// the title page with the native's name, and the closing of the document.
+// the title page with the native's name (and no placeholder contact line),
+// and the closing of the document.
 TEST(LatexShortReport, FixedFrame) {
   CTKDoc doc = ReportChart();
   doc.surname = "Петров_{1}";
@@ -218,7 +221,7 @@ TEST(LatexShortReport, PartsInOrder) {
 TEST(LatexReport, PartsInOrder) {
   const CTKDoc doc = ReportChart();
   FixtureLibrary fixture("latex-full");
-  fixture.AddTemplate("ac-tex.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+  fixture.AddTemplate("ac-tex.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
   fixture.AddEntries("soctypes.txt", 16);
   fixture.AddEntries("so-m.txt", 16);
   const InterpretationLibrary lib = fixture.library();
@@ -261,16 +264,79 @@ TEST(LatexReport, PartsInOrder) {
                              "Карта D - 9: НАВАМША. Брак и партнер в браке, дхарма, общение с людьми, таланты, "
                              "внутреннее 'я'.",
                              true) +
-      BuildLatexVargaTable(doc) + BuildLatexAshtakavargaTable(doc) + templ(4) + templ(5) +
-      BuildLagnaMoonSunText(doc, kKind, lib) + templ(6) + BuildPlanetsText(doc, kKind, lib) + templ(17) +
-      BuildUpagrahasText(doc, kKind, lib) + templ(7) + BuildHousesText(doc, kKind, lib) + templ(8) +
-      YogaReport(doc, kKind, lib) + templ(9) + BuildPeriodText(doc, kKind, lib) + templ(11) +
+      BuildLatexVargaTable(doc) + BuildLatexAshtakavargaTable(doc) + templ(18) + PanchangaReport(doc, kKind) +
+      templ(4) + templ(5) + BuildLagnaMoonSunText(doc, kKind, lib) + templ(6) + BuildPlanetsText(doc, kKind, lib) +
+      templ(17) + BuildUpagrahasText(doc, kKind, lib) + templ(7) + BuildHousesText(doc, kKind, lib) + templ(8) +
+      YogaReport(doc, kKind, lib) + templ(9) + BuildPeriodText(doc, kKind, lib) + templ(19) +
+      YoginiReport(doc, kKind) + templ(11) +
       BuildSlowTransitText(doc, kKind, lib) + templ(12) +
       "\\subsection{soctypes.txt 3}\r\n\r\nsoctypes.txt text 3\r\n\r\n\\subsection{so-m.txt 3}\r\n\r\nso-m.txt "
       "text 3\r\n\r\n" +
       templ(16) + further + templ(13);
   // clang-format on
-  EXPECT_EQ(BuildLatexReport(doc, lib), expected);
+  const std::string report = BuildLatexReport(doc, lib);
+  EXPECT_EQ(report, expected);
+
+  // The same parts by their titles, as the rules name them: the templates,
+  // the name and the passport, the captions of the tables and the rasi and
+  // navamsa pictures, the first entry each natal text asks for (the fixture
+  // has none of them), the nine mahadashas from the lord of Jyeshtha, the
+  // three transit tables, the socionic type of a man and the further pictures.
+  ExpectInOrder(report, {"[ac-tex.txt 1]",
+                         "{\\huge\\bf Петров Иван \\\\}",
+                         "[ac-tex.txt 2]",
+                         " Имя\\rule{0pt}{11pt} & Петров Иван",
+                         "[ac-tex.txt 3]",
+                         "[ac-tex.txt 15]",
+                         "\\caption{Положение планет в знаках, накшатрах и домах в раси и навамсе.}",
+                         "\\chtit{{\\sf \\Large D - 1\\\\ \\bigskip Р~А~Ш~И}}",
+                         "\\caption{Карта D - 1: РАШИ. Физический уровень существования.}",
+                         "\\chtit{{\\sf \\Large D - 9\\\\ \\bigskip НАВАМША}}",
+                         "\\caption{Карта D - 9: НАВАМША.",
+                         "\\caption{Положение планет в знаках в различных варгах.}",
+                         "\\caption{Аштакаварга для D-1.",
+                         "[ac-tex.txt 4]",
+                         "[ac-tex.txt 5]",
+                         "Can't open file INT/la-s.txt",
+                         "[ac-tex.txt 6]",
+                         "Can't open file INT/ma-s.txt",
+                         "[ac-tex.txt 17]",
+                         "Can't open file INT/dh-h.txt",
+                         "[ac-tex.txt 7]",
+                         "Can't open file INT/ho-g.txt",
+                         "[ac-tex.txt 8]",
+                         "[ac-tex.txt 9]",
+                         "\\subsection{Планетный период (Махадаша) - Меркурий: ",
+                         "\\subsection{Планетный период (Махадаша) - Кету: ",
+                         "\\subsection{Планетный период (Махадаша) - Венера: ",
+                         "\\subsection{Планетный период (Махадаша) - Солнце: ",
+                         "\\subsection{Планетный период (Махадаша) - Луна: ",
+                         "\\subsection{Планетный период (Махадаша) - Марс: ",
+                         "\\subsection{Планетный период (Махадаша) - Раху: ",
+                         "\\subsection{Планетный период (Махадаша) - Юпитер: ",
+                         "\\subsection{Планетный период (Махадаша) - Сатурн: ",
+                         "[ac-tex.txt 11]",
+                         "\\subsection{Транзиты Сатурна}",
+                         "\\subsection{Транзиты Юпитера}",
+                         "\\subsection{Транзиты Солнца}",
+                         "[ac-tex.txt 12]",
+                         "\\subsection{soctypes.txt 3}",
+                         "\\subsection{so-m.txt 3}",
+                         "[ac-tex.txt 16]",
+                         "\\chtit{{\\sf \\Large D - 3\\\\",
+                         "\\chtit{{\\sf \\Large D - 12\\\\",
+                         "\\chtit{{\\sf \\Large D - 30\\\\",
+                         "\\chtit{{\\sf \\Large D - 7\\\\",
+                         "\\chtit{{\\sf \\Large D - 10\\\\",
+                         "\\chtit{{\\sf \\Large D - 16\\\\",
+                         "\\chtit{{\\sf \\Large D - 60\\\\",
+                         "\\chtit{{\\sf \\Large D - 4\\\\",
+                         "\\chtit{{\\sf \\Large D - 20\\\\",
+                         "\\chtit{{\\sf \\Large D - 24\\\\",
+                         "\\chtit{{\\sf \\Large D - 27\\\\",
+                         "\\chtit{{\\sf \\Large D - 40\\\\",
+                         "\\chtit{{\\sf \\Large D - 45\\\\",
+                         "[ac-tex.txt 13]"});
 }
 
 // Chart data from someone else's file may carry TeX commands, and the yoga
@@ -304,6 +370,30 @@ TEST(LatexReport, ChartDataAndFormulasInTheirSafeForms) {
             std::string::npos);
   EXPECT_NE(full.find("Формула: Me:Cj/Su,\\textasciitilde{}Combust. Редкость: 50.000\\%. Планеты: Su Me."),
             std::string::npos);
+}
+
+// Russian babel takes every '"' for the start of a shorthand that swallows
+// the next character. With a library free of them, no '"' reaches either
+// document: not from the names, not from the system's own texts (the
+// seconds of the ayanamsa and of every position, the syllable's quotes).
+TEST(LatexReport, NoDoubleQuoteReachesTheDocuments) {
+  CTKDoc doc = ReportChart();
+  doc.surname = "<b>&\"'Тест";
+  doc.placeName = "\"x\"</i>";
+  doc.transitTitle = "\"транзит\"";
+  doc.bodies[kRa].retrograde = 1;
+  doc.yogaResults.count = 1;
+  doc.yogaResults.records = {{3, "Malavya", "\"Малавья\"", "(Ve:\"Ken\")", "INT\\yog-a.txt", {1}, 0.5f}};
+  FixtureLibrary fixture("latex-quotes");
+  fixture.AddTemplate("ac-tex.txt", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17});
+  fixture.AddEntries("yog-a.txt", 3);
+  for (const std::string& report :
+       {BuildLatexReport(doc, fixture.library()), BuildLatexShortReport(doc, fixture.library())}) {
+    const size_t quote = report.find('"');
+    EXPECT_EQ(quote, std::string::npos) << report.substr(quote < 40 ? 0 : quote - 40, 80);
+    EXPECT_NE(report.find("<b>\\&\\textquotedbl{}\\textquotesingle{}Тест"), std::string::npos);
+    EXPECT_NE(report.find("\\textquotedbl{}x\\textquotedbl{}</i>"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -162,12 +162,15 @@ const std::string kRule41(41, '-');
 const std::string kRule65(65, '-');
 
 std::string Venus(int entry, OutputStyle style) { return NumberedEntry("ve-dsh.txt", entry, style); }
-std::string VenusSub(int w) { return NumberedEntry("ve-b.txt", w, OutputStyle::Plain); }
+std::string VenusSub(int w, OutputStyle style) { return NumberedEntry("ve-b.txt", w, style); }
 std::string Dates(const Printed& p) { return std::string(p.start) + " - " + p.end; }
 std::string Left8(const std::string& name) { return name + std::string(name.size() < 8 ? 8 - name.size() : 0, ' '); }
 
 // The whole Venus block of each report kind; Venus stands in sign 6 and
-// house 3, so its mahadasha entries are 6 and 15.
+// house 3, so its mahadasha entries are 6 and 15. In the documents the
+// antardasha texts have bold headings like the mahadasha texts, and every
+// such heading starts a paragraph of its own: a blank line before it in
+// LaTeX, "<p>" in HTML where no block ends before it.
 std::string ExpectedVenusBlock(OutputStyle kind, bool touching) {
   const std::string period = "25.11.2006 - 12.08.2026 (20 лет)";
   std::string text;
@@ -184,12 +187,12 @@ std::string ExpectedVenusBlock(OutputStyle kind, bool touching) {
       break;
     case OutputStyle::LatexSubsection:
       text = "\r\n\\subsection{Планетный период (Махадаша) - Венера: " + period +
-             "}\r\n\r\n\\subsubsection{Интерпретация событий периода}\r\n" + Venus(6, OutputStyle::LatexBold) +
+             "}\r\n\r\n\\subsubsection{Интерпретация событий периода}\r\n\r\n" + Venus(6, OutputStyle::LatexBold) +
              Venus(15, OutputStyle::LatexBold) + "\\subsubsection{Подпериоды}\r\n\r\n";
       break;
     case OutputStyle::LatexSubsubsection:
       text = "\r\n\\subsubsection{Планетный период (Махадаша) - Венера: " + period +
-             "}\r\n\r\n{\\bf Интерпретация событий периода}\r\n" + Venus(6, OutputStyle::LatexBold) +
+             "}\r\n\r\n{\\bf Интерпретация событий периода}\r\n\r\n" + Venus(6, OutputStyle::LatexBold) +
              Venus(15, OutputStyle::LatexBold);
       break;
     case OutputStyle::LatexDashaSummary: text = "\r\n\r\n{\\bf Махадаша - Венера: " + period + "}\r\n\r\n"; break;
@@ -203,7 +206,7 @@ std::string ExpectedVenusBlock(OutputStyle kind, bool touching) {
     switch (kind) {
       case OutputStyle::PlainCaps:
         text += "Подпериод (Антардаша) - " + heading + "\r\n\r\n";
-        if (touching) text += "Интерпретация подпериода:\r\n" + kRule41 + "\r\n" + VenusSub(w);
+        if (touching) text += "Интерпретация подпериода:\r\n" + kRule41 + "\r\n" + VenusSub(w, OutputStyle::Plain);
         text += "Под-подпериоды:\r\n" + kRule41;
         for (const Printed& p : a.pratyantardashas)
           text += "\r\n" + Left8(p.name) + ": " + Dates(p) + " (" + p.length + ")";
@@ -211,7 +214,8 @@ std::string ExpectedVenusBlock(OutputStyle kind, bool touching) {
         break;
       case OutputStyle::HtmlH3:
         text += "<h4>Подпериод (Антардаша) - " + heading + "</h4>\r\n\r\n";
-        if (touching) text += "<p><b>Интерпретация подпериода:</b>\r\n" + VenusSub(w) + "<p><br>\r\n";
+        if (touching)
+          text += "<p><b>Интерпретация подпериода:</b>\r\n<p>" + VenusSub(w, OutputStyle::HtmlBold) + "<p><br>\r\n";
         text += "<table align=center>\r\n<tr><td colspan=3>Под-подпериоды (Пратья-антардаша)</td></tr>\r\n";
         for (const Printed& p : a.pratyantardashas)
           text += std::string("<tr><td>") + p.name + "</td><td>" + Dates(p) + " (" + p.length + ")</td><td>Ve - " +
@@ -220,7 +224,7 @@ std::string ExpectedVenusBlock(OutputStyle kind, bool touching) {
         break;
       case OutputStyle::LatexSubsection:
         text += "\\subsubsection{Подпериод (Антардаша) - " + heading + "}\r\n\r\n";
-        if (touching) text += "{\\bf Интерпретация подпериода:}\r\n" + VenusSub(w) + "\r\n";
+        if (touching) text += "{\\bf Интерпретация подпериода:}\r\n\r\n" + VenusSub(w, OutputStyle::LatexBold) + "\r\n";
         text +=
             "\\begin{center}\r\n\\begin{tabular}{|l||l|l|}\r\n\\hline\r\n"
             "\\multicolumn{3}{|c|}{{\\bf Под-подпериоды (Пратья-антардаша)\\rule{0pt}{11pt}}}\\\\ \r\n";
@@ -232,7 +236,7 @@ std::string ExpectedVenusBlock(OutputStyle kind, bool touching) {
       case OutputStyle::LatexSubsubsection:
         if (touching)
           text += "{\\bf В подпериод планеты " + name + " с " + a.period.start + " по " + a.period.end +
-                  "} можно ожидать следующих событий. " + VenusSub(w) + "\r\n";
+                  "} можно ожидать следующих событий.\r\n\r\n" + VenusSub(w, OutputStyle::LatexBold) + "\r\n";
         break;
       case OutputStyle::LatexDashaSummary:
         text += "Антардаша -- " + name + ": " + a.period.start + " -- " + a.period.end + " (" + a.period.length +

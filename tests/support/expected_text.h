@@ -2,11 +2,15 @@
 // (tests/<suite>/data/*.expected.txt) in UTF-8 with LF line ends, so they read
 // and edit as plain text. ExpectedText gives the bytes a report writes:
 // Windows-1251 with CR LF. A file holds its text exactly: a text that ends
-// without a line break has none at the end of its file.
+// without a line break has none at the end of its file. ExpectInOrder checks
+// that a report shows given pieces (its section titles) in a given order.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -35,6 +39,16 @@ inline std::string ExpectedText(const std::string& name) {
     text += c;
   }
   return text;
+}
+
+// Each piece (Windows-1251) found in `text` after the end of the one before it.
+inline void ExpectInOrder(const std::string& text, std::initializer_list<std::string> pieces) {
+  size_t at = 0;
+  for (const std::string& piece : pieces) {
+    const size_t found = text.find(piece, at);
+    ASSERT_NE(found, std::string::npos) << "\"" << Cp1251ToUtf8(piece) << "\" is missing or out of order";
+    at = found + piece.size();
+  }
 }
 
 }  // namespace tarkon

@@ -1,11 +1,15 @@
 // A canvas that draws nothing and records every call, so tests can ask what
-// was drawn where, in which pen, brush and colours.
+// was drawn where, in which pen, brush, colours and text size. It measures
+// texts with the advance widths of the page font (page_font_metrics.h), so a
+// layout that fits here fits on the screen and on paper too.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "draw/canvas.h"
+#include "support/page_font_metrics.h"
 
 namespace tarkon::testing {
 
@@ -23,6 +27,7 @@ struct DrawCall {
   Brush brush;
   Rgb textColour;
   Rgb textBackground;
+  double textSize = kPageFontSize;
 };
 
 class RecordingCanvas final : public Canvas {
@@ -56,6 +61,12 @@ class RecordingCanvas final : public Canvas {
   }
   void SetTextColour(Rgb colour) override { textColour_ = colour; }
   void SetTextBackground(Rgb colour) override { textBackground_ = colour; }
+  double SetTextSize(double size) override {
+    const double old = textSize_;
+    textSize_ = size;
+    return old;
+  }
+  double TextWidth(std::string_view text, double size) const override { return PageFontTextWidth(text, size); }
   void TextAt(Point p, std::string_view text) override {
     DrawCall& c = Record(DrawOp::TextAt);
     c.points = {p};
@@ -90,7 +101,8 @@ class RecordingCanvas final : public Canvas {
 
  private:
   DrawCall& Record(DrawOp op) {
-    calls.push_back(DrawCall{op, {}, {}, 0, 0, 0, {}, TextLayout::Centred, pen_, brush_, textColour_, textBackground_});
+    calls.push_back(
+        DrawCall{op, {}, {}, 0, 0, 0, {}, TextLayout::Centred, pen_, brush_, textColour_, textBackground_, textSize_});
     return calls.back();
   }
 
@@ -98,7 +110,55 @@ class RecordingCanvas final : public Canvas {
   Brush brush_ = SolidBrush(kWhite);
   Rgb textColour_ = kBlack;
   Rgb textBackground_ = kWhite;
+  double textSize_ = kPageFontSize;
   Point current_{};
 };
+
+// The box a drawn text covers: its line (or lines) at the text's size and
+// measured width, placed as the canvas places it; left <= right, top >= bottom.
+// A wrapped text is taken as its lines broken at line breaks and, greedily,
+// at blanks where a line is wider than the box.
+inline Box TextExtent(const DrawCall& c) {
+  const double size = c.textSize;
+  if (c.op == DrawOp::TextAt) {
+    const Point p = c.points.front();
+    return {p.x, p.y, p.x + PageFontTextWidth(c.text, size), p.y - size};
+  }
+  const Box b{std::min(c.box.left, c.box.right), std::max(c.box.top, c.box.bottom), std::max(c.box.left, c.box.right),
+              std::min(c.box.top, c.box.bottom)};
+  const double boxWidth = b.right - b.left;
+  if (c.layout != TextLayout::Wrapped) {
+    const double width = PageFontTextWidth(c.text, size);
+    const double left = c.layout == TextLayout::Left    ? b.left
+                        : c.layout == TextLayout::Right ? b.right - width
+                                                        : b.left + (boxWidth - width) / 2;
+    const double top = b.top - (b.top - b.bottom - size) / 2;
+    return {left, top, left + width, top - size};
+  }
+  std::vector<std::string> lines;
+  std::string::size_type start = 0;
+  while (start <= c.text.size()) {
+    const std::string::size_type end = std::min(c.text.find('\n', start), c.text.size());
+    std::string line;
+    for (std::string::size_type i = start; i < end;) {
+      const std::string::size_type blank = std::min(c.text.find(' ', i), end);
+      const std::string word = c.text.substr(i, blank - i);
+      const std::string joined = line.empty() ? word : line + ' ' + word;
+      if (!line.empty() && PageFontTextWidth(joined, size) > boxWidth) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = joined;
+      }
+      i = blank + 1;
+    }
+    lines.push_back(line);
+    start = end + 1;
+  }
+  double widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, PageFontTextWidth(line, size));
+  const double left = b.left + (boxWidth - widest) / 2;
+  return {left, b.top, left + widest, b.top - size * static_cast<double>(lines.size())};
+}
 
 }  // namespace tarkon::testing

@@ -23,6 +23,15 @@ TEST(MarkupEscape, LatexGivesTypesettableText) {
       {std::string("\0", 1), " "},
       // Letters of the upper half of the code page around 0x98 stay.
       {"\x97\x99\xff", "\x97\x99\xff"},
+      // Quotes as the straight signs: Russian babel takes '"' for the start
+      // of a shorthand, the fonts set ' and ` curly.
+      {"23°40'19.9\" - Лахири", "23°40\\textquotesingle{}19.9\\textquotedbl{} - Лахири"},
+      {"\"x\"</i> `q'", "\\textquotedbl{}x\\textquotedbl{}</i> \\textasciigrave{}q\\textquotesingle{}"},
+      // Twins the fonts would join into a dash, guillemets or a low quote are
+      // kept apart; single ones stay as they are.
+      {"a--b<<c>>d,,e", "a-{}-b<{}<c>{}>d,{},e"},
+      {"---", "-{}-{}-"},
+      {"a - b <c>, d", "a - b <c>, d"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -45,7 +45,7 @@ class ChartDialogTest : public QObject {
   void opensOnTheChart() {
     CTKDoc doc = test::WesternChart();
     doc.natalPlace.region = -1;  // old charts
-    doc.ayanamsaKind = 5;        // not offered by the list
+    doc.ayanamsaKind = 11;       // no system the engine knows
     const ChartEntryForm opened = CopyInChart(doc);
     CDataEdit dialog(opened);
     QCOMPARE(Text(dialog, EntryField::kZone), QStringLiteral("5"));

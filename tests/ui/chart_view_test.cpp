@@ -8,11 +8,13 @@
 #include <QtTest>
 #include <cmath>
 
+#include "draw/pages.h"
 #include "qt/qpainter_canvas.h"
 #include "qt/qt_text.h"
 #include "ui/chart_document.h"
 #include "ui/command_table.h"
 #include "ui/shell_test_support.h"
+#include "ui/status_panes.h"
 
 namespace tarkon::test {
 
@@ -85,15 +87,40 @@ class ChartViewTest : public QObject {
       const int step = (6 + press) % 14;
       QCOMPARE(chart.zoom, step);
       QVERIFY(std::abs(view().scale() - 0.5 * std::pow(2.0, step / 6.0)) < 1e-7);
-      QCOMPARE(window_->statusBar()->currentMessage(), QString::asprintf("Zoom = %g", view().scale()));
-      if (step == 13) QCOMPARE(window_->statusBar()->currentMessage(), QStringLiteral("Zoom = 2.24492"));
-      if (step == 0) QCOMPARE(window_->statusBar()->currentMessage(), QStringLiteral("Zoom = 0.5"));
+      QCOMPARE(window_->statusBar()->currentMessage(), ZoomStatusText(view().scale()));
+      if (step == 13) QCOMPARE(window_->statusBar()->currentMessage(), ZoomStatusText(2.24492));
+      if (step == 0) QCOMPARE(window_->statusBar()->currentMessage(), FromCp1251("Масштаб = 0.5"));
     }
     // Fourteen presses: the starting scale again.
     QCOMPARE(chart.zoom, 6);
     QVERIFY(view().scale() == start);
     // Zooming is a view of the chart, not a change to save.
     QVERIFY(!window_->activeDocument()->isModified());
+  }
+
+  // Ctrl+F12 shows the whole page in the window and keeps it so as the
+  // window is resized, until F12 steps the zoom again from the chart's step.
+  void zoomToWindowShowsTheWholePage() {
+    ChartView& v = view();
+    const auto wholePageShown = [&v] {
+      const QSize page = v.pageExtent(), client = v.viewport()->size();
+      return page.width() <= client.width() && page.height() <= client.height() &&
+             (page.width() >= client.width() - 2 || page.height() >= client.height() - 2) &&
+             v.verticalScrollBar()->maximum() == 0 && v.horizontalScrollBar()->maximum() == 0;
+    };
+    QVERIFY(!wholePageShown());  // at the default size and zoom, part of the page
+    QTest::keyClick(window_.get(), Qt::Key_F12, Qt::ControlModifier);
+    QVERIFY(v.fitsWindow());
+    QVERIFY(wholePageShown());
+    QCOMPARE(window_->statusBar()->currentMessage(), ZoomStatusText(v.scale()));
+    for (const QSize size : {QSize(900, 500), QSize(400, 1200)}) {
+      window_->resize(size);
+      QTRY_VERIFY(wholePageShown());
+    }
+    QTest::keyClick(window_.get(), Qt::Key_F12);
+    QVERIFY(!v.fitsWindow());
+    QCOMPARE(window_->activeDocument()->record().zoom, 7);
+    QVERIFY(std::abs(v.scale() - ZoomScale(7)) < 1e-12);
   }
 
   void scrollExtentIsThePageAtTheScale() {

@@ -50,6 +50,8 @@ const Row kRows[] = {
     {"&Карта", 145, "&Базовая информация...\tCtrl+B", "Ctrl+B; Alt+Backspace", false},
     {"&Карта", 32809, "С&ила планет и домов...", "", false},
     {"&Карта", 157, "&Планетные периоды...", "", false},
+    {"&Карта", 32813, "Периоды &Йогини...", "", false},
+    {"&Карта", 32812, "Па&нчанга...", "", false},
     {"&Карта", 146, "&Аштакаварга...", "", false},
     {"&Карта", 32805, "Упаграхи и Сахамы...", "", false},
     {"&Карта", 154, "А&стро-Соционика...", "", false},
@@ -58,6 +60,7 @@ const Row kRows[] = {
     {"&Карта", 32799, "А&лмазная Карта (Северная Индия)", "", true},
     {"&Карта", 143, "&Варги D-1..150", "F5", true},
     {"&Карта", 32786, "&Масштаб\tF12", "F12", true},
+    {"&Карта", 32810, "По размеру &окна\tCtrl+F12", "Ctrl+F12", false},
     {"&Интерпретации", 136, "&Лагна-Луна-Солнце...", "", false},
     {"&Интерпретации", 137, "&Планеты...", "", false},
     {"&Интерпретации", 138, "&Дома...", "", false},
@@ -79,6 +82,7 @@ const Row kRows[] = {
     {"&Окно", 57651, "&Мозаика", "", false},
     {"&Окно", 57649, "&Упорядочить значки", "", false},
     {"&Справка", 57667, "&Содержание", "", false},
+    {"&Справка", 32811, "&Условные обозначения", "", false},
     {"&Справка", 57664, "&О программе Таркон...", "", true},
 };
 // clang-format on
@@ -173,7 +177,7 @@ class CommandTableTest : public QObject {
         {151, "Скопировать данные текущей Карты в Буфер", "Карту в Буфер"},
         {157, "Показать датировку планетных периодов", nullptr},
         {150, "Анализ совместимости, 2-я карта - \"Транзит\"", nullptr},
-        {32786, "Масштабировать страницу", "Zoom"},
+        {32786, "Масштабировать страницу", "Масштаб"},
         {57664, "Отобразить информацию о программе", "О программе"},
     };
     // clang-format on
@@ -205,7 +209,7 @@ class CommandTableTest : public QObject {
     // clang-format off
     const char* kExpected[] = {"Новая Карта", "Открыть", "Сохранить", "Печатать", "|",
                                "Круглая Карта", "Квадратная Карта", "Алмазная Карта", "Варги", "|",
-                               "Zoom", "|",
+                               "Масштаб", "|",
                                "Редактировать Карту", "Редактировать Транзит", "Текущий Транзит", "|",
                                "Карту в Буфер", "Транзит из Буфера", "|",
                                "О программе"};
@@ -272,10 +276,10 @@ class CommandTableTest : public QObject {
     FakeDialogs dialogs;
     const auto window = StartMainWindow(state, dialogs, {});
     const CTKDoc& chart = window->activeDocument()->record();
-    const int kReportIds[] = {145,   32809, 157,   146, 32805, 154, 136, 137, 138,   32797,
-                              32790, 32792, 32807, 153, 147,   150, 155, 156, 32795, 32803};
-    // The twenty commands show the twenty reports of the one report table that
-    // tarkon-cli writes, each once.
+    const int kReportIds[] = {145,   32809, 157,   32813, 32812, 146, 154, 32805, 136, 137,   138,
+                              32797, 32790, 32792, 32807, 153,   147, 150, 155,   156, 32795, 32803};
+    // The twenty-two commands show the twenty-two reports of the one report
+    // table that tarkon-cli writes, each once.
     std::set<std::string> shown;
     for (int id : kReportIds) {
       QVERIFY(IsReportCommand(id));
@@ -302,7 +306,8 @@ class CommandTableTest : public QObject {
     QCOMPARE(dialogs.abouts, 1);
     window->action(kCmdHelpTopics)->trigger();
     QTest::keyClick(window.get(), Qt::Key_F1);
-    QCOMPARE(dialogs.informations.size(), 2);
+    QTest::keyClick(window.get(), Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(dialogs.helpSections, (QStringList{QString(), QString(), QStringLiteral("legend")}));
 
     window->action(kCmdToggleToolBar)->trigger();
     QVERIFY(window->findChild<QToolBar*>()->isHidden());

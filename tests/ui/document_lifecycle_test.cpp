@@ -250,7 +250,7 @@ class DocumentLifecycleTest : public QObject {
     QCOMPARE(second.record().transitMoment.year, natal.year);
     QCOMPARE(second.record().transitMoment.second, natal.second);
     QCOMPARE(second.record().transitTitle, first.surname + " " + first.givenName);
-    QVERIFY(window_->chartStatus().startsWith(QStringLiteral(" Transit from Bufer: ")));
+    QVERIFY(window_->chartStatus().startsWith(QStringLiteral(" Транзит из Буфера: ")));
   }
 
   void editingTheChartRecomputesAndStampsIt() {

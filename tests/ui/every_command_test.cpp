@@ -32,6 +32,7 @@
 #include "ui/child_window.h"
 #include "ui/command_table.h"
 #include "ui/shell_test_support.h"
+#include "ui/status_panes.h"
 
 namespace tarkon::test {
 namespace {
@@ -64,6 +65,8 @@ const ReportMark kReportMarks[] = {
     {kCmdBasicInfo, "ОСНОВНАЯ ИНФОРМАЦИЯ КАРТЫ", nullptr},
     {kCmdStrength, "КОМБИНИРОВАННЫЕ ОТНОШЕНИЯ ПЛАНЕТ", nullptr},
     {kCmdPeriods, "Начальная точка: ", "Интерпретация событий периода"},
+    {kCmdYoginiPeriods, "ПЕРИОДЫ ЙОГИНИ (ЙОГИНИ ДАША)", nullptr},
+    {kCmdPanchanga, "ПАНЧАНГА ДНЯ РОЖДЕНИЯ", nullptr},
     {kCmdAshtakavarga, "АШТАКАВАРГА ТЕКУЩЕЙ КАРТЫ", nullptr},
     {kCmdSpecialPoints, "САХАМЫ (ПАРСЫ)", nullptr},
     {kCmdAstroSocionics, "Правило Рамана", nullptr},
@@ -175,6 +178,7 @@ struct Trace {
   std::size_t reports;
   qsizetype errors, informations, asked;
   int printDialogs, previews, printSetups, abouts;
+  qsizetype helps;
   bool visible, toolbar, statusbar;
   QString status, message;
   friend bool operator==(const Trace&, const Trace&) = default;
@@ -191,6 +195,7 @@ Trace TraceOf(const CMainFrame& window, const FakeDialogs& dialogs) {
           dialogs.previews,
           dialogs.printSetups,
           dialogs.abouts,
+          dialogs.helpSections.size(),
           window.isVisible(),
           !window.findChild<QToolBar*>()->isHidden(),
           !window.statusBar()->isHidden(),
@@ -252,10 +257,14 @@ void CheckPageCommand(Bench& b, int fromMode, int expectedMode) {
 
 void CheckArrangement(Bench& b);
 
-// No help is supplied, and the user is told so.
-void CheckNoHelp(Bench& b) {
+// The help window opens at its contents, or at the legend of the chart pages.
+void CheckHelpContents(Bench& b) {
   QVERIFY(b.run());
-  QCOMPARE(b.dialogs.informations.size(), 1);
+  QCOMPARE(b.dialogs.helpSections, QStringList{QString()});
+}
+void CheckHelpLegend(Bench& b) {
+  QVERIFY(b.run());
+  QCOMPARE(b.dialogs.helpSections, QStringList{QStringLiteral("legend")});
 }
 
 // F6 and Shift+F6 with two charts open: the other chart's window comes forward.
@@ -331,9 +340,11 @@ const std::map<int, Check> kWithChart = {
      [](Bench& b) {
        ChartEntryForm entered;
        b.dialogs.chartDialog = [&entered](ChartEntryForm form) {
-         form.surname = "Петров";
-         form.moment.year = "1980";
-         form.moment.hour = std::string("6");  // GCC 12 -O3 warns falsely (-Wrestrict) on the literal
+         // Whole strings, not literals assigned in place: GCC 12 at -O3
+         // warns falsely (-Wrestrict) about the inlined copy of a literal.
+         form.surname = std::string("Петров");
+         form.moment.year = std::string("1980");
+         form.moment.hour = std::string("6");
          entered = form;
          return std::optional<ChartEntryForm>(form);
        };
@@ -468,9 +479,22 @@ const std::map<int, Check> kWithChart = {
        QCOMPARE(b.chart().zoom, NextZoomStep(step));
        QCOMPARE(b.window.activeView()->scale(), ZoomScale(NextZoomStep(step)));
        QCOMPARE(b.window.statusBar()->currentMessage(),
-                QString::asprintf("Zoom = %g", ZoomScale(NextZoomStep(step))));
+                ZoomStatusText(ZoomScale(NextZoomStep(step))));
        // The step stays in the chart: the setting is left alone.
        QCOMPARE(b.state.store->ReadInt("Zoom"), std::optional<int>());
+       QVERIFY(!b.document().isModified());
+     }},
+    {kCmdZoomToWindow,
+     [](Bench& b) {
+       const int step = b.chart().zoom;
+       QVERIFY(b.run());
+       ChartView& view = *b.window.activeView();
+       QVERIFY(view.fitsWindow());
+       const QSize page = view.pageExtent(), client = view.viewport()->size();
+       QVERIFY(page.width() <= client.width() && page.height() <= client.height());
+       QVERIFY(page.width() >= client.width() - 2 || page.height() >= client.height() - 2);
+       QCOMPARE(b.window.statusBar()->currentMessage(), ZoomStatusText(view.scale()));
+       QCOMPARE(b.chart().zoom, step);
        QVERIFY(!b.document().isModified());
      }},
     {kCmdToggleToolBar,
@@ -508,9 +532,10 @@ const std::map<int, Check> kWithChart = {
        const int bottom = b.window.mdiArea()->viewport()->height();
        for (CChildFrame* w : windows) QCOMPARE(w->geometry().bottom() + 1, bottom);
      }},
-    {kCmdHelpTopics, CheckNoHelp},
-    {kCmdHelp, CheckNoHelp},
-    {kCmdContextHelp, CheckNoHelp},
+    {kCmdHelpTopics, CheckHelpContents},
+    {kCmdHelp, CheckHelpContents},
+    {kCmdContextHelp, CheckHelpLegend},  // a chart is shown: what its pages mean
+    {kCmdHelpLegend, CheckHelpLegend},
     {kCmdAbout,
      [](Bench& b) {
        QVERIFY(b.run());
@@ -567,7 +592,8 @@ const std::map<int, Check> kWithoutChart = {
     {kCmdToggleStatusBar, kWithChart.at(kCmdToggleStatusBar)},
     {kCmdHelpTopics, kWithChart.at(kCmdHelpTopics)},
     {kCmdHelp, kWithChart.at(kCmdHelp)},
-    {kCmdContextHelp, kWithChart.at(kCmdContextHelp)},
+    {kCmdContextHelp, CheckHelpContents},
+    {kCmdHelpLegend, kWithChart.at(kCmdHelpLegend)},
     {kCmdAbout, kWithChart.at(kCmdAbout)},
 };
 // clang-format on

@@ -65,6 +65,7 @@ class FakeDialogs final : public ShellDialogs {
   QStringList askedToSave;
   QString fileToOpen;
   QString fileToSave;
+  QStringList suggestedSaveNames;
   QStringList errors;
   QStringList informations;
   std::vector<std::string> reports;
@@ -83,13 +84,17 @@ class FakeDialogs final : public ShellDialogs {
   int printSetups = 0;
   std::function<void(QPrinter&, const std::function<void(QPrinter&)>&)> preview;
   int abouts = 0;
+  QStringList helpSections;  // the anchor of each help request
 
   SaveAnswer askToSave(QWidget*, const QString& chartTitle) override {
     askedToSave.append(chartTitle);
     return saveAnswer;
   }
   QString chooseFileToOpen(QWidget*) override { return fileToOpen; }
-  QString chooseFileToSave(QWidget*, const QString&) override { return fileToSave; }
+  QString chooseFileToSave(QWidget*, const QString& suggestedName) override {
+    suggestedSaveNames.append(suggestedName);
+    return fileToSave;
+  }
   void showError(QWidget*, const QString& message) override { errors.append(message); }
   void showInformation(QWidget*, const QString& message) override { informations.append(message); }
   bool showReport(QWidget*, std::string reportBytes) override {
@@ -108,6 +113,7 @@ class FakeDialogs final : public ShellDialogs {
     if (preview) preview(printer, paint);
   }
   void showAbout(QWidget*) override { ++abouts; }
+  void showHelp(QWidget*, const QString& section) override { helpSections.append(section); }
 };
 
 // Shows the window and makes it the active one, as the user's click would,

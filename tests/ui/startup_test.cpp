@@ -95,7 +95,7 @@ class StartupTest : public QObject {
     FakeDialogs dialogs;
     CMainFrame window(state, dialogs);
     // Before any chart: the greeting.
-    QCOMPARE(window.chartStatus(), QStringLiteral(" TARKON 7.8 now is ON! Enjoy! :))"));
+    QCOMPARE(window.chartStatus(), QStringLiteral(" ТАРКОН 7.8 включён! Приятной работы! :))"));
     QLabel* pane = window.chartStatusPane();
     const int greetingWidth = pane->width();
     window.showChartStatus(QStringLiteral("short"));

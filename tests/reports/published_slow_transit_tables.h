@@ -1,11 +1,22 @@
-#include "reports/slow_transit_tables.h"
+// The published tables of the slow transits, 2011-2030 in Lahiri's
+// zodiac: Saturn's and Jupiter's sign changes with the retrograde returns
+// marked "(R)", and the days the Sun enters the signs. The report computes
+// its rows; these are the reference they are checked against, and rows
+// handed to the text builder where its layout alone is tested.
+#pragma once
+
+// Literals in this file are compiled to Windows-1251, as the program's are.
 
 namespace tarkon {
 
-// Dates are the days of ingress, dd.mm.yyyy; "(R)" marks a return into the
-// previous sign while retrograde.
+// A row as the table prints it, with the sign it is about (1 = Aries).
+struct Row {
+  int sign;
+  const char* text;
+};
+
 // clang-format off
-const std::array<SlowTransitRow, 17> kSaturnTransitRows = {{
+inline const Row kPublishedSaturn[] = {
     {7, "Сатурн в Весах:    15.11.2011 - 16.05.2012"},
     {6, "Сатурн в Деве (R): 16.05.2012 - 04.08.2012"},
     {7, "Сатурн в Весах:    04.08.2012 - 03.11.2014"},
@@ -23,11 +34,11 @@ const std::array<SlowTransitRow, 17> kSaturnTransitRows = {{
     {1, "Сатурн в Овне:      23.02.2028 - 08.08.2029"},
     {2, "Сатурн в Тельце:    08.08.2029 - 05.10.2029"},
     {1, "Сатурн в Овне (R):  05.10.2029 - 17.04.2030"},
-}};
+};
 // clang-format on
 
 // clang-format off
-const std::array<SlowTransitRow, 34> kJupiterTransitRows = {{
+inline const Row kPublishedJupiter[] = {
     {1, "Юпитер в Овне:          08.05.2011 - 17.05.2012"},
     {2, "Юпитер в Тельце:        17.05.2012 - 31.05.2013"},
     {3, "Юпитер в Близнецах:     31.05.2013 - 19.06.2014"},
@@ -62,12 +73,11 @@ const std::array<SlowTransitRow, 34> kJupiterTransitRows = {{
     {6, "Юпитер в Деве (R):      29.03.2029 - 24.08.2029"},
     {7, "Юпитер в Весах:         24.08.2029 - 24.01.2030"},
     {8, "Юпитер в Скорпионе:     24.01.2030 - 01.05.2030"},
-}};
+};
 // clang-format on
 
-// The Sun enters each sidereal sign on nearly the same day every year, dd.mm.
 // clang-format off
-const std::array<SlowTransitRow, 12> kSunTransitRows = {{
+inline const Row kPublishedSun[] = {
     {10, "Солнце в Козероге:  15.01 - 13.02"},
     {11, "Солнце в Водолее:   13.02 - 15.03"},
     {12, "Солнце в Рыбах:     15.03 - 14.04"},
@@ -80,7 +90,7 @@ const std::array<SlowTransitRow, 12> kSunTransitRows = {{
     {7, "Солнце в Весах:     17.10 - 17.11"},
     {8, "Солнце в Скорпионе: 17.11 - 16.12"},
     {9, "Солнце в Стрельце:  16.12 - 15.01"},
-}};
+};
 // clang-format on
 
 }  // namespace tarkon

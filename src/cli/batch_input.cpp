@@ -1,0 +1,153 @@
+#include "cli/batch_input.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+#include "cli/birth_options.h"
+#include "cli/option_parser.h"
+#include "cli/usage_error.h"
+#include "text/cp1251.h"
+#include "text/csv.h"
+#include "text/format.h"
+#include "text/message_text.h"
+
+namespace tarkon {
+
+std::optional<InputEncoding> InputEncodingNamed(std::string_view name) {
+  if (name == "utf-8" || name == "utf8") return InputEncoding::kUtf8;
+  if (name == "cp1251" || name == "windows-1251") return InputEncoding::kCp1251;
+  return std::nullopt;
+}
+
+std::string InputAsUtf8(std::string bytes, InputEncoding encoding) {
+  if (encoding == InputEncoding::kCp1251) return Cp1251ToUtf8(bytes);
+  return bytes;
+}
+
+namespace {
+
+// What a header column names: a birth or transit option that takes a value,
+// or a flag (written 0 or 1), as the options' own table has them.
+enum class ColumnKind { kValue, kFlag, kUnknown };
+
+ColumnKind KindOfColumn(const std::string& name) {
+  BirthOptions scratch;
+  std::vector<Option> table;
+  AddBirthOptions(table, scratch);
+  const Option* option = FindOption(table, "--" + name);
+  if (option == nullptr) return ColumnKind::kUnknown;
+  return option->flag != nullptr ? ColumnKind::kFlag : ColumnKind::kValue;
+}
+
+}  // namespace
+
+// A header that names no option, names one twice or leaves a column unnamed
+// spoils the whole run.
+BatchColumns BatchColumns::FromHeader(const std::string& path, const CsvRecord& header) {
+  if (!header.error.empty()) {
+    throw UsageError(Format("%s, line %d: %s", path.c_str(), header.line, header.error.c_str()));
+  }
+  BatchColumns columns;
+  for (size_t c = 0; c < header.fields.size(); ++c) {
+    const std::string& name = header.fields[c];
+    if (name.empty()) throw UsageError(Format("%s: column %zu of the header has no name", path.c_str(), c + 1));
+    for (size_t d = 0; d < c; ++d) {
+      if (header.fields[d] == name) {
+        throw UsageError(path + ": the column " + QuotedForMessage(name) + " is named twice");
+      }
+    }
+    const ColumnKind kind = KindOfColumn(name);
+    if (kind == ColumnKind::kUnknown) {
+      throw UsageError(path + ": unknown column " + QuotedForMessage(name) +
+                       " (the columns are the birth and transit options without \"--\", see --help)");
+    }
+    columns.names_.push_back(name);
+    columns.options_.push_back("--" + name);
+    columns.kinds_.push_back(kind == ColumnKind::kFlag ? Kind::kFlag : Kind::kValue);
+  }
+  return columns;
+}
+
+BatchItem BatchColumns::ItemOf(const CsvRecord& record) const {
+  BatchItem item;
+  item.line = record.line;
+  if (!record.error.empty()) {
+    item.error = record.error;
+    return item;
+  }
+  if (record.fields.size() != names_.size()) {
+    item.error = Format("expected %zu fields as in the header, got %zu", names_.size(), record.fields.size());
+    return item;
+  }
+  item.options.reserve(2 * names_.size());
+  for (size_t c = 0; c < record.fields.size(); ++c) {
+    const std::string& cell = record.fields[c];
+    const std::string& column = names_[c];
+    // Bytes of another encoding would be read as other characters, or
+    // refused for a reason that is not the real one.
+    if (!IsValidUtf8(cell)) {
+      item.error = column + ": the cell is not valid UTF-8 (for a table in Windows-1251 give --input-encoding " +
+                   "cp1251): " + QuotedForMessage(cell);
+      item.options.clear();
+      return item;
+    }
+    if (kinds_[c] == Kind::kValue) {
+      if (!cell.empty()) item.options.insert(item.options.end(), {options_[c], cell});
+    } else if (cell == "1") {
+      item.options.push_back(options_[c]);
+    } else if (!cell.empty() && cell != "0") {
+      item.error = column + ": expected 0 or 1 (or nothing), got " + QuotedForMessage(cell);
+      item.options.clear();
+      return item;
+    }
+  }
+  return item;
+}
+
+std::vector<BatchItem> ItemsFromCsv(const std::string& path, const std::string& text) {
+  const std::vector<CsvRecord> records = ParseCsv(text);
+  if (records.empty()) throw UsageError(path + ": the header line naming the columns is missing");
+  const BatchColumns columns = BatchColumns::FromHeader(path, records.front());
+  std::vector<BatchItem> items;
+  for (size_t r = 1; r < records.size(); ++r) items.push_back(columns.ItemOf(records[r]));
+  return items;
+}
+
+std::vector<BatchItem> ItemsFromListLines(const std::string& path, std::string_view lines, int firstLine) {
+  const std::filesystem::path base = std::filesystem::path(path).parent_path();
+  std::vector<BatchItem> items;
+  for (int line = firstLine; !lines.empty(); ++line) {
+    const std::size_t end = std::min(lines.find('\n'), lines.size());
+    std::string name(lines.substr(0, end));
+    lines.remove_prefix(std::min(end + 1, lines.size()));
+    if (!name.empty() && name.back() == '\r') name.pop_back();
+    if (name.find_first_not_of(" \t") == std::string::npos) continue;
+    BatchItem item;
+    item.line = line;
+    const std::filesystem::path file(name);
+    item.chartFile = (file.is_absolute() ? file : base / file).string();
+    // No file has a name that long; the message would echo all of it.
+    if (item.chartFile.size() >= PATH_MAX) {
+      item.error =
+          Format("the file name is longer than %d bytes: %s", PATH_MAX - 1, QuotedForMessage(item.chartFile).c_str());
+    }
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+std::vector<BatchItem> ItemsFromList(const std::string& path, const std::string& text) {
+  return ItemsFromListLines(path, text, 1);
+}
+
+CTKDoc ChartOfItem(const BatchItem& item, const AppSettings& defaults, const Clock& clock) {
+  BirthOptions options;
+  CommandLine line{"batch"};
+  AddBirthOptions(line.options, options);
+  // The header admits only options, so every cell finds its option.
+  ReadOptions(item.options, line);
+  return ChartFromBirthOptions(options, defaults, clock);
+}
+
+}  // namespace tarkon
