@@ -32,6 +32,11 @@ PlaceRecord RegionRow(int region, int row) {
   return place;
 }
 
+const char* RegionRowName(int region, int row) {
+  if (row < 0 || row >= RegionRowCount(region)) return "";
+  return kAtlasRegions[region].rows[row].name;
+}
+
 const char* RegionRowTimeZone(int region, int row) {
   if (row < 0 || row >= RegionRowCount(region)) return "";
   const char* name = kAtlasRegions[region].rows[row].timeZone;

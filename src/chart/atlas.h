@@ -21,6 +21,8 @@ int RegionRowCount(int region);
 // zone (east of UT positive); the region field holds the region index. An
 // index outside the atlas gives an empty record.
 PlaceRecord RegionRow(int region, int row);
+// The name of one place, without copying its record; "" outside the atlas.
+const char* RegionRowName(int region, int row);
 // The region of the IANA time-zone database whose clock history the place
 // shares ("Europe/Moscow", "America/New_York"); "" for the grid points and
 // outside the atlas. Not part of the place record nor of chart files.

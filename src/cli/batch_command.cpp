@@ -103,12 +103,14 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 
 // A chart file read and computed in the worker's own context (the loader's
 // checks and messages, the zoom of the settings).
-void LoadChart(const std::string& path, int zoom, AstroContext& ctx, CTKDoc& doc) {
+CTKDoc LoadChart(const std::string& path, int zoom, AstroContext& ctx) {
+  CTKDoc doc;
   if (const std::optional<ChartOpenFailure> failure = ReadChartFile(path, doc)) {
     throw UsageError(DescribeChartOpenFailure(path, *failure));
   }
   doc.zoom = zoom;
   ComputeChart(doc, ctx);
+  return doc;
 }
 
 // The report file of the chart on line `line`: "line-0007.txt" in the
@@ -190,14 +192,13 @@ void ChartDone(Piece& piece, const BatchRun& run, int line, const CTKDoc& doc) {
   piece.reportsFailed = true;
 }
 
-// Computes one chart with `make(doc)`; a line that cannot be computed is
-// reported and skipped. A failed allocation is no fault of the line and
-// ends the run.
+// Computes one chart, the record `make()` returns built in place; a line that
+// cannot be computed is reported and skipped. A failed allocation is no
+// fault of the line and ends the run.
 template <typename Make>
 void ComputeLine(Piece& piece, const BatchRun& run, int line, Make&& make) {
   try {
-    CTKDoc doc;
-    make(doc);
+    const CTKDoc doc = make();
     ChartDone(piece, run, line, doc);
   } catch (const std::bad_alloc&) {
     throw;
@@ -213,12 +214,13 @@ void ComputeItems(Piece& piece, const BatchRun& run, const std::vector<BatchItem
     if (!item.error.empty()) {
       FailLine(piece, run, item.line, item.error);
     } else if (item.chartFile.empty()) {
-      ComputeLine(piece, run, item.line, [&](CTKDoc& doc) {
-        doc = ChartOfItem(item, run.defaults, run.clock);
+      ComputeLine(piece, run, item.line, [&] {
+        CTKDoc doc = ChartOfItem(item, run.defaults, run.clock);
         ComputeChart(doc, ctx);
+        return doc;
       });
     } else {
-      ComputeLine(piece, run, item.line, [&](CTKDoc& doc) { LoadChart(item.chartFile, run.defaults.zoom, ctx, doc); });
+      ComputeLine(piece, run, item.line, [&] { return LoadChart(item.chartFile, run.defaults.zoom, ctx); });
     }
   }
 }

@@ -43,8 +43,9 @@ namespace {
 // The atlas row of a region whose name is the place's name, as the entry
 // dialogs find the row of a place.
 std::optional<AtlasRowRef> RowNamed(int region, const std::string& name) {
+  if (name.empty()) return std::nullopt;  // every atlas row has a name
   for (int row = 0; row < RegionRowCount(region); ++row) {
-    if (RegionRow(region, row).name == name) return AtlasRowRef{region, row};
+    if (RegionRowName(region, row) == name) return AtlasRowRef{region, row};
   }
   return std::nullopt;
 }

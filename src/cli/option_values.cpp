@@ -100,7 +100,7 @@ AtlasRowRef FindAtlasRow(const std::string& option, const std::string& utf8Name,
   for (int r = 0; r < RegionCount(); ++r) {
     if (region && r != *region) continue;
     for (int k = 0; k < RegionRowCount(r); ++k) {
-      if (RegionRow(r, k).name != name) continue;
+      if (RegionRowName(r, k) != name) continue;
       regions += Format("%s%d (%s)", regions.empty() ? "" : ", ", r, Cp1251ToUtf8(RegionName(r)).c_str());
       found.push_back({r, k});
       break;

@@ -59,7 +59,7 @@ PlaceEntry PlaceToEntry(const PlaceRecord& place, const std::string& placeName) 
   e.placeName = placeName;
   const int rows = RegionRowCount(e.region);
   for (int row = 0; row < rows; ++row) {
-    if (RegionRow(e.region, row).name == placeName) {
+    if (RegionRowName(e.region, row) == placeName) {
       e.placeIndex = row;
       break;
     }
@@ -78,7 +78,7 @@ std::vector<std::string> PlaceNames(int region) {
   std::vector<std::string> names;
   const int rows = RegionRowCount(region);
   names.reserve(rows);
-  for (int row = 0; row < rows; ++row) names.push_back(RegionRow(region, row).name);
+  for (int row = 0; row < rows; ++row) names.push_back(RegionRowName(region, row));
   return names;
 }
 
