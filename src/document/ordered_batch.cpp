@@ -22,8 +22,19 @@ class Run {
   std::size_t Go() {
     std::vector<std::thread> workers;
     const int jobs = std::max(batch_.jobs, 1);
-    workers.reserve(static_cast<std::size_t>(jobs));
-    for (int t = 0; t < jobs; ++t) workers.emplace_back([this] { Work(); });
+    try {
+      workers.reserve(static_cast<std::size_t>(jobs));
+      for (int t = 0; t < jobs; ++t) workers.emplace_back([this] { Work(); });
+    } catch (...) {
+      // A thread the system would not start: the ones running are stopped
+      // and joined before the failure is passed on.
+      {
+        std::lock_guard lock(mutex_);
+        Stop(std::current_exception());
+      }
+      for (std::thread& w : workers) w.join();
+      std::rethrow_exception(error_);
+    }
     ReadAll();
     WaitForDeliveries();
     for (std::thread& w : workers) w.join();
