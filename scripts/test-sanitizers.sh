@@ -10,6 +10,9 @@ cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARKON_BUILD_
   -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
 cmake --build build-sanitizers --parallel "$(nproc)"
 cd build-sanitizers
+# The comparison of the engine with its former scalar evaluation runs on
+# fewer charts here than the 100,000 of the plain build.
+TARKON_REFERENCE_COMPARISON_CHARTS=5000 \
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$(pwd)/../tests/sanitizer/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

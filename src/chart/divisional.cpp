@@ -211,32 +211,16 @@ ReducedLongitude ReduceLongitude(double siderealLongitude) {
   return {L, S, L - 30.0 * S};
 }
 
-namespace {
-
-template <int P>
-void StoreChart(CTKDoc& doc, const ReducedLongitude* reduced, int count) {
+void ComputeDivisionalPlacements(CTKDoc& doc, const ReducedLongitude* reduced, int count) {
+  // Body by body, the lagna first: every other body's house in a chart is
+  // counted from the lagna's sign in that chart. One function places a body
+  // in all the charts, so the same code runs for every body.
   const CPlanet& lagna = doc.bodies[kLa];
   for (int b = 0; b < count; ++b) {
     const ReducedLongitude& r = reduced[b];
-    StorePlacement<P>(doc.bodies[b], lagna, r.longitude, r.sign, r.degrees);
+    StorePlacements(doc.bodies[b], lagna, r.longitude, r.sign, r.degrees,
+                    std::make_integer_sequence<int, kPlacementCount - 2>{});
   }
-}
-
-using ChartFunction = void (*)(CTKDoc&, const ReducedLongitude*, int);
-
-template <int... P>
-constexpr std::array<ChartFunction, kPlacementCount> MakeChartFunctions(std::integer_sequence<int, P...>) {
-  return {nullptr, nullptr, &StoreChart<P + 2>...};
-}
-
-constexpr std::array<ChartFunction, kPlacementCount> kChartFunctions =
-    MakeChartFunctions(std::make_integer_sequence<int, kPlacementCount - 2>{});
-
-}  // namespace
-
-void ComputeDivisionalChart(CTKDoc& doc, int placement, const ReducedLongitude* reduced, int count) {
-  if (placement < 2 || placement >= kPlacementCount) return;
-  kChartFunctions[placement](doc, reduced, count);
 }
 
 void ComputeRasiFields(CPlanet& body) {

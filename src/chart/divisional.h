@@ -39,12 +39,11 @@ struct ReducedLongitude {
 
 ReducedLongitude ReduceLongitude(double siderealLongitude);
 
-// Placement `placement` (2..24) of bodies 0..count−1 of `doc` from their
-// reduced sidereal longitudes `reduced[0..count−1]`: longitude, sign, part
-// modulo 256 and house, the same fields ComputePositionFields writes, the
-// lagna first, so a chart at a time is filled and can be derived from while
-// its placements are at hand. Any other placement index is left alone.
-void ComputeDivisionalChart(CTKDoc& doc, int placement, const ReducedLongitude* reduced, int count);
+// Placements 2..24 of bodies 0..count−1 of `doc` from their reduced
+// sidereal longitudes `reduced[0..count−1]`: longitude, sign, part modulo
+// 256 and house, the same fields ComputePositionFields writes; body 0 must
+// be the lagna.
+void ComputeDivisionalPlacements(CTKDoc& doc, const ReducedLongitude* reduced, int count);
 
 // The fields of ComputePositionFields that are not divisional placements:
 // seconds, degree and minute within the sign, placement 1's sign, house and

@@ -236,14 +236,14 @@ void ComputePlacements(CTKDoc& doc) {
   ComputeNatalRelations(doc);
   ComputeCombustion(doc);
   ComputeHouseLordsAndCusps(doc);
-  // Chart by chart: the placements of a divisional chart, the lagna first
-  // (every other body's house is counted from the lagna's sign in that
-  // chart), then its relations, house statistics and arudha padas, which read
-  // only that chart, while its placements are still in the cache. The
-  // co-lords of the arudhas are carried from chart to chart in order.
+  // Every divisional placement first, then chart by chart its relations,
+  // house statistics and arudha padas, which read only that chart: each pass
+  // runs one small piece of code many times over, which the processor keeps
+  // at hand. The co-lords of the arudhas are carried from chart to chart in
+  // order.
+  ComputeDivisionalPlacements(doc, reduced.data(), kLastPlacedBody + 1);
   ArudhaCoLords coLords;
   for (int p = 0; p < kPlacementCount; ++p) {
-    ComputeDivisionalChart(doc, p, reduced.data(), kLastPlacedBody + 1);
     ComputePlacementRelations(doc, p);
     ComputeHouseStats(doc, p);
     ComputeArudhaPadas(doc, p, coLords);
