@@ -140,7 +140,7 @@ namespace {
 
 // About this much input makes a piece of work: some hundred lines of a
 // table, handed to one worker at a time.
-constexpr std::size_t kPieceBytes = 16 * 1024;
+constexpr std::size_t kPieceBytes = std::size_t{16} << 10;
 // Pieces in flight per worker: enough that no worker waits for the one
 // delivering, few enough that memory stays small.
 constexpr std::size_t kPiecesPerWorker = 4;

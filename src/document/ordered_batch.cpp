@@ -43,7 +43,7 @@ class Run {
   }
 
  private:
-  void Stop(std::exception_ptr error) {
+  void Stop(const std::exception_ptr& error) {
     if (error && !error_) error_ = error;
     stopped_ = true;
     changed_.notify_all();
