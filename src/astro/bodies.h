@@ -48,9 +48,27 @@ void ComputePlutoPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa
 void ComputeRahuPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
 void ComputeKetuPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts);
 
+// Each body's place at the two moments of `two` (two_moments.h), the first
+// into `first`, the second into `second`, every field written; the same
+// values to the last bit as the one-moment entry points give. The Sun first:
+// the planets read its position from `two`.
+void ComputeSunAtTwoMoments(TwoMoments& two, BodyPosition& first, BodyPosition& second);
+void ComputeMoonAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second);
+void ComputeMercuryAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second);
+void ComputeVenusAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second);
+void ComputeMarsAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second);
+void ComputeJupiterAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second);
+void ComputeSaturnAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second);
+void ComputeUranusAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second);
+void ComputeNeptuneAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second);
+void ComputePlutoAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second);
+void ComputeRahuAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second);
+void ComputeKetuAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second);
+
 // Every body entry point has one of these forms.
 using BodyFunction = void (*)(AstroContext&, BodyPosition&, double, Ayanamsa);
 using BodyPlaceFunction = void (*)(AstroContext&, BodyPosition&, double, Ayanamsa, PlaceParts);
+using BodyTwoMomentsFunction = void (*)(const TwoMoments&, BodyPosition&, BodyPosition&);
 
 // The ascendant (lagna) and the MC for a place; the MC goes into
 // helioLongitude (tropical) and helioLatitude (sidereal).

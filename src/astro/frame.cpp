@@ -5,24 +5,36 @@
 
 #include "astro/angles.h"
 #include "astro/calendar.h"
+#include "astro/lanes.h"
 #include "astro/mean_anomalies.h"
 #include "astro/trigonometry.h"
+#include "astro/two_moments.h"
 
 namespace tarkon {
 namespace {
 
+using lanes::Choose;
+using lanes::Less;
+using lanes::SinCosLanes;
+using lanes::SinCosOf;
+
+// The conversion is written once for one moment (L = double) or two at once
+// (L = DoublePair, lanes.h).
+
 // Daily rates of a heliocentric (planet) or geocentric (Sun) position in the
 // units of the light-time step: longitude and latitude in 1e-4 radian per day,
 // radius in 1e-4 AU per day.
+template <typename L>
 struct Rates {
-  double dl = 0;
-  double dr = 0;
-  double db = 0;
+  L dl{};
+  L dr{};
+  L db{};
 };
 
 // cos kM and sin kM for k = 0..4.
+template <typename L>
 struct Multiples4 {
-  double c[5], s[5];
+  L c[5], s[5];
 };
 
 // The mean anomaly of each body's rates, by PlanetIndex: the series' own
@@ -33,10 +45,11 @@ constexpr MeanAnomalyElements kRateAnomalies[9] = {
 };
 
 // Multiples 1..4 from the cosine and sine of the anomaly, by the addition theorem.
-Multiples4 MultiplesFrom(SineCosine m) {
-  Multiples4 t;
-  t.c[0] = 1.0;
-  t.s[0] = 0.0;
+template <typename L>
+Multiples4<L> MultiplesFrom(SinCosOf<L> m) {
+  Multiples4<L> t;
+  t.c[0] = lanes::Splat<L>(1.0);
+  t.s[0] = lanes::Splat<L>(0.0);
   t.c[1] = m.cos;
   t.s[1] = m.sin;
   for (int k = 2; k <= 4; ++k) {
@@ -46,8 +59,9 @@ Multiples4 MultiplesFrom(SineCosine m) {
   return t;
 }
 
-Rates PlanetRates(PlanetIndex planet, const Multiples4& m) {
-  Rates r;
+template <typename L>
+Rates<L> PlanetRates(PlanetIndex planet, const Multiples4<L>& m) {
+  Rates<L> r;
   switch (planet) {
     case PlanetIndex::Sun: break;
     case PlanetIndex::Mercury: {
@@ -106,86 +120,230 @@ Rates PlanetRates(PlanetIndex planet, const Multiples4& m) {
   return r;
 }
 
+// The cosines and sines of a position's longitude and latitude: for one
+// moment both in one register.
+template <typename L>
+void LongitudeAndLatitude(const lanes::Polar<L>& p, SinCosOf<L>& l, SinCosOf<L>& b) {
+  if constexpr (std::is_same_v<L, double>) {
+    const SineCosinePair lb = SinCos(DoublePair{p.longitude * kRadiansPerDegree, p.latitude * kRadiansPerDegree});
+    l = {lb.sin[0], lb.cos[0]};
+    b = {lb.sin[1], lb.cos[1]};
+  } else {
+    l = SinCosLanes(p.longitude * kRadiansPerDegree);
+    b = SinCosLanes(p.latitude * kRadiansPerDegree);
+  }
+}
+
 // Cartesian position and velocity of a polar position with its rates.
-void PositionAndVelocity(const PolarPosition& p, const Rates& r, Vector3& x, Vector3& v) {
-  const SineCosinePair lb = SinCos(DoublePair{p.longitude * kRadiansPerDegree, p.latitude * kRadiansPerDegree});
-  const double cl = lb.cos[0], sl = lb.sin[0];
-  const double cb = lb.cos[1], sb = lb.sin[1];
-  const double R = p.radius;
+template <typename L>
+void PositionAndVelocity(const lanes::Polar<L>& p, const Rates<L>& r, lanes::Vector<L>& x, lanes::Vector<L>& v) {
+  SinCosOf<L> l, b;
+  LongitudeAndLatitude(p, l, b);
+  const L cl = l.cos, sl = l.sin;
+  const L cb = b.cos, sb = b.sin;
+  const L R = p.radius;
   x = {R * cl * cb, R * sl * cb, R * sb};
   v = {r.dr * cl * cb - r.dl * R * sl * cb - r.db * R * cl * sb,
        r.dr * sl * cb + r.dl * R * cl * cb - r.db * R * sl * sb, r.dr * sb + r.db * R * cb};
 }
 
 // An angle from atan2 in degrees [0, 360).
-double LongitudeDegrees(double radians) {
-  const double degrees = radians / kRadiansPerDegree;
-  return degrees < 0 ? degrees + 360.0 : degrees;
+template <typename L>
+L LongitudeDegrees(L radians) {
+  const L degrees = radians / kRadiansPerDegree;
+  return Choose(Less(degrees, lanes::Splat<L>(0.0)), degrees + 360.0, degrees);
 }
 
+// The apparent place a conversion gives, in degrees (the distance in the
+// unit of the input).
+template <typename L>
+struct Apparent {
+  L rightAscension, declination, tropical, latitude, distance, sidereal;
+};
+
 // Equatorial frame with nutation, then back to the ecliptic with the mean
-// obliquity; writes right ascension, declination, longitude, latitude,
-// distance and the sidereal longitude, or the part of them `parts` asks for.
-// The same arithmetic as EclipticToEquatorial, NutateEquatorial,
+// obliquity. The same arithmetic as EclipticToEquatorial, NutateEquatorial,
 // EquatorialToEcliptic and CartesianToPolar, with the rotations of T taken
-// once for all bodies and the four arc tangents two at a time.
-void CommonTail(AstroContext& ctx, Vector3 x, double T, Ayanamsa ayanamsa, BodyPosition& body, PlaceParts parts) {
-  if (parts == PlaceParts::kNone) return;
-  const FrameRotation& f = FrameRotationAt(ctx, T);
+// once for all bodies and the four arc tangents two at a time for one moment.
+template <typename L>
+void Rotate(lanes::Vector<L> x, const FrameRotations<L>& f, lanes::Vector<L>& e, lanes::Vector<L>& c) {
   x = {x.x, f.cosEps * x.y - f.sinEps * x.z, f.sinEps * x.y + f.cosEps * x.z};
-  const Vector3 e = {x.x - (f.nutCos * x.y + f.nutSin * x.z), x.y + (f.nutCos * x.x - f.deltaEps * x.z),
-                     x.z + (f.nutSin * x.x + f.deltaEps * x.y)};
-  const Vector3 c = {e.x, f.cosEps * e.y + f.sinEps * e.z, -f.sinEps * e.y + f.cosEps * e.z};
+  e = {x.x - (f.nutCos * x.y + f.nutSin * x.z), x.y + (f.nutCos * x.x - f.deltaEps * x.z),
+       x.z + (f.nutSin * x.x + f.deltaEps * x.y)};
+  c = {e.x, f.cosEps * e.y + f.sinEps * e.z, -f.sinEps * e.y + f.cosEps * e.z};
+}
+
+Apparent<double> TailOf(const lanes::Vector<double>& e, const lanes::Vector<double>& c, double ayanamsa) {
+  // Right ascension with longitude, declination with latitude.
+  const DoublePair along = Atan2(DoublePair{e.y, c.y}, DoublePair{e.x, c.x});
+  const DoublePair across =
+      Atan2(DoublePair{e.z, c.z}, DoublePair{std::sqrt(e.x * e.x + e.y * e.y), std::sqrt(c.x * c.x + c.y * c.y)});
+  Apparent<double> a;
+  a.rightAscension = LongitudeDegrees(along[0]);
+  a.declination = across[0] / kRadiansPerDegree;
+  a.tropical = LongitudeDegrees(along[1]);
+  a.latitude = across[1] / kRadiansPerDegree;
+  a.distance = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
+  a.sidereal = lanes::Reduce360(a.tropical - ayanamsa);
+  return a;
+}
+
+Apparent<DoublePair> TailOf(const lanes::Vector<DoublePair>& e, const lanes::Vector<DoublePair>& c,
+                            DoublePair ayanamsa) {
+  using lanes::Sqrt;
+  Apparent<DoublePair> a;
+  a.rightAscension = LongitudeDegrees(Atan2(e.y, e.x));
+  a.declination = Atan2(e.z, Sqrt(e.x * e.x + e.y * e.y)) / kRadiansPerDegree;
+  a.tropical = LongitudeDegrees(Atan2(c.y, c.x));
+  a.latitude = Atan2(c.z, Sqrt(c.x * c.x + c.y * c.y)) / kRadiansPerDegree;
+  a.distance = Sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
+  a.sidereal = lanes::Reduce360(a.tropical - ayanamsa);
+  return a;
+}
+
+// Writes the apparent place, or the part of it `parts` asks for.
+void Write(const Apparent<double>& a, PlaceParts parts, BodyPosition& body) {
+  if (parts != PlaceParts::kEquatorialOnly) {
+    body.tropical = a.tropical;
+    body.tropicalCopy = a.tropical;
+    body.sidereal = a.sidereal;
+  }
+  if (parts == PlaceParts::kLongitudeOnly) return;
+  body.rightAscension = a.rightAscension;
+  body.declination = a.declination;
+  if (parts == PlaceParts::kEquatorialOnly) return;
+  body.latitude = a.latitude;
+  body.distance = a.distance;
+}
+
+// Lane `lane` of a two-moment place into one body record.
+void Write(const Apparent<DoublePair>& a, int lane, BodyPosition& body) {
+  Write(Apparent<double>{a.rightAscension[lane], a.declination[lane], a.tropical[lane], a.latitude[lane],
+                         a.distance[lane], a.sidereal[lane]},
+        PlaceParts::kAll, body);
+}
+
+FrameRotations<double> RotationsOf(const FrameRotation& f) {
+  return {f.cosEps, f.sinEps, f.nutCos, f.nutSin, f.deltaEps};
+}
+
+void CommonTail(AstroContext& ctx, const lanes::Vector<double>& x, double T, Ayanamsa ayanamsa, BodyPosition& body,
+                PlaceParts parts) {
+  if (parts == PlaceParts::kNone) return;
+  lanes::Vector<double> e, c;
+  Rotate(x, RotationsOf(FrameRotationAt(ctx, T)), e, c);
   if (parts == PlaceParts::kLongitudeOnly) {
     body.tropical = LongitudeDegrees(Atan2(c.y, c.x));
     body.tropicalCopy = body.tropical;
     body.sidereal = Reduce360(body.tropical - ayanamsa.degrees);
     return;
   }
-  // Right ascension with longitude, declination with latitude.
-  const DoublePair along = Atan2(DoublePair{e.y, c.y}, DoublePair{e.x, c.x});
-  const DoublePair across =
-      Atan2(DoublePair{e.z, c.z}, DoublePair{std::sqrt(e.x * e.x + e.y * e.y), std::sqrt(c.x * c.x + c.y * c.y)});
-  body.rightAscension = LongitudeDegrees(along[0]);
-  body.declination = across[0] / kRadiansPerDegree;
-  if (parts == PlaceParts::kEquatorialOnly) return;
-  body.tropical = LongitudeDegrees(along[1]);
-  body.tropicalCopy = body.tropical;
-  body.latitude = across[1] / kRadiansPerDegree;
-  body.distance = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
-  body.sidereal = Reduce360(body.tropical - ayanamsa.degrees);
+  Write(TailOf(e, c, ayanamsa.degrees), parts, body);
 }
 
+template <typename L>
 struct Nutation {
-  double dpsi;  // in longitude, radians
-  double deps;  // in obliquity, radians
-  double eps;   // the obliquity the nutation is rotated with, radians
+  L dpsi;  // in longitude, radians
+  L deps;  // in obliquity, radians
+  L eps;   // the obliquity the nutation is rotated with, radians
 };
 
-Nutation NutationAt(double T) {
-  const double ls = kTwoPi * Frac(0.993133 + 99.997306 * T);
-  const double D = kTwoPi * Frac(0.827362 + 1236.853087 * T);
-  const double F = kTwoPi * Frac(0.259089 + 1342.227862 * T);
-  const double N = kTwoPi * Frac(0.347346 - 5.372447 * T);
-  Nutation n;
+// The five arguments' sines and cosines: for one moment two angles to a
+// register, for two moments one angle's two lanes.
+template <typename L>
+void NutationSines(L N, L FDN, L FN, L N2, L ls, SinCosOf<L> (&sc)[4], L& sinLs) {
+  if constexpr (std::is_same_v<L, double>) {
+    const SineCosinePair a = SinCos(DoublePair{N, FDN});
+    const SineCosinePair b = SinCos(DoublePair{FN, N2});
+    sc[0] = {a.sin[0], a.cos[0]};
+    sc[1] = {a.sin[1], a.cos[1]};
+    sc[2] = {b.sin[0], b.cos[0]};
+    sc[3] = {b.sin[1], b.cos[1]};
+    sinLs = Sin(ls);
+  } else {
+    sc[0] = SinCosLanes(N);
+    sc[1] = SinCosLanes(FDN);
+    sc[2] = SinCosLanes(FN);
+    sc[3] = SinCosLanes(N2);
+    sinLs = SinCosLanes(ls).sin;
+  }
+}
+
+template <typename L>
+Nutation<L> NutationAt(L T) {
+  const L ls = kTwoPi * lanes::Frac(0.993133 + 99.997306 * T);
+  const L D = kTwoPi * lanes::Frac(0.827362 + 1236.853087 * T);
+  const L F = kTwoPi * lanes::Frac(0.259089 + 1342.227862 * T);
+  const L N = kTwoPi * lanes::Frac(0.347346 - 5.372447 * T);
+  Nutation<L> n;
   n.eps = 0.4090928 - 0.00022696 * T;
-  const SineCosinePair a = SinCos(DoublePair{N, 2 * (F - D + N)});
-  const SineCosinePair b = SinCos(DoublePair{2 * (F + N), 2 * N});
-  const double sinLs = Sin(ls);
-  n.dpsi = (-17.200 * a.sin[0] - 1.319 * a.sin[1] - 0.227 * b.sin[0] + 0.206 * b.sin[1] + 0.143 * sinLs) /
+  SinCosOf<L> sc[4];
+  L sinLs;
+  NutationSines<L>(N, 2 * (F - D + N), 2 * (F + N), 2 * N, ls, sc, sinLs);
+  n.dpsi = (-17.200 * sc[0].sin - 1.319 * sc[1].sin - 0.227 * sc[2].sin + 0.206 * sc[3].sin + 0.143 * sinLs) /
            kArcsecondsPerRadian;
-  n.deps = (9.203 * a.cos[0] + 0.574 * a.cos[1] + 0.098 * b.cos[0] - 0.090 * b.cos[1]) / kArcsecondsPerRadian;
+  n.deps = (9.203 * sc[0].cos + 0.574 * sc[1].cos + 0.098 * sc[2].cos - 0.090 * sc[3].cos) / kArcsecondsPerRadian;
   return n;
+}
+
+template <typename L>
+L MeanObliquityOf(L T) {
+  return 23.43929111 - (46.815 + (0.00059 - 0.001813 * T) * T) * T / 3600.0;
+}
+
+// The rotations of T: the mean obliquity's and the nutation's.
+template <typename L>
+FrameRotations<L> RotationsAt(L T) {
+  const Nutation<L> n = NutationAt(T);
+  SinCosOf<L> mean, nutated;
+  if constexpr (std::is_same_v<L, double>) {
+    const SineCosinePair e = SinCos(DoublePair{MeanObliquityOf(T) * kRadiansPerDegree, n.eps});
+    mean = {e.sin[0], e.cos[0]};
+    nutated = {e.sin[1], e.cos[1]};
+  } else {
+    mean = SinCosLanes(MeanObliquityOf(T) * kRadiansPerDegree);
+    nutated = SinCosLanes(n.eps);
+  }
+  return {mean.cos, mean.sin, n.dpsi * nutated.cos, n.dpsi * nutated.sin, n.deps};
+}
+
+// The Sun's position and motion for the light-time step, from its geocentric
+// position and the Earth's mean anomaly.
+template <typename L>
+void SunMotionOf(const lanes::Polar<L>& sun, SinCosOf<L> m, lanes::Vector<L>& x, lanes::Vector<L>& v) {
+  const Rates<L> sunRates{172.00 + 5.75 * m.sin, 2.87 * m.cos, lanes::Splat<L>(0.0)};
+  PositionAndVelocity(sun, sunRates, x, v);
+}
+
+// The geometric geocentric vector of a planet, moved back along the combined
+// motion by the light time of its length (light time and aberration together).
+template <typename L>
+lanes::Vector<L> LightTimeCorrected(PlanetIndex planet, const lanes::Polar<L>& input, SinCosOf<L> anomaly,
+                                    const lanes::Vector<L>& xs, const lanes::Vector<L>& vs) {
+  lanes::Vector<L> xp, vp;
+  PositionAndVelocity(input, PlanetRates(planet, MultiplesFrom(anomaly)), xp, vp);
+  lanes::Vector<L> x{xp.x + xs.x, xp.y + xs.y, xp.z + xs.z};
+  const L delta0 = lanes::Sqrt(x.x * x.x + x.y * x.y + x.z * x.z);
+  const L f = 0.00578 * delta0 * 1e-4;
+  return {x.x - f * (vp.x + vs.x), x.y - f * (vp.y + vs.y), x.z - f * (vp.z + vs.z)};
+}
+
+lanes::Polar<double> LanesOf(const PolarPosition& p) { return {p.radius, p.latitude, p.longitude}; }
+
+template <typename L>
+lanes::Vector<L> CartesianOf(const lanes::Polar<L>& p) {
+  SinCosOf<L> l, b;
+  LongitudeAndLatitude(p, l, b);
+  return {p.radius * b.cos * l.cos, p.radius * b.cos * l.sin, p.radius * b.sin};
 }
 
 }  // namespace
 
-double Reduce360(double degrees) { return 360.0 * Frac(degrees / 360.0); }
+double Reduce360(double degrees) { return lanes::Reduce360(degrees); }
 
 Vector3 PolarToCartesian(const PolarPosition& p) {
-  const SineCosinePair bl = SinCos(DoublePair{p.latitude * kRadiansPerDegree, p.longitude * kRadiansPerDegree});
-  const double cb = bl.cos[0];
-  return {p.radius * cb * bl.cos[1], p.radius * cb * bl.sin[1], p.radius * bl.sin[0]};
+  const lanes::Vector<double> v = CartesianOf(LanesOf(p));
+  return {v.x, v.y, v.z};
 }
 
 PolarPosition CartesianToPolar(const Vector3& v) {
@@ -197,7 +355,7 @@ PolarPosition CartesianToPolar(const Vector3& v) {
   return p;
 }
 
-double MeanObliquity(double T) { return 23.43929111 - (46.815 + (0.00059 - 0.001813 * T) * T) * T / 3600.0; }
+double MeanObliquity(double T) { return MeanObliquityOf(T); }
 
 Vector3 EclipticToEquatorial(const Vector3& v, double T) {
   const SineCosine e = SinCos(MeanObliquity(T) * kRadiansPerDegree);
@@ -210,7 +368,7 @@ Vector3 EquatorialToEcliptic(const Vector3& v, double T) {
 }
 
 Vector3 NutateEquatorial(const Vector3& v, double T) {
-  const Nutation n = NutationAt(T);
+  const Nutation<double> n = NutationAt(T);
   const SineCosine e = SinCos(n.eps);
   const double c = n.dpsi * e.cos, s = n.dpsi * e.sin;
   return {v.x - (c * v.y + s * v.z), v.y + (c * v.x - n.deps * v.z), v.z + (s * v.x + n.deps * v.y)};
@@ -219,16 +377,16 @@ Vector3 NutateEquatorial(const Vector3& v, double T) {
 const FrameRotation& FrameRotationAt(AstroContext& ctx, double T) {
   FrameRotation& f = ctx.frame;
   if (f.T == T) return f;
-  const Nutation n = NutationAt(T);
-  const SineCosinePair e = SinCos(DoublePair{MeanObliquity(T) * kRadiansPerDegree, n.eps});
-  f.cosEps = e.cos[0];
-  f.sinEps = e.sin[0];
-  f.nutCos = n.dpsi * e.cos[1];
-  f.nutSin = n.dpsi * e.sin[1];
-  f.deltaEps = n.deps;
+  const FrameRotations<double> r = RotationsAt(T);
+  f.cosEps = r.cosEps;
+  f.sinEps = r.sinEps;
+  f.nutCos = r.nutCos;
+  f.nutSin = r.nutSin;
+  f.deltaEps = r.deltaEps;
   f.T = T;
   return f;
 }
+
 SineCosine RateAnomaly(PlanetIndex planet, double T) {
   const MeanAnomalyElements& a = kRateAnomalies[static_cast<int>(planet)];
   return SinCos(kTwoPi * Frac(a.phase + a.rate * T));
@@ -240,25 +398,51 @@ void ApparentFromHeliocentric(AstroContext& ctx, PlanetIndex planet, BodyPositio
   SunMotion& sun = ctx.sunMotion;
   if (sun.T != T || ctx.sunT != T) {
     const SineCosine m = planet == PlanetIndex::Sun ? anomaly : RateAnomaly(PlanetIndex::Sun, T);
-    const Rates sunRates{172.00 + 5.75 * m.sin, 2.87 * m.cos, 0.0};
-    Vector3 x, v;
-    PositionAndVelocity(ctx.sun, sunRates, x, v);
+    lanes::Vector<double> x, v;
+    SunMotionOf(LanesOf(ctx.sun), SinCosOf<double>{m.sin, m.cos}, x, v);
     sun = {ctx.sunT == T ? T : std::numeric_limits<double>::quiet_NaN(), {x.x, x.y, x.z}, {v.x, v.y, v.z}};
   }
-  const Vector3 xs{sun.x[0], sun.x[1], sun.x[2]}, vs{sun.v[0], sun.v[1], sun.v[2]};
-  Vector3 xp, vp;
-  PositionAndVelocity(body.input, PlanetRates(planet, MultiplesFrom(anomaly)), xp, vp);
-  Vector3 x{xp.x + xs.x, xp.y + xs.y, xp.z + xs.z};
-  const double delta0 = std::sqrt(x.x * x.x + x.y * x.y + x.z * x.z);
-  // Light time and aberration together: the geocentric vector is moved back
-  // along the combined motion by the light time of its length.
-  const double f = 0.00578 * delta0 * 1e-4;
-  x = {x.x - f * (vp.x + vs.x), x.y - f * (vp.y + vs.y), x.z - f * (vp.z + vs.z)};
+  const lanes::Vector<double> xs{sun.x[0], sun.x[1], sun.x[2]}, vs{sun.v[0], sun.v[1], sun.v[2]};
+  const lanes::Vector<double> x =
+      LightTimeCorrected(planet, LanesOf(body.input), SinCosOf<double>{anomaly.sin, anomaly.cos}, xs, vs);
   CommonTail(ctx, x, T, ayanamsa, body, parts);
 }
 
 void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
-  CommonTail(ctx, PolarToCartesian(body.input), T, ayanamsa, body, parts);
+  CommonTail(ctx, CartesianOf(LanesOf(body.input)), T, ayanamsa, body, parts);
+}
+
+// ---- Two moments at once.
+
+TwoMoments BeginTwoMoments(double first, double second, Ayanamsa firstAyanamsa, Ayanamsa secondAyanamsa) {
+  TwoMoments two{};
+  two.T = DoublePair{first, second};
+  two.ayanamsa = DoublePair{firstAyanamsa.degrees, secondAyanamsa.degrees};
+  two.frame = RotationsAt(two.T);
+  return two;
+}
+
+void SetSunOfTwoMoments(TwoMoments& two, const lanes::Polar<DoublePair>& sun, lanes::SinCosOf<DoublePair> earth) {
+  two.sun = sun;
+  SunMotionOf(sun, earth, two.sunX, two.sunV);
+}
+
+void ApparentFromHeliocentric(const TwoMoments& two, PlanetIndex planet, BodyPosition& first, BodyPosition& second,
+                              const lanes::Polar<DoublePair>& input, lanes::SinCosOf<DoublePair> anomaly) {
+  lanes::Vector<DoublePair> e, c;
+  Rotate(LightTimeCorrected(planet, input, anomaly, two.sunX, two.sunV), two.frame, e, c);
+  const Apparent<DoublePair> a = TailOf(e, c, two.ayanamsa);
+  Write(a, 0, first);
+  Write(a, 1, second);
+}
+
+void ApparentFromGeocentric(const TwoMoments& two, BodyPosition& first, BodyPosition& second,
+                            const lanes::Polar<DoublePair>& input) {
+  lanes::Vector<DoublePair> e, c;
+  Rotate(CartesianOf(input), two.frame, e, c);
+  const Apparent<DoublePair> a = TailOf(e, c, two.ayanamsa);
+  Write(a, 0, first);
+  Write(a, 1, second);
 }
 
 }  // namespace tarkon

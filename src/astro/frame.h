@@ -6,6 +6,7 @@
 #include "astro/astro_context.h"
 #include "astro/ayanamsa.h"
 #include "astro/trigonometry.h"
+#include "astro/two_moments.h"
 
 namespace tarkon {
 
@@ -61,5 +62,19 @@ const FrameRotation& FrameRotationAt(AstroContext& ctx, double T);
 
 // 360·Frac(x / 360): any angle into [0, 360).
 double Reduce360(double degrees);
+
+// ---- The same conversions for two moments at once (two_moments.h), each
+// moment's place into its own record.
+
+// Keeps the Sun of both moments for the planets' geocentric step; `earth`
+// holds the cosines and sines of the Earth's mean anomaly.
+void SetSunOfTwoMoments(TwoMoments& two, const lanes::Polar<DoublePair>& sun, lanes::SinCosOf<DoublePair> earth);
+
+// The full path for the Sun and the planets from their heliocentric input
+// (zero for the Sun), and the path for geocentric inputs.
+void ApparentFromHeliocentric(const TwoMoments& two, PlanetIndex planet, BodyPosition& first, BodyPosition& second,
+                              const lanes::Polar<DoublePair>& input, lanes::SinCosOf<DoublePair> anomaly);
+void ApparentFromGeocentric(const TwoMoments& two, BodyPosition& first, BodyPosition& second,
+                            const lanes::Polar<DoublePair>& input);
 
 }  // namespace tarkon

@@ -83,4 +83,26 @@ inline SinCosOf<DoublePair> SinCosLanes(DoublePair x) {
 
 using tarkon::Atan2;
 
+// A position in polar form (radius, latitude and longitude in degrees, the
+// order of the body record's input) and in Cartesian form.
+template <typename L>
+struct Polar {
+  L radius;
+  L latitude;
+  L longitude;
+};
+
+template <typename L>
+struct Vector {
+  L x;
+  L y;
+  L z;
+};
+
+// 360·Frac(x / 360): any angle into [0, 360).
+template <typename L>
+L Reduce360(L degrees) {
+  return 360.0 * Frac(degrees / 360.0);
+}
+
 }  // namespace tarkon::lanes

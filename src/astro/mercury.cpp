@@ -18,13 +18,11 @@ static_assert(series::OnlyPerturbers(kTerms, [](Perturber p) {
 }));
 static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
 
-}  // namespace
-
-void ComputeMercuryPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
-  series::BeginPlanet(ctx, T);
-  const double m = series::MeanAnomaly(kMercuryMeanAnomaly, T);
-  series::Multiples own, venus, earth, jupiter, saturn;
-  series::BuildMultiples({
+template <typename L>
+series::Heliocentric<L> MercurySeries(L T) {
+  const L m = series::MeanAnomaly(kMercuryMeanAnomaly, T);
+  series::MultiplesFor<L> own, venus, earth, jupiter, saturn;
+  series::BuildMultiples<L>({
       {&own, m, series::MaxOwnMultiple(kTerms)},
       {&venus, series::MeanAnomaly({0.1394222, 162.5490444}, T),
        series::MaxPerturberMultiple(kTerms, Perturber::Venus)},
@@ -34,22 +32,34 @@ void ComputeMercuryPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanam
       {&saturn, series::MeanAnomaly({0.8823333, 3.3943333}, T),
        series::MaxPerturberMultiple(kTerms, Perturber::Saturn)},
   });
-  series::PerturberTables perturbers;
+  series::PerturberTables<L> perturbers;
   perturbers.Set(Perturber::Venus, venus);
   perturbers.Set(Perturber::Earth, earth);
   perturbers.Set(Perturber::Jupiter, jupiter);
   perturbers.Set(Perturber::Saturn, saturn);
 
-  series::Accumulators acc;
+  series::Accumulators<L> acc;
   series::AddTerms(kTerms, own, perturbers, T, acc);
   acc.dl += 2.8 + 3.2 * T;
 
-  PolarPosition helio;
-  helio.longitude = series::RevolutionsToDegrees(0.2151379 + m / kTwoPi +
-                                                 ((5601.7 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
-  helio.radius = 0.3952829 + 0.0000016 * T + acc.dr * 1e-6;
-  helio.latitude = (-2522.15 + (-30.18 + 0.04 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Mercury, body, helio, own, ayanamsa, parts);
+  series::Heliocentric<L> helio;
+  helio.position.longitude = series::RevolutionsToDegrees(
+      0.2151379 + m / kTwoPi + ((5601.7 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
+  helio.position.radius = 0.3952829 + 0.0000016 * T + acc.dr * 1e-6;
+  helio.position.latitude = (-2522.15 + (-30.18 + 0.04 * T) * T + acc.db) / 3600.0;
+  helio.anomaly = {own.Sin(1), own.Cos(1)};
+  return helio;
+}
+
+}  // namespace
+
+void ComputeMercuryPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
+  series::BeginPlanet(ctx, T);
+  series::FinishPlanet(ctx, PlanetIndex::Mercury, body, MercurySeries(T), ayanamsa, parts);
+}
+
+void ComputeMercuryAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second) {
+  series::FinishPlanet(two, PlanetIndex::Mercury, first, second, MercurySeries(two.T));
 }
 
 void ComputeMercury(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {

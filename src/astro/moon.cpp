@@ -4,27 +4,35 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 #include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "astro/frame.h"
+#include "astro/lanes.h"
 #include "astro/moon_terms.h"
+#include "astro/planet_series.h"
 #include "astro/trigonometry.h"
 
 namespace tarkon {
 namespace {
 
-// sin(2π·Frac(phase + rate·T)) of N arguments given in revolutions, two at a time.
-template <typename Term, std::size_t N>
-void SinesOfRevolutions(const Term (&terms)[N], double T, double (&sines)[N]) {
-  for (std::size_t k = 0; k < N; k += 2) {
-    const Term& a = terms[k];
-    const Term& b = terms[k + 1 < N ? k + 1 : k];
-    const SineCosinePair sc =
-        SinCos(DoublePair{kTwoPi * Frac(a.phase + a.rate * T), kTwoPi * Frac(b.phase + b.rate * T)});
-    sines[k] = sc.sin[0];
-    if (k + 1 < N) sines[k + 1] = sc.sin[1];
+// sin(2π·Frac(phase + rate·T)) of N arguments given in revolutions; for
+// one moment two at a time.
+template <typename L, typename Term, std::size_t N>
+void SinesOfRevolutions(const Term (&terms)[N], L T, L (&sines)[N]) {
+  if constexpr (std::is_same_v<L, double>) {
+    for (std::size_t k = 0; k < N; k += 2) {
+      const Term& a = terms[k];
+      const Term& b = terms[k + 1 < N ? k + 1 : k];
+      const SineCosinePair sc =
+          SinCos(DoublePair{kTwoPi * Frac(a.phase + a.rate * T), kTwoPi * Frac(b.phase + b.rate * T)});
+      sines[k] = sc.sin[0];
+      if (k + 1 < N) sines[k + 1] = sc.sin[1];
+    }
+  } else {
+    for (std::size_t k = 0; k < N; ++k) sines[k] = SinCos(kTwoPi * lanes::Frac(terms[k].phase + terms[k].rate * T)).sin;
   }
 }
 
@@ -54,7 +62,7 @@ struct Multiples {
   Pair turned[kArgumentCount][2 * kMaxMultiple + 1];
 
   // `sc` holds the sine and cosine of the argument.
-  void Build(Argument a, SineCosine sc, double factor) {
+  void Build(Argument a, lanes::SinCosOf<double> sc, double factor) {
     double co[2 * kMaxMultiple + 1], si[2 * kMaxMultiple + 1];
     double* c = co + kMaxMultiple;
     double* s = si + kMaxMultiple;
@@ -133,15 +141,59 @@ constexpr ArgumentPlan MakeArgumentPlan() {
 constexpr ArgumentPlan kArgumentPlan = MakeArgumentPlan();
 static_assert(kArgumentPlan.firstCount < kMaxPartials && kArgumentPlan.secondCount < kMaxPartials);
 
-// (cos, sin) of every p·l + q·l' + r·F of the plan.
-struct PartialArguments {
-  Pair second[kMaxPartials];
+// The same tables for two moments, each entry holding both moments' values.
+struct MultiplesOfTwo {
+  DoublePair c[kArgumentCount][2 * kMaxMultiple + 1];
+  DoublePair s[kArgumentCount][2 * kMaxMultiple + 1];
 
-  explicit PartialArguments(const Multiples& m) {
-    Pair first[kMaxPartials];
+  void Build(Argument a, lanes::SinCosOf<DoublePair> sc, DoublePair factor) {
+    DoublePair co[2 * kMaxMultiple + 1], si[2 * kMaxMultiple + 1];
+    DoublePair* cc = co + kMaxMultiple;
+    DoublePair* ss = si + kMaxMultiple;
+    const int n = kTableSize[a];
+    cc[0] = DoublePair{1.0, 1.0};
+    ss[0] = DoublePair{0.0, 0.0};
+    cc[1] = sc.cos * factor;
+    ss[1] = sc.sin * factor;
+    for (int k = 2; k <= n; ++k) {
+      cc[k] = cc[k - 1] * cc[1] - ss[k - 1] * ss[1];
+      ss[k] = ss[k - 1] * cc[1] + cc[k - 1] * ss[1];
+    }
+    for (int k = -kMaxMultiple; k <= kMaxMultiple; ++k) {
+      const bool inTable = k >= -n && k <= n;
+      c[a][k + kMaxMultiple] = inTable ? cc[k < 0 ? -k : k] : DoublePair{1.0, 1.0};
+      s[a][k + kMaxMultiple] = inTable ? (k < 0 ? -ss[-k] : ss[k]) : DoublePair{0.0, 0.0};
+    }
+  }
+
+  // The one-moment table's Turn, lane by lane: x·cos + y·(−sin), x·sin + y·cos.
+  lanes::SinCosOf<DoublePair> Turn(lanes::SinCosOf<DoublePair> xy, Argument a, int k) const {
+    const DoublePair ck = c[a][k + kMaxMultiple], sk = s[a][k + kMaxMultiple];
+    return {xy.cos * sk + xy.sin * ck, xy.cos * ck + xy.sin * (-sk)};
+  }
+};
+
+// (cos, sin) of every p·l + q·l' + r·F of the plan, for one moment as a
+// (cos, sin) register, for two as the sines and cosines of both.
+template <typename L>
+using MoonTables = std::conditional_t<std::is_same_v<L, double>, Multiples, MultiplesOfTwo>;
+template <typename L>
+using Angle = std::conditional_t<std::is_same_v<L, double>, Pair, lanes::SinCosOf<DoublePair>>;
+
+inline Pair Multiple(const Multiples& m, Argument a, int k) { return m.cs[a][k + kMaxMultiple]; }
+inline lanes::SinCosOf<DoublePair> Multiple(const MultiplesOfTwo& m, Argument a, int k) {
+  return {m.s[a][k + kMaxMultiple], m.c[a][k + kMaxMultiple]};
+}
+
+template <typename L>
+struct PartialArguments {
+  Angle<L> second[kMaxPartials];
+
+  explicit PartialArguments(const MoonTables<L>& m) {
+    Angle<L> first[kMaxPartials];
     for (int f = 0; f < kArgumentPlan.firstCount; ++f) {
       const PartialArgument& a = kArgumentPlan.first[f];
-      first[f] = m.Turn(m.cs[kMoonAnomaly][a.from + kMaxMultiple], kSunAnomaly, a.multiple);
+      first[f] = m.Turn(Multiple(m, kMoonAnomaly, a.from), kSunAnomaly, a.multiple);
     }
     for (int s = 0; s < kArgumentPlan.secondCount; ++s) {
       const PartialArgument& a = kArgumentPlan.second[s];
@@ -149,6 +201,51 @@ struct PartialArguments {
     }
   }
 };
+
+// The sums of the solar and latitude terms (arc-seconds): the sine of each
+// argument feeds DLAM and DS, its cosine GAM1C and SINPI (which starts at
+// 3422.7); the latitude terms' sines feed N.
+template <typename L>
+struct SolarSums {
+  L dlam, ds, gam1c, sinpi, n;
+};
+
+SolarSums<double> SumSolarTerms(const Multiples& tables) {
+  const PartialArguments<double> partial(tables);
+  Pair sineSums = {0.0, 0.0}, cosineSums = {0.0, 3422.7};
+  for (std::size_t k = 0; k < std::size(moon::kSolarTerms); ++k) {
+    const moon::SolarTerm& term = moon::kSolarTerms[k];
+    const Pair xy = tables.Turn(partial.second[kArgumentPlan.solar[k]], kElongation, term.s);
+    sineSums += LoadPair(&term.dlam) * Pair{xy[1], xy[1]};
+    cosineSums += LoadPair(&term.gam1c) * Pair{xy[0], xy[0]};
+  }
+  double n = 0;
+  for (std::size_t k = 0; k < std::size(moon::kLatitudeTerms); ++k) {
+    const moon::LatitudeTerm& term = moon::kLatitudeTerms[k];
+    const Pair xy = tables.Turn(partial.second[kArgumentPlan.latitude[k]], kElongation, term.s);
+    n += term.n * xy[1];
+  }
+  return {sineSums[0], sineSums[1], cosineSums[0], cosineSums[1], n};
+}
+
+// The same for two moments, lane by lane what the one-moment sums do.
+SolarSums<DoublePair> SumSolarTerms(const MultiplesOfTwo& tables) {
+  const PartialArguments<DoublePair> partial(tables);
+  SolarSums<DoublePair> sums{{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}, {3422.7, 3422.7}, {0.0, 0.0}};
+  for (std::size_t k = 0; k < std::size(moon::kSolarTerms); ++k) {
+    const moon::SolarTerm& term = moon::kSolarTerms[k];
+    const lanes::SinCosOf<DoublePair> xy = tables.Turn(partial.second[kArgumentPlan.solar[k]], kElongation, term.s);
+    sums.dlam += term.dlam * xy.sin;
+    sums.ds += term.ds * xy.sin;
+    sums.gam1c += term.gam1c * xy.cos;
+    sums.sinpi += term.sinpi * xy.cos;
+  }
+  for (std::size_t k = 0; k < std::size(moon::kLatitudeTerms); ++k) {
+    const moon::LatitudeTerm& term = moon::kLatitudeTerms[k];
+    sums.n += term.n * tables.Turn(partial.second[kArgumentPlan.latitude[k]], kElongation, term.s).sin;
+  }
+  return sums;
+}
 
 // A term list whose multiples exceed the tables could not be evaluated.
 constexpr bool TermsFitTables() {
@@ -165,81 +262,85 @@ static_assert(std::size(moon::kSolarTerms) == 104 && std::size(moon::kLatitudeTe
                   std::size(moon::kInclinationTerms) == 3,
               "the Moon's term lists are evaluated in full");
 
-}  // namespace
-
-void ComputeMoonPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
-  ctx.currentT = T;
-  const double T2 = T * T;
+// The Moon's geocentric position of the mean equinox of date: distance in
+// Earth radii, latitude and longitude in degrees.
+template <typename L>
+lanes::Polar<L> MoonSeries(L T) {
+  const L T2 = T * T;
 
   // Long-period corrections of the mean elements (arc-seconds) and of the
   // inclination factor.
-  double dl0 = 0, dl = 0, dls = 0, df = 0;
-  double longPeriod[std::size(moon::kLongPeriodTerms)];
+  L dl0{}, dl{}, dls{}, df{};
+  L longPeriod[std::size(moon::kLongPeriodTerms)];
   SinesOfRevolutions(moon::kLongPeriodTerms, T, longPeriod);
   for (std::size_t k = 0; k < std::size(moon::kLongPeriodTerms); ++k) {
     const moon::LongPeriodTerm& term = moon::kLongPeriodTerms[k];
-    const double s = longPeriod[k];
+    const L s = longPeriod[k];
     dl0 += term.dl0 * s;
     dl += term.dl * s;
     dls += term.dls * s;
     df += term.df * s;
   }
-  const double dd = dl0 - dls;
-  double dgam = 0;
-  double inclination[std::size(moon::kInclinationTerms)];
+  const L dd = dl0 - dls;
+  L dgam{};
+  L inclination[std::size(moon::kInclinationTerms)];
   SinesOfRevolutions(moon::kInclinationTerms, T, inclination);
   for (std::size_t k = 0; k < std::size(moon::kInclinationTerms); ++k)
     dgam += moon::kInclinationTerms[k].coefficient * inclination[k];
 
   // Mean arguments of date, radians: the Moon's mean longitude, its mean
   // anomaly, the Sun's mean anomaly, the argument of latitude, the elongation.
-  const double l0 = kTwoPi * Frac(0.60643382 + 1336.85522467 * T - 0.00000313 * T2) + dl0 / kArcsecondsPerRadian;
-  const double l = kTwoPi * Frac(0.37489701 + 1325.55240982 * T + 0.00002565 * T2) + dl / kArcsecondsPerRadian;
-  const double ls = kTwoPi * Frac(0.99312619 + 99.99735956 * T - 0.00000044 * T2) + dls / kArcsecondsPerRadian;
-  const double f = kTwoPi * Frac(0.25909118 + 1342.22782980 * T - 0.00000892 * T2) + df / kArcsecondsPerRadian;
-  const double d = kTwoPi * Frac(0.82736186 + 1236.85308708 * T - 0.00000397 * T2) + dd / kArcsecondsPerRadian;
+  using lanes::Frac;
+  const L l0 = kTwoPi * Frac(0.60643382 + 1336.85522467 * T - 0.00000313 * T2) + dl0 / kArcsecondsPerRadian;
+  const L l = kTwoPi * Frac(0.37489701 + 1325.55240982 * T + 0.00002565 * T2) + dl / kArcsecondsPerRadian;
+  const L ls = kTwoPi * Frac(0.99312619 + 99.99735956 * T - 0.00000044 * T2) + dls / kArcsecondsPerRadian;
+  const L f = kTwoPi * Frac(0.25909118 + 1342.22782980 * T - 0.00000892 * T2) + df / kArcsecondsPerRadian;
+  const L d = kTwoPi * Frac(0.82736186 + 1236.85308708 * T - 0.00000397 * T2) + dd / kArcsecondsPerRadian;
 
-  const double inclinationFactor = 1.000002708 + 139.978 * dgam;
-  const SineCosinePair lls = SinCos(DoublePair{l, ls}), fd = SinCos(DoublePair{f, d});
-  Multiples tables;
-  tables.Build(kMoonAnomaly, {lls.sin[0], lls.cos[0]}, 1.000002208);
-  tables.Build(kSunAnomaly, {lls.sin[1], lls.cos[1]}, 0.997504612 - 0.002495388 * T);
-  tables.Build(kLatitudeArgument, {fd.sin[0], fd.cos[0]}, inclinationFactor);
-  tables.Build(kElongation, {fd.sin[1], fd.cos[1]}, 1.0);
+  const L inclinationFactor = 1.000002708 + 139.978 * dgam;
+  lanes::SinCosOf<L> scl, scls, scf, scd;
+  series::SinCosOfTwo(l, ls, scl, scls);
+  series::SinCosOfTwo(f, d, scf, scd);
+  MoonTables<L> tables;
+  tables.Build(kMoonAnomaly, {scl.sin, scl.cos}, lanes::Splat<L>(1.000002208));
+  tables.Build(kSunAnomaly, {scls.sin, scls.cos}, 0.997504612 - 0.002495388 * T);
+  tables.Build(kLatitudeArgument, {scf.sin, scf.cos}, inclinationFactor);
+  tables.Build(kElongation, {scd.sin, scd.cos}, lanes::Splat<L>(1.0));
 
   // Solar perturbations: longitude, argument of latitude, latitude
-  // coefficient and parallax (arc-seconds).
-  // (DLAM, DS) take the sine and (GAM1C, SINPI) the cosine of each argument.
-  const PartialArguments partial(tables);
-  Pair sineSums = {0.0, 0.0}, cosineSums = {0.0, 3422.7};
-  for (std::size_t k = 0; k < std::size(moon::kSolarTerms); ++k) {
-    const moon::SolarTerm& term = moon::kSolarTerms[k];
-    const Pair xy = tables.Turn(partial.second[kArgumentPlan.solar[k]], kElongation, term.s);
-    sineSums += LoadPair(&term.dlam) * Pair{xy[1], xy[1]};
-    cosineSums += LoadPair(&term.gam1c) * Pair{xy[0], xy[0]};
-  }
-  double dlam = sineSums[0], ds = sineSums[1], gam1c = cosineSums[0], sinpi = cosineSums[1];
-  double n = 0;
-  for (std::size_t k = 0; k < std::size(moon::kLatitudeTerms); ++k) {
-    const moon::LatitudeTerm& term = moon::kLatitudeTerms[k];
-    const Pair xy = tables.Turn(partial.second[kArgumentPlan.latitude[k]], kElongation, term.s);
-    n += term.n * xy[1];
-  }
-  double planetary[std::size(moon::kPlanetaryTerms)];
+  // coefficient and parallax (arc-seconds), and the latitude term N.
+  const SolarSums<L> sums = SumSolarTerms(tables);
+  L dlam = sums.dlam;
+  L planetary[std::size(moon::kPlanetaryTerms)];
   SinesOfRevolutions(moon::kPlanetaryTerms, T, planetary);
   for (std::size_t k = 0; k < std::size(moon::kPlanetaryTerms); ++k)
     dlam += moon::kPlanetaryTerms[k].amplitude * planetary[k];
 
-  const double longitude = 360.0 * Frac((l0 + dlam / kArcsecondsPerRadian) / kTwoPi);
-  const double s = f + ds / kArcsecondsPerRadian;
-  const SineCosinePair s13 = SinCos(DoublePair{s, 3 * s});
-  const double latitude =
-      (inclinationFactor * (18518.511 + 1.189 + gam1c) * s13.sin[0] - 6.24 * s13.sin[1] + n) / 3600.0;
-  sinpi *= 0.999953253;
-  const double distance = kArcsecondsPerRadian / sinpi;  // Earth radii
+  const L longitude = 360.0 * Frac((l0 + dlam / kArcsecondsPerRadian) / kTwoPi);
+  const L s = f + sums.ds / kArcsecondsPerRadian;
+  lanes::SinCosOf<L> sc1, sc3;
+  series::SinCosOfTwo(s, 3 * s, sc1, sc3);
+  const L latitude =
+      (inclinationFactor * (18518.511 + 1.189 + sums.gam1c) * sc1.sin - 6.24 * sc3.sin + sums.n) / 3600.0;
+  const L sinpi = sums.sinpi * 0.999953253;
+  const L distance = kArcsecondsPerRadian / sinpi;  // Earth radii
+  return {distance, latitude, longitude};
+}
 
-  body.input = {distance, latitude, longitude};
+}  // namespace
+
+void ComputeMoonPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
+  ctx.currentT = T;
+  const lanes::Polar<double> p = MoonSeries(T);
+  body.input = {p.radius, p.latitude, p.longitude};
   ApparentFromGeocentric(ctx, body, T, ayanamsa, parts);
+}
+
+void ComputeMoonAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second) {
+  const lanes::Polar<DoublePair> p = MoonSeries(two.T);
+  first.input = {p.radius[0], p.latitude[0], p.longitude[0]};
+  second.input = {p.radius[1], p.latitude[1], p.longitude[1]};
+  ApparentFromGeocentric(two, first, second, p);
 }
 
 void ComputeMoon(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {

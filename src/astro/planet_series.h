@@ -11,11 +11,13 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <type_traits>
 
 #include "astro/angles.h"
 #include "astro/astro_context.h"
 #include "astro/floor.h"
 #include "astro/frame.h"
+#include "astro/lanes.h"
 #include "astro/mean_anomalies.h"
 #include "astro/trigonometry.h"
 
@@ -58,32 +60,43 @@ struct PlutoJupSatTerm {
   double dlc, dls, drc, drs, dbc, dbs;
 };
 
+// The quantities of one evaluation are a double for one moment, or a
+// DoublePair for two moments at once, one in each lane (lanes.h): every
+// operation below does in each lane what it does for a double.
+
 // The perturbation accumulators of one evaluation.
+template <typename L = double>
 struct Accumulators {
-  double dl = 0;  // arc-seconds
-  double dr = 0;  // the series' radius unit
-  double db = 0;  // arc-seconds
+  L dl{};  // arc-seconds
+  L dr{};  // the series' radius unit
+  L db{};  // arc-seconds
 };
 
 // (cos, sin) of one angle.
+template <typename L = double>
 struct CosSin {
-  double c = 1;
-  double s = 0;
+  L c;
+  L s;
 };
 
 // (cos, sin) of a + b from (cos, sin) of a and of b: the addition theorem.
-inline CosSin AddAngles(double c1, double s1, double c2, double s2) { return {c1 * c2 - s1 * s2, s1 * c2 + c1 * s2}; }
+template <typename L>
+CosSin<L> AddAngles(L c1, L s1, L c2, L s2) {
+  return {c1 * c2 - s1 * s2, s1 * c2 + c1 * s2};
+}
 
 // A (cos, sin) pair, or the (cosine, sine) coefficient pair of one
-// quantity, in one register, so a term costs half the multiplications.
+// quantity, in one register, so a term of one moment costs half the
+// multiplications.
 using Pair = DoublePair;
 
 // The largest |multiple| any series needs (MAR200's own anomaly goes to 16).
 inline constexpr int kMaxMultiple = 16;
 
-// cos(k·M) and sin(k·M) for k = −n..n, filled by BuildMultiples; entries
-// beyond n are left unset and never read. Each entry also holds the pair
-// turned by 90°, (−sin kM, cos kM), the other half of the addition theorem.
+// cos(k·M) and sin(k·M) for k = −n..n of one moment, filled by
+// BuildMultiples; entries beyond n are left unset and never read. Each entry
+// also holds the pair turned by 90°, (−sin kM, cos kM), the other half of
+// the addition theorem.
 struct Multiples {
   Pair cs[2 * kMaxMultiple + 1];      // (cos kM, sin kM)
   Pair turned[2 * kMaxMultiple + 1];  // (−sin kM, cos kM)
@@ -95,17 +108,33 @@ struct Multiples {
   }
 };
 
+// The same for two moments, each entry holding both moments' values.
+struct MultiplesOfTwo {
+  DoublePair c[2 * kMaxMultiple + 1];
+  DoublePair s[2 * kMaxMultiple + 1];
+  DoublePair Cos(int k) const { return c[k + kMaxMultiple]; }
+  DoublePair Sin(int k) const { return s[k + kMaxMultiple]; }
+  void Set(int k, DoublePair cosine, DoublePair sine) {
+    c[k + kMaxMultiple] = cosine;
+    s[k + kMaxMultiple] = sine;
+  }
+};
+
+template <typename L>
+using MultiplesFor = std::conditional_t<std::is_same_v<L, double>, Multiples, MultiplesOfTwo>;
+
 // Fills the multiples −n..n from cos M and sin M: k ≥ 2 by the addition
 // theorem, negative k by symmetry (cos(−kM) = cos kM, sin(−kM) = −sin kM).
-inline void BuildMultiplesFrom(Multiples& table, double cosM, double sinM, int n) {
-  table.Set(0, 1.0, 0.0);
-  double c = 1.0, s = 0.0;
+template <typename L>
+void BuildMultiplesFrom(MultiplesFor<L>& table, L cosM, L sinM, int n) {
+  table.Set(0, lanes::Splat<L>(1.0), lanes::Splat<L>(0.0));
+  L c = lanes::Splat<L>(1.0), s = lanes::Splat<L>(0.0);
   for (int k = 1; k <= n; ++k) {
     if (k == 1) {
       c = cosM;
       s = sinM;
     } else {
-      const double next = c * cosM - s * sinM;
+      const L next = c * cosM - s * sinM;
       s = s * cosM + c * sinM;
       c = next;
     }
@@ -118,35 +147,59 @@ inline void BuildMultiplesFrom(Multiples& table, double cosM, double sinM, int n
 // rest by the addition theorem.
 inline void BuildMultiples(Multiples& table, double m, int n) {
   const SineCosine sc = SinCos(m);
-  BuildMultiplesFrom(table, sc.cos, sc.sin, n);
+  BuildMultiplesFrom<double>(table, sc.cos, sc.sin, n);
 }
 
 // The tables of a series' mean anomalies: each is filled for multiples
 // −n..n of its angle (radians) from one cosine and one sine, the rest by the
-// addition theorem; the sines and cosines are taken two angles at a time.
+// addition theorem. For one moment the sines and cosines are taken two
+// angles at a time, for two moments one angle's two lanes at a time.
+template <typename L>
 struct MultiplesOf {
-  Multiples* table;
-  double angle;
+  MultiplesFor<L>* table;
+  L angle;
   int n;
 };
 
-template <std::size_t N>
-void BuildMultiples(const MultiplesOf (&tables)[N]) {
-  for (std::size_t k = 0; k < N; k += 2) {
-    const MultiplesOf& a = tables[k];
-    const MultiplesOf& b = tables[k + 1 < N ? k + 1 : k];
-    const SineCosinePair sc = SinCos(DoublePair{a.angle, b.angle});
-    BuildMultiplesFrom(*a.table, sc.cos[0], sc.sin[0], a.n);
-    if (k + 1 < N) BuildMultiplesFrom(*b.table, sc.cos[1], sc.sin[1], b.n);
+template <typename L, std::size_t N>
+void BuildMultiples(const MultiplesOf<L> (&tables)[N]) {
+  if constexpr (std::is_same_v<L, double>) {
+    for (std::size_t k = 0; k < N; k += 2) {
+      const MultiplesOf<L>& a = tables[k];
+      const MultiplesOf<L>& b = tables[k + 1 < N ? k + 1 : k];
+      const SineCosinePair sc = SinCos(DoublePair{a.angle, b.angle});
+      BuildMultiplesFrom<double>(*a.table, sc.cos[0], sc.sin[0], a.n);
+      if (k + 1 < N) BuildMultiplesFrom<double>(*b.table, sc.cos[1], sc.sin[1], b.n);
+    }
+  } else {
+    for (const MultiplesOf<L>& t : tables) {
+      const SineCosinePair sc = SinCos(t.angle);
+      BuildMultiplesFrom<L>(*t.table, sc.cos, sc.sin, t.n);
+    }
+  }
+}
+
+// The sines and cosines of two angles: for one moment in one register, for
+// two moments each angle's two lanes in one.
+template <typename L>
+void SinCosOfTwo(L a, L b, lanes::SinCosOf<L>& first, lanes::SinCosOf<L>& second) {
+  if constexpr (std::is_same_v<L, double>) {
+    const SineCosinePair sc = SinCos(DoublePair{a, b});
+    first = {sc.sin[0], sc.cos[0]};
+    second = {sc.sin[1], sc.cos[1]};
+  } else {
+    first = lanes::SinCosLanes(a);
+    second = lanes::SinCosLanes(b);
   }
 }
 
 // The perturbers' tables of one series, indexed by Perturber; a series sets
 // only the ones its list names.
+template <typename L = double>
 struct PerturberTables {
-  const Multiples* table[kPerturberCount] = {};
-  void Set(Perturber p, const Multiples& t) { table[static_cast<int>(p)] = &t; }
-  const Multiples& operator[](Perturber p) const { return *table[static_cast<int>(p)]; }
+  const MultiplesFor<L>* table[kPerturberCount] = {};
+  void Set(Perturber p, const MultiplesFor<L>& t) { table[static_cast<int>(p)] = &t; }
+  const MultiplesFor<L>& operator[](Perturber p) const { return *table[static_cast<int>(p)]; }
 };
 
 // The coefficient pair at `first` (dlc/dls, drc/drs or dbc/dbs: adjacent
@@ -162,9 +215,10 @@ inline Pair LoadPair(const double* first) {
 // by the addition theorem; a row with t ≥ 1 multiplies the previous row's
 // (U, V) by T once more. Then DL += dlc·U + dls·V, DR += drc·U + drs·V,
 // DB += dbc·U + dbs·V; the cosine and the sine parts are summed apart and
-// added at the end (the same sum up to rounding).
-inline void AddTerms(std::span<const Term> terms, const Multiples& own, const PerturberTables& perturbers, double T,
-                     Accumulators& acc) {
+// added at the end (the same sum up to rounding). For one moment (U, V) and
+// each coefficient pair share a register.
+inline void AddTerms(std::span<const Term> terms, const Multiples& own, const PerturberTables<double>& perturbers,
+                     double T, Accumulators<double>& acc) {
   const Pair TT = {T, T};
   Pair uv = {1.0, 0.0};
   Pair dl = {0.0, 0.0}, dr = {0.0, 0.0}, db = {0.0, 0.0};
@@ -185,11 +239,20 @@ inline void AddTerms(std::span<const Term> terms, const Multiples& own, const Pe
   acc.db += db[0] + db[1];
 }
 
+// The same walk for two moments, U and V each holding both; the one-moment
+// walk's lanes do exactly these operations (its U is cos·cos + (−sin)·sin).
+// Out of line: inlined into a series, GCC 12 at -O2 drops stores into the
+// tables that the walk reads through the perturbers' pointers (it takes them
+// for dead stores), and the terms read stale values.
+void AddTerms(std::span<const Term> terms, const MultiplesOfTwo& own, const PerturberTables<DoublePair>& perturbers,
+              DoublePair T, Accumulators<DoublePair>& acc);
+
 // The mean anomaly 2π·Frac(phase + rate·T) in radians. Floor is std::floor
 // without the call.
-inline double MeanAnomaly(MeanAnomalyElements elements, double T) {
-  const double x = elements.phase + elements.rate * T;
-  return kTwoPi * (x - Floor(x));
+template <typename L>
+L MeanAnomaly(MeanAnomalyElements elements, L T) {
+  const L x = elements.phase + elements.rate * T;
+  return kTwoPi * (x - lanes::Floor(x));
 }
 
 // The argument of a long-period addition to DL, written in revolutions:
@@ -199,20 +262,36 @@ struct RevolutionsArgument {
   double rate;
 };
 
-// The sines of N such arguments, two at a time.
-template <std::size_t N>
-void SinesOfRevolutions(const RevolutionsArgument (&arguments)[N], double T, double (&sines)[N]) {
-  for (std::size_t k = 0; k < N; k += 2) {
-    const RevolutionsArgument& a = arguments[k];
-    const RevolutionsArgument& b = arguments[k + 1 < N ? k + 1 : k];
-    const SineCosinePair sc = SinCos(DoublePair{kTwoPi * (a.phase + a.rate * T), kTwoPi * (b.phase + b.rate * T)});
-    sines[k] = sc.sin[0];
-    if (k + 1 < N) sines[k + 1] = sc.sin[1];
+// The sines of N such arguments: for one moment two at a time.
+template <typename L, std::size_t N>
+void SinesOfRevolutions(const RevolutionsArgument (&arguments)[N], L T, L (&sines)[N]) {
+  if constexpr (std::is_same_v<L, double>) {
+    for (std::size_t k = 0; k < N; k += 2) {
+      const RevolutionsArgument& a = arguments[k];
+      const RevolutionsArgument& b = arguments[k + 1 < N ? k + 1 : k];
+      const SineCosinePair sc = SinCos(DoublePair{kTwoPi * (a.phase + a.rate * T), kTwoPi * (b.phase + b.rate * T)});
+      sines[k] = sc.sin[0];
+      if (k + 1 < N) sines[k + 1] = sc.sin[1];
+    }
+  } else {
+    for (std::size_t k = 0; k < N; ++k) sines[k] = SinCos(kTwoPi * (arguments[k].phase + arguments[k].rate * T)).sin;
   }
 }
 
 // 360·Frac(revolutions): an angle given in revolutions, in degrees [0, 360).
-inline double RevolutionsToDegrees(double revolutions) { return 360.0 * (revolutions - Floor(revolutions)); }
+template <typename L>
+L RevolutionsToDegrees(L revolutions) {
+  return 360.0 * (revolutions - lanes::Floor(revolutions));
+}
+
+// What a planet's series gives: its heliocentric position of date (AU,
+// degrees) and the cosine and sine of its own mean anomaly, which the
+// geocentric step's rates use as well.
+template <typename L>
+struct Heliocentric {
+  lanes::Polar<L> position;
+  lanes::SinCosOf<L> anomaly;
+};
 
 // ---- Compile-time facts about a term list, checked by each series with
 // static_assert so a table that does not fit its evaluation cannot build.
@@ -266,7 +345,12 @@ void BeginPlanet(AstroContext& ctx, double T);
 // T, the sidereal longitude with `ayanamsa`. `own` is the table of the
 // planet's own mean anomaly: the rates of the geocentric step use the same
 // angle.
-void FinishPlanet(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, const PolarPosition& helio,
-                  const Multiples& own, Ayanamsa ayanamsa, PlaceParts parts);
+void FinishPlanet(AstroContext& ctx, PlanetIndex planet, BodyPosition& body, const Heliocentric<double>& helio,
+                  Ayanamsa ayanamsa, PlaceParts parts);
+
+// The same for two moments: the positions of the moments of `two` into
+// `first` and `second`.
+void FinishPlanet(const TwoMoments& two, PlanetIndex planet, BodyPosition& first, BodyPosition& second,
+                  const Heliocentric<DoublePair>& helio);
 
 }  // namespace tarkon::series

@@ -40,7 +40,8 @@ constexpr bool EarthMoonMultipliersAreUnit() {
 static_assert(EarthMoonMultipliersAreUnit());
 
 // Turns (U, V) by k·x for k in {−1, 0, 1}, given cos x and sin x.
-inline void Turn(series::CosSin& a, int k, double cx, double sx) {
+template <typename L>
+void Turn(series::CosSin<L>& a, int k, L cx, L sx) {
   if (k == 0) return;
   a = series::AddAngles(a.c, a.s, cx, k > 0 ? sx : -sx);
 }
@@ -49,12 +50,14 @@ inline void Turn(series::CosSin& a, int k, double cx, double sx) {
 // the barycentre's orbit, these terms move it to the Earth's centre.
 // `moon` holds the cosines and sines of the Moon's mean elongation D, mean
 // anomaly A and argument of latitude UU.
-void AddEarthMoonTerms(const series::Multiples& earth, const SineCosine (&moon)[3], series::Accumulators& acc) {
-  const double cd = moon[0].cos, sd = moon[0].sin;
-  const double ca = moon[1].cos, sa = moon[1].sin;
-  const double cu = moon[2].cos, su = moon[2].sin;
+template <typename L>
+void AddEarthMoonTerms(const series::MultiplesFor<L>& earth, const lanes::SinCosOf<L> (&moon)[3],
+                       series::Accumulators<L>& acc) {
+  const L cd = moon[0].cos, sd = moon[0].sin;
+  const L ca = moon[1].cos, sa = moon[1].sin;
+  const L cu = moon[2].cos, su = moon[2].sin;
   for (const series::EarthMoonTerm& t : series::kSun200MoonTerms) {
-    series::CosSin x;
+    series::CosSin<L> x{lanes::Splat<L>(1.0), lanes::Splat<L>(0.0)};
     Turn(x, t.kE, earth.Cos(1), earth.Sin(1));
     Turn(x, t.kD, cd, sd);
     Turn(x, t.kA, ca, sa);
@@ -65,55 +68,78 @@ void AddEarthMoonTerms(const series::Multiples& earth, const SineCosine (&moon)[
   }
 }
 
-}  // namespace
-
-void ComputeSunPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
-  ctx.currentT = T;
-  const double me = series::MeanAnomaly(kEarthMeanAnomaly, T);
-  series::Multiples earth, venus, mars, jupiter, saturn;
-  series::BuildMultiples({
+// The Sun's geocentric position of date (R in AU, B and L in degrees) and
+// the cosine and sine of the Earth's mean anomaly, which its rates use.
+template <typename L>
+series::Heliocentric<L> SunSeries(L T) {
+  const L me = series::MeanAnomaly(kEarthMeanAnomaly, T);
+  series::MultiplesFor<L> earth, venus, mars, jupiter, saturn;
+  series::BuildMultiples<L>({
       {&earth, me, kOwnMultiples},
       {&venus, series::MeanAnomaly({0.1387306, 162.5485917}, T), kVenusMultiples},
       {&mars, series::MeanAnomaly({0.0543250, 53.1666028}, T), kMarsMultiples},
       {&jupiter, series::MeanAnomaly({0.0551750, 8.4293972}, T), kJupiterMultiples},
   });
   // Saturn's anomaly shares a register with the Moon's mean elongation.
-  const double d = series::MeanAnomaly({0.8274, 1236.8531}, T);   // Moon: mean elongation
-  const double a = series::MeanAnomaly({0.3749, 1325.5524}, T);   // Moon: mean anomaly
-  const double uu = series::MeanAnomaly({0.2591, 1342.2278}, T);  // Moon: argument of latitude
-  const SineCosinePair saturnAndD = SinCos(DoublePair{series::MeanAnomaly({0.8816500, 3.3938722}, T), d});
-  const SineCosinePair au = SinCos(DoublePair{a, uu});
-  series::BuildMultiplesFrom(saturn, saturnAndD.cos[0], saturnAndD.sin[0], kSaturnMultiples);
-  const SineCosine moon[3] = {{saturnAndD.sin[1], saturnAndD.cos[1]}, {au.sin[0], au.cos[0]}, {au.sin[1], au.cos[1]}};
-  series::PerturberTables perturbers;
+  const L d = series::MeanAnomaly({0.8274, 1236.8531}, T);   // Moon: mean elongation
+  const L a = series::MeanAnomaly({0.3749, 1325.5524}, T);   // Moon: mean anomaly
+  const L uu = series::MeanAnomaly({0.2591, 1342.2278}, T);  // Moon: argument of latitude
+  lanes::SinCosOf<L> scSaturn, moon[3];
+  series::SinCosOfTwo(series::MeanAnomaly({0.8816500, 3.3938722}, T), d, scSaturn, moon[0]);
+  series::SinCosOfTwo(a, uu, moon[1], moon[2]);
+  series::BuildMultiplesFrom<L>(saturn, scSaturn.cos, scSaturn.sin, kSaturnMultiples);
+  series::PerturberTables<L> perturbers;
   perturbers.Set(Perturber::Venus, venus);
   perturbers.Set(Perturber::Mars, mars);
   perturbers.Set(Perturber::Jupiter, jupiter);
   perturbers.Set(Perturber::Saturn, saturn);
 
-  series::Accumulators acc;
+  series::Accumulators<L> acc;
   series::AddTerms(series::kSun200Terms, earth, perturbers, T, acc);
-  AddEarthMoonTerms(earth, moon, acc);
-  double longPeriod[4];
+  AddEarthMoonTerms<L>(earth, moon, acc);
+  L longPeriod[4];
   series::SinesOfRevolutions({{0.6983, 0.0561}, {0.5764, 0.4174}, {0.4189, 0.3306}, {0.3581, 2.4814}}, T, longPeriod);
   acc.dl += 6.40 * longPeriod[0] + 1.87 * longPeriod[1] + 0.27 * longPeriod[2] + 0.20 * longPeriod[3];
 
-  const double L = series::RevolutionsToDegrees(0.7859453 + me / kTwoPi +
-                                                ((6191.2 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
-  const double R = 1.0001398 - 0.0000007 * T + acc.dr * 1e-6;
-  const double B = acc.db / 3600.0;
+  series::Heliocentric<L> sun;
+  sun.position.longitude = series::RevolutionsToDegrees(
+      0.7859453 + me / kTwoPi + ((6191.2 + 1.1 * T) * T + acc.dl) / series::kArcsecPerRevolution);
+  sun.position.radius = 1.0001398 - 0.0000007 * T + acc.dr * 1e-6;
+  sun.position.latitude = acc.db / 3600.0;
+  sun.anomaly = {earth.Sin(1), earth.Cos(1)};
+  return sun;
+}
 
-  ctx.sun = {R, B, L};
-  ctx.sunT = T;
-  // The Sun is the origin of the heliocentric frame: a zero input, and the
-  // Earth's heliocentric position kept for display.
+// The Sun is the origin of the heliocentric frame: a zero input, and the
+// Earth's heliocentric position kept for display.
+void KeepEarth(BodyPosition& body, double R, double B, double L) {
   body.input = {0.0, 0.0, 0.0};
   body.helioLongitude = Reduce360(L + 180.0);
   body.helioLatitude = -B;
   body.helioRadius = R;
+}
+
+}  // namespace
+
+void ComputeSunPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
+  ctx.currentT = T;
+  const series::Heliocentric<double> sun = SunSeries(T);
+  const lanes::Polar<double>& p = sun.position;
+  ctx.sun = {p.radius, p.latitude, p.longitude};
+  ctx.sunT = T;
+  KeepEarth(body, p.radius, p.latitude, p.longitude);
   if (parts == PlaceParts::kNone) return;
-  // The Sun's rates use the Earth's mean anomaly, already in `earth`.
-  ApparentFromHeliocentric(ctx, PlanetIndex::Sun, body, SineCosine{earth.Sin(1), earth.Cos(1)}, ayanamsa, parts);
+  // The Sun's rates use the Earth's mean anomaly, already in its table.
+  ApparentFromHeliocentric(ctx, PlanetIndex::Sun, body, SineCosine{sun.anomaly.sin, sun.anomaly.cos}, ayanamsa, parts);
+}
+
+void ComputeSunAtTwoMoments(TwoMoments& two, BodyPosition& first, BodyPosition& second) {
+  const series::Heliocentric<DoublePair> sun = SunSeries(two.T);
+  const lanes::Polar<DoublePair>& p = sun.position;
+  SetSunOfTwoMoments(two, p, sun.anomaly);
+  KeepEarth(first, p.radius[0], p.latitude[0], p.longitude[0]);
+  KeepEarth(second, p.radius[1], p.latitude[1], p.longitude[1]);
+  ApparentFromHeliocentric(two, PlanetIndex::Sun, first, second, lanes::Polar<DoublePair>{}, sun.anomaly);
 }
 
 void ComputeSun(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {

@@ -34,13 +34,11 @@ static_assert(series::MaxPerturberMultiple(kTerms, Perturber::Saturn) >= -kJupSa
 static_assert(series::MaxOwnMultiple(kTerms) <= series::kMaxMultiple);
 static_assert(series::MaxPerturberMultiple(kTerms, Perturber::Neptune) <= series::kMaxMultiple);
 
-}  // namespace
-
-void ComputeUranusPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
-  series::BeginPlanet(ctx, T);
-  const double m = series::MeanAnomaly(kUranusMeanAnomaly, T);
-  series::Multiples own, jupiter, saturn, neptune, jupsat;
-  series::BuildMultiples({
+template <typename L>
+series::Heliocentric<L> UranusSeries(L T) {
+  const L m = series::MeanAnomaly(kUranusMeanAnomaly, T);
+  series::MultiplesFor<L> own, jupiter, saturn, neptune, jupsat;
+  series::BuildMultiples<L>({
       {&own, m, series::MaxOwnMultiple(kTerms)},
       {&jupiter, series::MeanAnomaly({0.0564472, 8.4302889}, T),
        series::MaxPerturberMultiple(kTerms, Perturber::Jupiter)},
@@ -51,30 +49,42 @@ void ComputeUranusPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanams
   });
   // The combined table: entry j holds cos/sin(2M_J + j·M_S), started at
   // 2M_J − 4M_S and stepped by −M_S (not multiples of 2M_J − 4M_S).
-  series::CosSin x =
+  series::CosSin<L> x =
       series::AddAngles(jupiter.Cos(2), jupiter.Sin(2), saturn.Cos(kJupSatFirst), saturn.Sin(kJupSatFirst));
   for (int j = kJupSatFirst; j >= kJupSatLast; --j) {
     jupsat.Set(j, x.c, x.s);
     x = series::AddAngles(x.c, x.s, saturn.Cos(-1), saturn.Sin(-1));
   }
-  series::PerturberTables perturbers;
+  series::PerturberTables<L> perturbers;
   perturbers.Set(Perturber::Jupiter, jupiter);
   perturbers.Set(Perturber::Saturn, saturn);
   perturbers.Set(Perturber::Neptune, neptune);
   perturbers.Set(Perturber::JupSat, jupsat);
 
-  series::Accumulators acc;
+  series::Accumulators<L> acc;
   series::AddTerms(kTerms, own, perturbers, T, acc);
 
-  PolarPosition helio;
-  helio.longitude = series::RevolutionsToDegrees(0.4734843 + m / kTwoPi +
-                                                 ((5082.3 + 34.2 * T) * T + acc.dl) / series::kArcsecPerRevolution);
+  series::Heliocentric<L> helio;
+  helio.position.longitude = series::RevolutionsToDegrees(
+      0.4734843 + m / kTwoPi + ((5082.3 + 34.2 * T) * T + acc.dl) / series::kArcsecPerRevolution);
   // The secular terms of the radius and the latitude have the signs Tarkon
   // has always computed with (the published routine has the opposite
   // signs); they cost a few arc-seconds.
-  helio.radius = 19.211991 + (0.000333 + 0.000005 * T) * T + acc.dr * 1e-5;
-  helio.latitude = (-130.61 + (0.54 - 0.04 * T) * T + acc.db) / 3600.0;
-  series::FinishPlanet(ctx, PlanetIndex::Uranus, body, helio, own, ayanamsa, parts);
+  helio.position.radius = 19.211991 + (0.000333 + 0.000005 * T) * T + acc.dr * 1e-5;
+  helio.position.latitude = (-130.61 + (0.54 - 0.04 * T) * T + acc.db) / 3600.0;
+  helio.anomaly = {own.Sin(1), own.Cos(1)};
+  return helio;
+}
+
+}  // namespace
+
+void ComputeUranusPlace(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, PlaceParts parts) {
+  series::BeginPlanet(ctx, T);
+  series::FinishPlanet(ctx, PlanetIndex::Uranus, body, UranusSeries(T), ayanamsa, parts);
+}
+
+void ComputeUranusAtTwoMoments(const TwoMoments& two, BodyPosition& first, BodyPosition& second) {
+  series::FinishPlanet(two, PlanetIndex::Uranus, first, second, UranusSeries(two.T));
 }
 
 void ComputeUranus(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa) {

@@ -34,6 +34,16 @@ constexpr std::array<BodyPlaceFunction, 13> kBodyFunctions = {
 };
 // clang-format on
 
+// The same at two moments, the Sun's apart (it sets the Sun the planets read).
+// clang-format off
+constexpr std::array<BodyTwoMomentsFunction, 13> kTwoMomentFunctions = {
+    nullptr,                  nullptr,                  ComputeMoonAtTwoMoments,   ComputeMarsAtTwoMoments,
+    ComputeMercuryAtTwoMoments, ComputeJupiterAtTwoMoments, ComputeVenusAtTwoMoments, ComputeSaturnAtTwoMoments,
+    ComputeRahuAtTwoMoments,  ComputeKetuAtTwoMoments,  ComputeUranusAtTwoMoments, ComputeNeptuneAtTwoMoments,
+    ComputePlutoAtTwoMoments,
+};
+// clang-format on
+
 // The order in which the bodies are computed after the lagna.
 constexpr std::array<int, 12> kComputeOrder = {kSu, kMo, kMe, kVe, kMa, kJu, kSa, kRa, kKe, kUr, kNe, kPl};
 
@@ -161,37 +171,36 @@ std::string ChartStatusText(const CTKDoc& doc) {
 namespace {
 
 // The natal positions at T of the lagna and bodies 1..12 with their
-// motions, from the longitudes one hour earlier, and the natal ayanamsa.
+// motions, from the longitudes one hour earlier, and the natal ayanamsa. The
+// bodies are computed at both moments at once, the hour earlier into a
+// scratch record.
 void ComputeNatalPositions(CTKDoc& doc, AstroContext& ctx, double T) {
   const GeoPosition place = GeoPositionOf(doc.natalPlace);
-
-  // One hour earlier, for the motions: the longitudes alone.
   const double T1 = T - kOneHourInCenturies;
   const Ayanamsa hourEarlierAyanamsa{AyanamsaDegrees(doc.ayanamsaKind, T1)};
-  std::array<double, 13> hourEarlier{};
-  hourEarlier[kLa] = ComputeLagnaSidereal(ctx, T1, place, hourEarlierAyanamsa);
-  for (int b : kComputeOrder) {
-    if (b == kKe) continue;  // Ketu moves with Rahu
-    BodyPosition earlier;
-    kBodyFunctions[b](ctx, earlier, T1, hourEarlierAyanamsa, PlaceParts::kLongitudeOnly);
-    hourEarlier[b] = earlier.sidereal;
-  }
-
   doc.ayanamsaValue = AyanamsaDegrees(doc.ayanamsaKind, T);
   doc.yearLength = YearLengthDays(doc.yearKind);
   const Ayanamsa ayanamsa{doc.ayanamsaValue};
 
   CPlanet& lagna = doc.bodies[kLa];
+  const double lagnaHourEarlier = ComputeLagnaSidereal(ctx, T1, place, hourEarlierAyanamsa);
   ComputeLagna(ctx, lagna, T, place, ayanamsa);
-  lagna.speed = HourlyDifference(lagna.sidereal, hourEarlier[kLa], /*bothWays=*/false);  // degrees per hour
+  lagna.speed = HourlyDifference(lagna.sidereal, lagnaHourEarlier, /*bothWays=*/false);  // degrees per hour
+
+  TwoMoments two = BeginTwoMoments(T, T1, ayanamsa, hourEarlierAyanamsa);
   for (int b : kComputeOrder) {
     CPlanet& body = doc.bodies[b];
-    kBodyFunctions[b](ctx, body, T, ayanamsa, PlaceParts::kAll);
+    BodyPosition earlier;
+    if (b == kSu) {
+      ComputeSunAtTwoMoments(two, body, earlier);
+    } else {
+      kTwoMomentFunctions[b](two, body, earlier);
+    }
     if (b == kKe) {
-      body.speed = doc.bodies[kRa].speed;
+      body.speed = doc.bodies[kRa].speed;  // Ketu moves with Rahu
     } else {
       const bool luminary = b == kSu || b == kMo;
-      body.speed = 24.0 * HourlyDifference(body.sidereal, hourEarlier[b], !luminary);
+      body.speed = 24.0 * HourlyDifference(body.sidereal, earlier.sidereal, !luminary);
     }
   }
   for (int b = kLa; b <= kPl; ++b) {

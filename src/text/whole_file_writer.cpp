@@ -239,6 +239,9 @@ std::optional<SaveFailure> WholeFileWriter::Commit() {
   }
   // The descriptor stays open, and the temporary locked, until it is renamed.
   if (::fsync(fd_) != 0) Fail(SaveStep::kSync, errno);
+  // Everything after the rename must not fail, or a caller would be told
+  // the save failed when it did not: the directory's name is taken first.
+  const std::string directory = DirectoryOf(target_);
   if (!failure_) {
     const int renamed = existing_ == ExistingTarget::kKeep ? RenameKeepingExisting(temporary_, target_)
                                                            : ::rename(temporary_.c_str(), target_.c_str());
@@ -249,7 +252,7 @@ std::optional<SaveFailure> WholeFileWriter::Commit() {
       ::close(fd_);  // the bytes are on the disk since the sync
       fd_ = -1;
       // Make the rename itself durable; the file is saved even if this fails.
-      const int dir = ::open(DirectoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

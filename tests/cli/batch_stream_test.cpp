@@ -157,6 +157,7 @@ TEST_F(BatchStream, RunningOutOfMemoryEndsWithOneLine) {
   int outOfMemory = 0;
   for (rlim_t megabytes = 40; megabytes <= 400; megabytes += 20) {
     SCOPED_TRACE(megabytes);
+    fs::remove(Path("out.csv"));  // an earlier run may have written it
     const Child c =
         Start({"batch", Path("long.csv"), "--jobs", "4", "--out", Path("out.csv")}, "/dev/null", megabytes << 20);
     const int status = Wait(c);
@@ -167,7 +168,7 @@ TEST_F(BatchStream, RunningOutOfMemoryEndsWithOneLine) {
     EXPECT_EQ(WEXITSTATUS(status), 1) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
     EXPECT_NE(err.find("nothing was written"), std::string::npos) << err;
-    EXPECT_FALSE(fs::exists(Path("out.csv")));
+    EXPECT_FALSE(fs::exists(Path("out.csv"))) << err;
     if (err.find("out of memory") != std::string::npos) ++outOfMemory;
     for (const std::string& name : Names()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
   }
