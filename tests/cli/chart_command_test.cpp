@@ -64,7 +64,7 @@ TEST(ChartCommand, BadInputIsRefusedWithOneLineNamingTheOption) {
   // clang-format on
   std::vector<Case> cases(std::begin(kCases), std::end(kCases));
   // Arguments reach the program as UTF-8.
-  const std::string nowhere = "chart --atlas " + Utf8("Нигде");
+  const std::string nowhere = "chart --atlas " + Utf8("Нигдебург");
   const std::string karaganda = "chart --atlas " + Utf8("Караганда");
   cases.push_back({nowhere.c_str(), "no place"});
   cases.push_back({karaganda.c_str(), "--region: 0"});

@@ -19,7 +19,7 @@
 namespace tarkon::test {
 
 inline const FixedClock& TestClock() {
-  static const FixedClock clock(1797750000, LocalTime(2026, 12, 20, 18, 5, 7, 0));
+  static const FixedClock clock(1797753907, LocalTime(2026, 12, 20, 18, 5, 7, 0));
   return clock;
 }
 

@@ -106,6 +106,9 @@ class StartupTest : public QObject {
 
   void quarterHourZoneRoundTrips() {
     StoreValue("2xZone", 22);
+    // A place typed by hand: its zone is the stored one (an atlas place's
+    // would come from its clock history).
+    StoreValue("Main Place", FromCp1251("Дача"));
     ProgramState state = QtProgramState();
     QCOMPARE(state.settings.mainPlace.zone, 5.5f);
     FakeDialogs dialogs;
