@@ -164,10 +164,13 @@ WorldPlaceResolution ResolveWorldPlace(const WorldAtlas& atlas, std::string_view
     const std::string prefix(optionPrefix);
     const std::string country = prefix + "country " + CountryOf(atlas, place).code;
     const WorldState& state = StateOf(atlas, place);
-    if (sameCountry == 1)
+    if (sameCountry == 1) {
       candidate.options = country;
-    else if (sameState == 1)
-      candidate.options = country + " " + prefix + "state " + ShellWord(russian ? state.name : state.latinName);
+    } else if (sameState == 1) {
+      candidate.options = country;
+      candidate.options += " " + prefix + "state ";
+      candidate.options += ShellWord(russian ? state.name : state.latinName);
+    }
     resolution.candidates.push_back(std::move(candidate));
   }
   return resolution;

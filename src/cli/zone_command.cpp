@@ -74,7 +74,7 @@ std::string TimeZoneNamed(const ZoneValues& v, std::string& placeLine) {
 
 // The clock history of the region at the moment, its errors refused.
 ZoneHistory LookUpZone(const ZoneValues& v, const std::string& timeZone, const MomentRecord& moment) {
-  const ZoneHistory h = LookUpZoneHistory(timeZone, moment);
+  ZoneHistory h = LookUpZoneHistory(timeZone, moment);
   if (!v.atlas && (h.error == ZoneLookupError::kNoTimeZone || h.error == ZoneLookupError::kUnknownTimeZone)) {
     throw UsageError("--tz: the time-zone database has no region " + QuotedForMessage(timeZone));
   }

@@ -30,6 +30,16 @@ int32_t FlagFromList(int index, int32_t previous) {
   return previous != 0 ? 1 : 0;
 }
 
+// The latitude and longitude of a place of an atlas as the forms show them.
+void ShowCoordinates(const PlaceRecord& from, PlaceEntry& place) {
+  place.latDeg = Format("%d", from.latDeg);
+  place.latMin = Format("%d", from.latMin);
+  place.northSouth = from.south != 0 ? 1 : 0;
+  place.lonDeg = Format("%d", from.lonDeg);
+  place.lonMin = Format("%d", from.lonMin);
+  place.eastWest = from.west != 0 ? 1 : 0;
+}
+
 }  // namespace
 
 std::string ZoneText(float zone, bool west) {
@@ -90,12 +100,7 @@ void ChoosePlace(PlaceEntry& place, int placeIndex) {
   place.placeIndex = placeIndex;
   place.worldPlace = kNoSelection;
   place.placeName = row.name;
-  place.latDeg = Format("%d", row.latDeg);
-  place.latMin = Format("%d", row.latMin);
-  place.northSouth = row.south != 0 ? 1 : 0;
-  place.lonDeg = Format("%d", row.lonDeg);
-  place.lonMin = Format("%d", row.lonMin);
-  place.eastWest = row.west != 0 ? 1 : 0;
+  ShowCoordinates(row, place);
   place.zone = ZoneText(row.zone, row.west != 0);
 }
 
@@ -106,12 +111,7 @@ void ChooseWorldPlace(PlaceEntry& place, const WorldAtlas& atlas, int worldPlace
   place.placeName = record.name;
   place.placeIndex = RegionRowNamed(record.region, record.name).value_or(kNoSelection);
   place.worldPlace = worldPlace;
-  place.latDeg = Format("%d", record.latDeg);
-  place.latMin = Format("%d", record.latMin);
-  place.northSouth = record.south != 0 ? 1 : 0;
-  place.lonDeg = Format("%d", record.lonDeg);
-  place.lonMin = Format("%d", record.lonMin);
-  place.eastWest = record.west != 0 ? 1 : 0;
+  ShowCoordinates(record, place);
 }
 
 std::optional<long long> ReadInteger(const std::string& text, long long low, long long high) {
