@@ -21,6 +21,9 @@ namespace tarkon {
 namespace {
 
 constexpr std::size_t kMostCandidates = 10;
+// The candidates' part of a refusal, in bytes of UTF-8: a message stays one
+// line of a terminal's scrollback, not a page.
+constexpr std::size_t kMostListBytes = 1400;
 
 struct RowRef {
   int region = 0;
@@ -69,18 +72,41 @@ std::string ByCoordinates(const WorldAtlas& atlas, int index, const std::string&
                 prefix.c_str(), p.lonDeg, p.west != 0 ? 'w' : 'e', p.lonMin, prefix.c_str());
 }
 
+// The options that pick a candidate the options beside the name cannot: for
+// a name that only begins the place's own, the whole name (given again, the
+// atlas option takes its last value), with the country and the state where
+// it needs them; else its name and coordinates.
+std::string ByWholeName(const WorldAtlas& atlas, int index, const std::string& prefix) {
+  const WorldPlace& place = atlas.places[index];
+  const std::string name = prefix + "atlas " + ShellWord(place.name);
+  const std::string country = " " + prefix + "country " + CountryOf(atlas, place).code;
+  const std::string state = " " + prefix + "state " + ShellWord(StateOf(atlas, place).name);
+  const std::pair<std::string, WorldPlaceFilter> tries[] = {
+      {name, {}},
+      {name + country, {std::vector<int>{place.country}, std::nullopt}},
+      {name + country + state, {std::vector<int>{place.country}, std::vector<int>{place.state}}},
+  };
+  for (const auto& [options, narrowed] : tries) {
+    if (ResolveWorldPlace(atlas, place.name, narrowed, 0).place == index) return Cp1251ToUtf8(options);
+  }
+  return ByCoordinates(atlas, index, prefix);
+}
+
 // The message refusing a name of several world places: the first of them,
-// each with the options that pick it.
+// each with the options that pick it, as many as a message line holds.
 std::string Candidates(const WorldAtlas& atlas, const WorldPlaceResolution& r, const std::string& prefix) {
   std::string list;
+  std::size_t listed = 0;
   for (const WorldPlaceCandidate& c : r.candidates) {
-    if (!list.empty()) list += "; ";
-    list += Cp1251ToUtf8(DescribeWorldPlace(atlas, atlas.places[c.place])) + ": ";
-    list += c.options.empty() ? ByCoordinates(atlas, c.place, prefix) : Cp1251ToUtf8(c.options);
+    std::string entry = Cp1251ToUtf8(DescribeWorldPlace(atlas, atlas.places[c.place])) + ": ";
+    entry += c.options.empty() ? ByWholeName(atlas, c.place, prefix) : Cp1251ToUtf8(c.options);
+    if (listed > 0 && list.size() + entry.size() > kMostListBytes) break;
+    if (listed++ > 0) list += "; ";
+    list += entry;
   }
-  if (r.matches > r.candidates.size()) {
-    list += Format("; and %zu more (narrow it with %scountry or %sstate)", r.matches - r.candidates.size(),
-                   prefix.c_str(), prefix.c_str());
+  if (r.matches > listed) {
+    list += Format("; and %zu more (narrow it with %scountry or %sstate)", r.matches - listed, prefix.c_str(),
+                   prefix.c_str());
   }
   return list;
 }
