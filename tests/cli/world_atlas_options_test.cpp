@@ -149,6 +149,17 @@ TEST(WorldAtlasOption, ANameOfSeveralPlacesListsTheOptionsThatPickEach) {
   EXPECT_NE(transit.err.find(Utf8("--transit-country RU --transit-state 'Мурманская область'")), std::string::npos)
       << transit.err;
 
+  // A beginning of many names: a place that the options beside it cannot
+  // pick is picked by its whole name; the list stays one line of moderate
+  // length, the rest counted.
+  const CliRun beginning = RunCli("chart " + Utf8("--atlas Сан"));
+  EXPECT_EQ(beginning.status, 2);
+  EXPECT_NE(beginning.err.find(Utf8("Сан-Паулу, Sao Paulo, Бразилия: --atlas Сан-Паулу;")), std::string::npos)
+      << beginning.err;
+  EXPECT_NE(beginning.err.find(" more (narrow it with --country or --state)\n"), std::string::npos) << beginning.err;
+  EXPECT_LT(beginning.err.size(), 2048u);
+  EXPECT_EQ(ChartJson("--atlas Сан --atlas Сан-Паулу --date 01.07.1990 --time 12:00")["placeName"], Utf8("Сан-Паулу"));
+
   // Two towns of one name in one state: the name and coordinates instead,
   // which --auto-zone knows again.
   const CliRun hayes = RunCli("chart --atlas Hayes");
