@@ -9,7 +9,7 @@ namespace tarkon {
 
 std::optional<PlaceTimeZone> FindPlaceTimeZone(std::string_view placeName, const PlaceRecord& record) {
   if (const std::optional<int> row = RegionRowNamed(record.region, placeName)) {
-    return PlaceTimeZone{RegionRowTimeZone(record.region, *row), std::nullopt};
+    return PlaceTimeZone{RegionRowTimeZone(record.region, *row)};
   }
   // A name with no letter or digit names no world place; the atlas need not
   // be built to learn that.
@@ -17,7 +17,7 @@ std::optional<PlaceTimeZone> FindPlaceTimeZone(std::string_view placeName, const
   const WorldAtlas& atlas = SharedWorldAtlas();
   const std::optional<int> place = FindWorldPlaceOfChart(atlas, placeName, record);
   if (!place) return std::nullopt;
-  return PlaceTimeZone{TimeZoneOf(atlas, atlas.places[*place]), place};
+  return PlaceTimeZone{TimeZoneOf(atlas, atlas.places[*place])};
 }
 
 }  // namespace tarkon

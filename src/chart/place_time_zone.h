@@ -18,8 +18,6 @@ struct PlaceTimeZone {
   // The IANA region ("Europe/Moscow"); empty for a grid point of the
   // built-in atlas ("50п0_30e0_3z"), which is no place.
   std::string timeZone;
-  // The place of the world atlas (SharedWorldAtlas) when it is one.
-  std::optional<int> worldPlace;
 };
 
 // The built-in atlas first, then the world atlas (built on first use).

@@ -34,6 +34,7 @@ void FocusField(QWidget* field);
 
 class MomentGroups;
 class PlaceGroup;
+class PlaceSearch;
 
 // What both dialogs do with a failed check: the focus goes to the rejected
 // field and its message is shown; the dialog stays open.
@@ -103,8 +104,6 @@ class MomentGroups : public QObject {
 // The place group box ("Место рождения", "Место Транзита"): region list,
 // place list with editable text, latitude, longitude, zone, and the moment's
 // "+0"/"DST" and "GMT"/"LMT" lists that sit beside the zone.
-class PlaceSearch;
-
 class PlaceGroup : public QGroupBox {
   Q_OBJECT
 
