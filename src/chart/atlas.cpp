@@ -38,4 +38,11 @@ const char* RegionRowTimeZone(int region, int row) {
   return name != nullptr ? name : "";
 }
 
+std::optional<int> RegionRowNamed(int region, std::string_view name) {
+  for (int row = 0; row < RegionRowCount(region); ++row) {
+    if (std::string_view(kAtlasRegions[region].rows[row].name) == name) return row;
+  }
+  return std::nullopt;
+}
+
 }  // namespace tarkon

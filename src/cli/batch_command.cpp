@@ -13,6 +13,7 @@
 
 #include "catalog/report_table.h"
 #include "chart/chart_file.h"
+#include "chart/world_atlas.h"
 #include "cli/batch_input.h"
 #include "cli/option_numbers.h"
 #include "cli/option_parser.h"
@@ -23,6 +24,7 @@
 #include "document/batch_rows.h"
 #include "document/chart_file_io.h"
 #include "document/chart_pipeline.h"
+#include "document/new_chart.h"
 #include "qt/qt_settings_store.h"
 #include "text/csv.h"
 #include "text/format.h"
@@ -159,7 +161,7 @@ namespace {
 
 // One chart of the run and the row (or the report) it gives.
 BatchOutcome ComputeBatchItem(const BatchItem& item, const BatchOptions& o, const AppSettings& defaults,
-                              const Clock& clock, AstroContext& ctx) {
+                              const CTKDoc& newChart, AstroContext& ctx) {
   BatchOutcome outcome;
   if (!item.error.empty()) {
     outcome.error = item.error;
@@ -168,7 +170,7 @@ BatchOutcome ComputeBatchItem(const BatchItem& item, const BatchOptions& o, cons
   try {
     CTKDoc doc;
     if (item.chartFile.empty()) {
-      doc = ChartOfItem(item, defaults, clock);
+      doc = ChartOfItem(item, newChart);
       ComputeChart(doc, ctx);
     } else {
       doc = LoadChart(item.chartFile, defaults.zoom, ctx);
@@ -231,7 +233,10 @@ int RunBatchCommand(const std::vector<std::string>& args) {
   // results do not depend on timing.
   const auto settings = OpenProgramSettings();
   const AppSettings defaults = LoadAppSettings(*settings);
-  const StoppedClock clock(std::time(nullptr));
+  const CTKDoc newChart = NewChartFields(defaults, StoppedClock(std::time(nullptr)));
+  // The world atlas is read once, before the threads start, rather than by
+  // whichever thread meets the first place name.
+  if (ItemsNameAtlasPlaces(items)) SharedWorldAtlas();
   if (o.outDir) {
     std::error_code ec;
     std::filesystem::create_directories(*o.outDir, ec);
@@ -243,7 +248,7 @@ int RunBatchCommand(const std::vector<std::string>& args) {
 
   std::vector<BatchOutcome> outcomes(items.size());
   auto work = [&](std::size_t k, AstroContext& ctx) {
-    outcomes[k] = ComputeBatchItem(items[k], o, defaults, clock, ctx);
+    outcomes[k] = ComputeBatchItem(items[k], o, defaults, newChart, ctx);
   };
 
   // Progress only for runs long enough to wait for.

@@ -137,13 +137,22 @@ std::vector<BatchItem> ItemsFromList(const std::string& path, const std::string&
   return items;
 }
 
-CTKDoc ChartOfItem(const BatchItem& item, const AppSettings& defaults, const Clock& clock) {
+CTKDoc ChartOfItem(const BatchItem& item, const CTKDoc& newChart) {
   BirthOptions options;
   CommandLine line{"batch"};
   AddBirthOptions(line.options, options);
   // The header admits only options, so every cell finds its option.
   ReadOptions(item.options, line);
-  return ChartFromBirthOptions(options, defaults, clock);
+  return ChartFromBirthOptions(options, newChart);
+}
+
+bool ItemsNameAtlasPlaces(const std::vector<BatchItem>& items) {
+  for (const BatchItem& item : items) {
+    for (const std::string& cell : item.options) {
+      if (cell == "--atlas" || cell == "--transit-atlas") return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace tarkon

@@ -42,8 +42,13 @@ std::vector<BatchItem> ItemsFromCsv(const std::string& path, const std::string& 
 // blank lines are skipped.
 std::vector<BatchItem> ItemsFromList(const std::string& path, const std::string& text);
 
-// The entered chart of a CSV item, over a new chart of the clock's present
-// moment with the defaults. Throws UsageError for a value out of its range.
-CTKDoc ChartOfItem(const BatchItem& item, const AppSettings& defaults, const Clock& clock);
+// The entered chart of a CSV item, over a new chart (NewChartFields) whose
+// fields stand for every cell not given. Throws UsageError for a value out
+// of its range.
+CTKDoc ChartOfItem(const BatchItem& item, const CTKDoc& newChart);
+
+// True when some item names a place by name (an atlas cell): the world atlas
+// is then built before the charts are computed on several threads.
+bool ItemsNameAtlasPlaces(const std::vector<BatchItem>& items);
 
 }  // namespace tarkon
