@@ -45,8 +45,7 @@ void ReadTable(const std::string& text) {
     return;
   }
   CheckOrder(items, 2);  // line 1 at least is the header
-  const tarkon::AppSettings defaults = tarkon::DefaultAppSettings();
-  const tarkon::StoppedClock clock(kNow);
+  const tarkon::CTKDoc newChart = tarkon::NewChartFields(tarkon::DefaultAppSettings(), tarkon::StoppedClock(kNow));
   std::size_t charts = 0;
   for (const tarkon::BatchItem& item : items) {
     if (!item.error.empty()) {
@@ -55,7 +54,7 @@ void ReadTable(const std::string& text) {
     }
     if (++charts > kMostCharts) break;
     try {
-      tarkon_fuzz::CheckEnteredChart(kFuzzer, tarkon::ChartOfItem(item, defaults, clock));
+      tarkon_fuzz::CheckEnteredChart(kFuzzer, tarkon::ChartOfItem(item, newChart));
     } catch (const tarkon::UsageError& e) {
       tarkon_fuzz::CheckMessage(kFuzzer, e.what());
     }

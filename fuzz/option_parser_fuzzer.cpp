@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tarkon::CTKDoc doc;
   try {
     tarkon::ReadOptions(args, line);
-    doc = tarkon::ChartFromBirthOptions(source.birth, tarkon::DefaultAppSettings(), tarkon::StoppedClock(kNow));
+    doc = tarkon::ChartFromBirthOptions(
+        source.birth, tarkon::NewChartFields(tarkon::DefaultAppSettings(), tarkon::StoppedClock(kNow)));
   } catch (const tarkon::UsageError& e) {
     tarkon_fuzz::CheckMessage(kFuzzer, e.what());
     return 0;

@@ -32,15 +32,17 @@ PlaceRecord RegionRow(int region, int row) {
   return place;
 }
 
-const char* RegionRowName(int region, int row) {
-  if (row < 0 || row >= RegionRowCount(region)) return "";
-  return kAtlasRegions[region].rows[row].name;
-}
-
 const char* RegionRowTimeZone(int region, int row) {
   if (row < 0 || row >= RegionRowCount(region)) return "";
   const char* name = kAtlasRegions[region].rows[row].timeZone;
   return name != nullptr ? name : "";
+}
+
+std::optional<int> RegionRowNamed(int region, std::string_view name) {
+  for (int row = 0; row < RegionRowCount(region); ++row) {
+    if (std::string_view(kAtlasRegions[region].rows[row].name) == name) return row;
+  }
+  return std::nullopt;
 }
 
 }  // namespace tarkon

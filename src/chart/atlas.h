@@ -3,6 +3,9 @@
 // Lookup is by index only.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "chart/chart_record.h"
 
 namespace tarkon {
@@ -21,11 +24,12 @@ int RegionRowCount(int region);
 // zone (east of UT positive); the region field holds the region index. An
 // index outside the atlas gives an empty record.
 PlaceRecord RegionRow(int region, int row);
-// The name of one place, without copying its record; "" outside the atlas.
-const char* RegionRowName(int region, int row);
 // The region of the IANA time-zone database whose clock history the place
 // shares ("Europe/Moscow", "America/New_York"); "" for the grid points and
 // outside the atlas. Not part of the place record nor of chart files.
 const char* RegionRowTimeZone(int region, int row);
+// The row of a region whose name is `name` exactly (Windows-1251), as the
+// entry forms find the row of a place; the first of two; nothing outside 0..9.
+std::optional<int> RegionRowNamed(int region, std::string_view name);
 
 }  // namespace tarkon

@@ -1,6 +1,7 @@
 #include "chart/world_atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -129,12 +130,25 @@ WorldAtlas BuildWorldAtlas(const GazetteerReading& reading) {
   return builder.Finish();
 }
 
+namespace {
+
+// The shared atlas once it is built, for those that must not wait for it.
+std::atomic<const WorldAtlas*>& PublishedAtlas() {
+  static std::atomic<const WorldAtlas*> published{nullptr};
+  return published;
+}
+
+}  // namespace
+
 const WorldAtlas& SharedWorldAtlas() {
   // A function's static is built once, by the first caller, while any other
   // waits for it.
   static const WorldAtlas atlas = BuildWorldAtlas(ReadGazetteer());
+  PublishedAtlas().store(&atlas, std::memory_order_release);
   return atlas;
 }
+
+const WorldAtlas* WorldAtlasIfBuilt() { return PublishedAtlas().load(std::memory_order_acquire); }
 
 std::string_view KeyText(const WorldAtlas& atlas, const WorldNameKey& key) {
   return std::string_view(atlas.keyText).substr(key.offset, key.length);

@@ -80,6 +80,10 @@ WorldAtlas BuildWorldAtlas(const GazetteerReading& reading);
 // (about 0.1 s) and shared afterwards; safe to call from any thread.
 const WorldAtlas& SharedWorldAtlas();
 
+// The shared atlas when some caller has built it already, else nullptr:
+// for a place box that must not keep the user waiting while it is built.
+const WorldAtlas* WorldAtlasIfBuilt();
+
 // The text of an index key.
 std::string_view KeyText(const WorldAtlas& atlas, const WorldNameKey& key);
 

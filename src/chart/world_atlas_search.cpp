@@ -51,8 +51,8 @@ bool IsCyrillic(std::string_view text) {
   });
 }
 
-// An option value as a shell reads it back: bare when it is one plain word,
-// otherwise in single quotes.
+}  // namespace
+
 std::string ShellWord(const std::string& value) {
   const bool plain = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
     const auto b = static_cast<unsigned char>(c);
@@ -69,8 +69,6 @@ std::string ShellWord(const std::string& value) {
   }
   return quoted + "'";
 }
-
-}  // namespace
 
 std::vector<int> CountriesNamed(const WorldAtlas& atlas, std::string_view text) {
   const std::string key = PlaceNameKey(text);
@@ -136,7 +134,7 @@ std::vector<WorldPlaceMatch> SearchWorldAtlas(const WorldAtlas& atlas, std::stri
 }
 
 WorldPlaceResolution ResolveWorldPlace(const WorldAtlas& atlas, std::string_view name, const WorldPlaceFilter& filter,
-                                       std::size_t maxCandidates) {
+                                       std::size_t maxCandidates, std::string_view optionPrefix) {
   std::vector<WorldPlaceMatch> all = SearchWorldAtlas(atlas, name, filter, atlas.places.size());
   const bool anyExact = !all.empty() && all.front().rank == WorldMatchRank::kExact;
   const WorldMatchRank meant = anyExact ? WorldMatchRank::kExact : WorldMatchRank::kPrefix;
@@ -163,12 +161,16 @@ WorldPlaceResolution ResolveWorldPlace(const WorldAtlas& atlas, std::string_view
       if (stateKey(o) == stateKey(place)) ++sameState;
     }
     WorldPlaceCandidate candidate{all[i].place, ""};
-    const std::string country = "--country " + CountryOf(atlas, place).code;
+    const std::string prefix(optionPrefix);
+    const std::string country = prefix + "country " + CountryOf(atlas, place).code;
     const WorldState& state = StateOf(atlas, place);
-    if (sameCountry == 1)
+    if (sameCountry == 1) {
       candidate.options = country;
-    else if (sameState == 1)
-      candidate.options = country + " --state " + ShellWord(russian ? state.name : state.latinName);
+    } else if (sameState == 1) {
+      candidate.options = country;
+      candidate.options += " " + prefix + "state ";
+      candidate.options += ShellWord(russian ? state.name : state.latinName);
+    }
     resolution.candidates.push_back(std::move(candidate));
   }
   return resolution;

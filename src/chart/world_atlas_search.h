@@ -53,6 +53,10 @@ std::vector<int> StatesNamed(const WorldAtlas& atlas, std::string_view text,
 std::vector<WorldPlaceMatch> SearchWorldAtlas(const WorldAtlas& atlas, std::string_view query,
                                               const WorldPlaceFilter& filter = {}, std::size_t limit = 10);
 
+// An option value as a shell reads it back: bare when it is one plain word
+// (letters, digits, "-", ".", "_"), otherwise in single quotes.
+std::string ShellWord(const std::string& value);
+
 // A candidate of a name that means several places, and the options that
 // pick it beside the name: "--country ES", "--country RU --state 'Мурманская
 // область'" (by the state's Russian name for a Russian query, its Latin name
@@ -66,13 +70,15 @@ struct WorldPlaceCandidate {
 // alias) it is, or where there is none, the places whose names begin with
 // it; a name matching only later words means nothing. One place is the
 // answer; several are refused, and the first `maxCandidates` of them (best
-// first, as the search ranks them) listed.
+// first, as the search ranks them) listed, their options named with
+// `optionPrefix` ("--transit-" gives "--transit-country ES").
 struct WorldPlaceResolution {
   std::optional<int> place;
   std::vector<WorldPlaceCandidate> candidates;
   std::size_t matches = 0;  // how many places the name means
 };
 WorldPlaceResolution ResolveWorldPlace(const WorldAtlas& atlas, std::string_view name,
-                                       const WorldPlaceFilter& filter = {}, std::size_t maxCandidates = 10);
+                                       const WorldPlaceFilter& filter = {}, std::size_t maxCandidates = 10,
+                                       std::string_view optionPrefix = "--");
 
 }  // namespace tarkon

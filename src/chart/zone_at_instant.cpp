@@ -34,6 +34,10 @@ int64_t OffsetSeconds(const ClockRule& rule) { return std::llround(rule.utOffset
 
 }  // namespace
 
+MomentRecord CivilMomentAt(std::time_t ut, double utOffsetHours) {
+  return CivilAt(static_cast<int64_t>(ut) + std::llround(utOffsetHours * 3600.0));
+}
+
 ClockAtInstant ReadClockAt(std::string_view timeZone, std::time_t ut) {
   ClockAtInstant result;
   // The clock reading is UT plus the offset in force, which is known once

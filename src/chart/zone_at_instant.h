@@ -22,4 +22,9 @@ struct ClockAtInstant {
 // The clocks of `timeZone` at `ut` (seconds since 1970-01-01 0h UT).
 ClockAtInstant ReadClockAt(std::string_view timeZone, std::time_t ut);
 
+// The civil date and clock time of clocks `utOffsetHours` ahead of UT at
+// `ut`, to the nearest whole second (day, month, year with its era, hour,
+// minute, second; the rest of the record as a new record has it).
+MomentRecord CivilMomentAt(std::time_t ut, double utOffsetHours);
+
 }  // namespace tarkon

@@ -205,20 +205,31 @@ std::string DescribeClockRule(const ClockRule& rule) {
   return text;
 }
 
-std::string DescribeZoneHistory(const ZoneHistory& history, const MomentRecord& moment) {
+const ClockRule& RuleTaken(const ZoneHistory& history, ClockChangeSide side) {
+  const bool after = side == ClockChangeSide::kAfter && history.reading != ClockReading::kUnique;
+  return after ? history.after : history.rule;
+}
+
+const ZoneChoices& ChoicesTaken(const ZoneHistory& history, ClockChangeSide side) {
+  const bool after = side == ClockChangeSide::kAfter && history.reading != ClockReading::kUnique;
+  return after ? history.afterChoices : history.choices;
+}
+
+std::string DescribeZoneHistory(const ZoneHistory& history, const MomentRecord& moment, ClockChangeSide side) {
   if (history.error != ZoneLookupError::kNone) return "";
   const std::string head = history.timeZone + ": ";
   const ClockRule& before = history.rule;
   const ClockRule& after = history.after;
+  const ClockRule& taken = RuleTaken(history, side);
   switch (history.reading) {
     case ClockReading::kSkipped:
       return head + ClockTime(moment) + " не было: часы переведены с " + FormatUtOffset(before.utOffsetHours) + " (" +
              before.abbreviation + ") на " + FormatUtOffset(after.utOffsetHours) + " (" + after.abbreviation +
-             "); взято " + DescribeClockRule(before);
+             "); взято " + DescribeClockRule(taken);
     case ClockReading::kRepeated:
       return head + ClockTime(moment) + " было дважды: " + FormatUtOffset(before.utOffsetHours) + " (" +
              before.abbreviation + "), затем " + FormatUtOffset(after.utOffsetHours) + " (" + after.abbreviation +
-             "); взято первое, " + DescribeClockRule(before);
+             (side == ClockChangeSide::kAfter ? "); взято второе, " : "); взято первое, ") + DescribeClockRule(taken);
     case ClockReading::kUnique: break;
   }
   return head + DescribeClockRule(before);

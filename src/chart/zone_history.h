@@ -65,13 +65,23 @@ ZoneHistory LookUpZoneHistory(std::string_view timeZone, const MomentRecord& mom
 // The same for the region of an atlas row.
 ZoneHistory LookUpAtlasZoneHistory(int region, int row, const MomentRecord& moment);
 
+// Which reading of a clock time skipped or shown twice a chart takes: the
+// rule before the change (the first showing) or after it (the second).
+enum class ClockChangeSide { kBefore, kAfter };
+
+// The rule and the record's choices of that side; for a time the clocks
+// showed once, the one rule whichever side.
+const ClockRule& RuleTaken(const ZoneHistory& history, ClockChangeSide side);
+const ZoneChoices& ChoicesTaken(const ZoneHistory& history, ClockChangeSide side);
+
 // The choices that resolve to the rule's offset.
 ZoneChoices ChoicesForRule(const ClockRule& rule);
 
 // The line telling which rule applies (Windows-1251), e.g.
 // "Europe/Moscow: MSD, UT+4, летнее время"; a skipped or a repeated clock
-// time names both offsets and the one taken. Empty on a lookup error.
-std::string DescribeZoneHistory(const ZoneHistory& history, const MomentRecord& moment);
+// time names both offsets and the one taken (`side`). Empty on a lookup error.
+std::string DescribeZoneHistory(const ZoneHistory& history, const MomentRecord& moment,
+                                ClockChangeSide side = ClockChangeSide::kBefore);
 
 // One rule in a few words: "MSD, UT+4, летнее время", "LMT, местное среднее
 // время", "BDST, UT+2, летнее время +2 ч к UT+0 (зона +1 и DST)".

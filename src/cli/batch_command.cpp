@@ -15,6 +15,7 @@
 
 #include "catalog/report_table.h"
 #include "chart/chart_file.h"
+#include "chart/world_atlas.h"
 #include "cli/batch_input.h"
 #include "cli/option_numbers.h"
 #include "cli/option_parser.h"
@@ -25,6 +26,7 @@
 #include "document/batch_rows.h"
 #include "document/chart_file_io.h"
 #include "document/chart_pipeline.h"
+#include "document/new_chart.h"
 #include "document/ordered_batch.h"
 #include "qt/qt_settings_store.h"
 #include "text/csv.h"
@@ -164,7 +166,7 @@ struct Piece {
 struct BatchRun {
   const BatchOptions& options;
   const AppSettings& defaults;
-  const Clock& clock;
+  const CTKDoc& newChart;               // what a cell not given takes
   std::optional<BatchColumns> columns;  // a CSV table's; none for a list of chart files
 };
 
@@ -215,7 +217,7 @@ void ComputeItems(Piece& piece, const BatchRun& run, const std::vector<BatchItem
       FailLine(piece, run, item.line, item.error);
     } else if (item.chartFile.empty()) {
       ComputeLine(piece, run, item.line, [&] {
-        CTKDoc doc = ChartOfItem(item, run.defaults, run.clock);
+        CTKDoc doc = ChartOfItem(item, run.newChart);
         ComputeChart(doc, ctx);
         return doc;
       });
@@ -375,9 +377,12 @@ int RunBatch(const BatchOptions& o) {
   // results do not depend on timing.
   const auto settings = OpenProgramSettings();
   const AppSettings defaults = LoadAppSettings(*settings);
-  const StoppedClock clock(std::time(nullptr));
-  BatchRun run{o, defaults, clock, std::nullopt};
+  const CTKDoc newChart = NewChartFields(defaults, StoppedClock(std::time(nullptr)));
+  BatchRun run{o, defaults, newChart, std::nullopt};
   if (table) run.columns = BatchColumns::FromHeader(o.input, ReadHeader(o, reader));
+  // The world atlas is read once, before the threads start, rather than by
+  // whichever thread meets the first place name.
+  if (run.columns && run.columns->NamesAtlasPlaces()) SharedWorldAtlas();
   if (o.outDir) {
     std::error_code ec;
     std::filesystem::create_directories(*o.outDir, ec);

@@ -141,13 +141,18 @@ std::vector<BatchItem> ItemsFromList(const std::string& path, const std::string&
   return ItemsFromListLines(path, text, 1);
 }
 
-CTKDoc ChartOfItem(const BatchItem& item, const AppSettings& defaults, const Clock& clock) {
+CTKDoc ChartOfItem(const BatchItem& item, const CTKDoc& newChart) {
   BirthOptions options;
   CommandLine line{"batch"};
   AddBirthOptions(line.options, options);
   // The header admits only options, so every cell finds its option.
   ReadOptions(item.options, line);
-  return ChartFromBirthOptions(options, defaults, clock);
+  return ChartFromBirthOptions(options, newChart);
+}
+
+bool BatchColumns::NamesAtlasPlaces() const {
+  return std::find(options_.begin(), options_.end(), "--atlas") != options_.end() ||
+         std::find(options_.begin(), options_.end(), "--transit-atlas") != options_.end();
 }
 
 }  // namespace tarkon

@@ -44,6 +44,10 @@ class BatchColumns {
   // The item of one record: its options, or, for a bad line, its error.
   BatchItem ItemOf(const CsvRecord& record) const;
 
+  // True when a column names places by name (an atlas column): the world
+  // atlas is then built before the charts are computed on several threads.
+  bool NamesAtlasPlaces() const;
+
  private:
   enum class Kind { kValue, kFlag };
   std::vector<std::string> names_;    // as the header has them
@@ -63,8 +67,9 @@ std::vector<BatchItem> ItemsFromListLines(const std::string& path, std::string_v
 // The whole list.
 std::vector<BatchItem> ItemsFromList(const std::string& path, const std::string& text);
 
-// The entered chart of a CSV item, over a new chart of the clock's present
-// moment with the defaults. Throws UsageError for a value out of its range.
-CTKDoc ChartOfItem(const BatchItem& item, const AppSettings& defaults, const Clock& clock);
+// The entered chart of a CSV item, over a new chart (NewChartFields) whose
+// fields stand for every cell not given. Throws UsageError for a value out
+// of its range.
+CTKDoc ChartOfItem(const BatchItem& item, const CTKDoc& newChart);
 
 }  // namespace tarkon

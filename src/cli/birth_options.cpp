@@ -1,11 +1,16 @@
 #include "cli/birth_options.h"
 
-#include "chart/atlas.h"
+#include "chart/place_name_text.h"
+#include "chart/place_time_zone.h"
+#include "chart/world_atlas.h"
+#include "chart/world_place.h"
+#include "cli/atlas_place_option.h"
 #include "cli/auto_zone_option.h"
 #include "cli/option_numbers.h"
 #include "cli/option_values.h"
 #include "cli/usage_error.h"
 #include "document/new_chart.h"
+#include "text/cp1251.h"
 #include "text/format.h"
 
 namespace tarkon {
@@ -27,6 +32,7 @@ void AddBirthOptions(std::vector<Option>& table, BirthOptions& o) {
       Value("--lat", np.lat),               Value("--lon", np.lon),
       Value("--zone", np.zone),             Value("--place", np.place),
       Value("--region", np.region),         Value("--atlas", np.atlas),
+      Value("--country", np.country),       Value("--state", np.state),
       Value("--transit-title", o.transitTitle), Value("--transit-interval", o.transitInterval),
       Value("--transit-date", tm.date),     Value("--transit-time", tm.time),
       Flag("--transit-bc", tm.bc),          Flag("--transit-dst", tm.dst),
@@ -34,46 +40,33 @@ void AddBirthOptions(std::vector<Option>& table, BirthOptions& o) {
       Value("--transit-lat", tp.lat),       Value("--transit-lon", tp.lon),
       Value("--transit-zone", tp.zone),     Value("--transit-place", tp.place),
       Value("--transit-region", tp.region), Value("--transit-atlas", tp.atlas),
+      Value("--transit-country", tp.country), Value("--transit-state", tp.state),
   });
   // clang-format on
 }
 
 namespace {
 
-// The atlas row of a region whose name is the place's name, as the entry
-// dialogs find the row of a place.
-std::optional<AtlasRowRef> RowNamed(int region, const std::string& name) {
-  if (name.empty()) return std::nullopt;  // every atlas row has a name
-  for (int row = 0; row < RegionRowCount(region); ++row) {
-    if (RegionRowName(region, row) == name) return AtlasRowRef{region, row};
+// The place options applied to `place` (the moment's date and time already
+// applied to `m`; `autoZone` when the zone is to come from the clock
+// history). Returns the atlas place the atlas option named, if it did.
+std::optional<AtlasPlace> ApplyPlace(const std::string& prefix, const PlaceOptions& o, const MomentRecord& m,
+                                     bool autoZone, PlaceRecord& place, std::string& placeName) {
+  std::optional<AtlasPlace> atlas;
+  if (o.atlas) {
+    atlas = FindAtlasPlace(prefix, AtlasPlaceQuery{*o.atlas, o.region, o.country, o.state});
+    // A world place keeps no zone of its own: the standard zone its clocks
+    // kept at the moment, as an atlas row gives its standard zone.
+    if (atlas->world && !o.zone) atlas->place.zone = StandardZoneAt(prefix + "atlas", *atlas, m);
+    place = atlas->place;
+    placeName = atlas->name;
+  } else if (o.country || o.state) {
+    throw UsageError(prefix + (o.country ? "country" : "state") + ": narrows the name of " + prefix +
+                     "atlas NAME, which is missing");
   }
-  return std::nullopt;
-}
-
-// The atlas row the atlas option names; the options beside it override its
-// values.
-AtlasRowRef ApplyAtlasPlace(const std::string& prefix, const PlaceOptions& o, PlaceRecord& place,
-                            std::string& placeName) {
-  // -1: in whichever region holds the name.
-  const int region = o.region ? static_cast<int>(ParseIntegerOption(prefix + "region", *o.region, 0, 9)) : -1;
-  const AtlasRowRef row =
-      FindAtlasRow(prefix + "atlas", *o.atlas, region < 0 ? std::nullopt : std::optional<int>(region));
-  place = RegionRow(row.region, row.row);
-  placeName = place.name;
-  place.name.clear();
-  return row;
-}
-
-// The place options applied to `place`; the atlas row of the place, if it
-// is one: the row named by the atlas option, or the main place's own row
-// when no coordinates replace it.
-std::optional<AtlasRowRef> ApplyPlace(const std::string& prefix, const PlaceOptions& o, bool lmt, PlaceRecord& place,
-                                      std::string& placeName) {
-  std::optional<AtlasRowRef> atlasRow;
-  if (o.atlas) atlasRow = ApplyAtlasPlace(prefix, o, place, placeName);
-  if ((o.lat || o.lon) && !o.zone && !lmt && !o.atlas) {
-    throw UsageError(prefix + "lat/" + prefix + "lon: a place given by coordinates needs " + prefix + "zone or " +
-                     prefix + "lmt");
+  if ((o.lat || o.lon) && !o.zone && m.lmt == 0 && !o.atlas && !autoZone) {
+    throw UsageError(prefix + "lat/" + prefix + "lon: a place given by coordinates needs " + prefix + "zone, " +
+                     prefix + "lmt or " + prefix + "auto-zone");
   }
   if (o.lat) ApplyCoordinateOption(prefix + "lat", *o.lat, true, place);
   if (o.lon) ApplyCoordinateOption(prefix + "lon", *o.lon, false, place);
@@ -83,8 +76,28 @@ std::optional<AtlasRowRef> ApplyPlace(const std::string& prefix, const PlaceOpti
   if (o.zone) place.zone = ParseZoneOption(prefix + "zone", *o.zone, place.west != 0);
   if (o.region) place.region = static_cast<int32_t>(ParseIntegerOption(prefix + "region", *o.region, 0, 9));
   if (o.place) placeName = TextOption(prefix + "place", *o.place);
-  if (!atlasRow && !o.lat && !o.lon && !o.zone) atlasRow = RowNamed(place.region, placeName);
-  return atlasRow;
+  return atlas;
+}
+
+// Where --auto-zone reads the clock history: the atlas place named, or the
+// place the chart has otherwise when it is a place of either atlas: the main
+// place or a place named with --place, found again by its name (and its
+// coordinates, for a world place). Coordinates given with --place name a
+// world place when they round to its own.
+std::optional<ZoneSource> ZoneSourceOf(const std::optional<AtlasPlace>& atlas, const PlaceOptions& o,
+                                       const PlaceRecord& place, const std::string& placeName) {
+  if (atlas) return ZoneSource{atlas->timeZone, Cp1251ToUtf8(atlas->name)};
+  if (o.zone) return std::nullopt;
+  if (o.lat || o.lon) {
+    if (!o.place || PlaceNameKey(placeName).empty()) return std::nullopt;
+    const WorldAtlas& world = SharedWorldAtlas();
+    const std::optional<int> found = FindWorldPlaceOfChart(world, placeName, place);
+    if (!found) return std::nullopt;
+    return ZoneSource{TimeZoneOf(world, world.places[*found]), Cp1251ToUtf8(placeName)};
+  }
+  const std::optional<PlaceTimeZone> zone = FindPlaceTimeZone(placeName, place);
+  if (!zone) return std::nullopt;
+  return ZoneSource{zone->timeZone, Cp1251ToUtf8(placeName)};
 }
 
 void ApplyMoment(const std::string& prefix, const MomentOptions& o, MomentRecord& m) {
@@ -122,9 +135,12 @@ void ApplyNatalOptions(const BirthOptions& o, CTKDoc& doc) {
   }
   if (o.natalMoment.date) natal.bc = o.natalMoment.bc ? 1 : 0;
   ApplyMoment("--", o.natalMoment, natal);
-  const std::optional<AtlasRowRef> natalRow =
-      ApplyPlace("--", o.natalPlace, natal.lmt != 0, doc.natalPlace, doc.placeName);
-  if (o.natalMoment.autoZone) ApplyAutoZone("--", natalRow, o.natalMoment, o.natalPlace, natal, doc.natalPlace);
+  const std::optional<AtlasPlace> atlas =
+      ApplyPlace("--", o.natalPlace, natal, o.natalMoment.autoZone, doc.natalPlace, doc.placeName);
+  if (o.natalMoment.autoZone) {
+    ApplyAutoZone("--", ZoneSourceOf(atlas, o.natalPlace, doc.natalPlace, doc.placeName), o.natalMoment, o.natalPlace,
+                  natal, doc.natalPlace);
+  }
   ApplyChartFields(o, doc);
 }
 
@@ -149,10 +165,11 @@ void ApplyTransitOptions(const BirthOptions& o, CTKDoc& doc) {
   else if (o.transitMoment.bc)
     transit.bc = 1;
   ApplyMoment("--transit-", o.transitMoment, transit);
-  const std::optional<AtlasRowRef> transitRow =
-      ApplyPlace("--transit-", o.transitPlace, transit.lmt != 0, doc.transitPlace, doc.transitPlaceName);
+  const std::optional<AtlasPlace> atlas = ApplyPlace("--transit-", o.transitPlace, transit, o.transitMoment.autoZone,
+                                                     doc.transitPlace, doc.transitPlaceName);
   if (o.transitMoment.autoZone) {
-    ApplyAutoZone("--transit-", transitRow, o.transitMoment, o.transitPlace, transit, doc.transitPlace);
+    ApplyAutoZone("--transit-", ZoneSourceOf(atlas, o.transitPlace, doc.transitPlace, doc.transitPlaceName),
+                  o.transitMoment, o.transitPlace, transit, doc.transitPlace);
   }
   if (o.transitTitle) doc.transitTitle = TextOption("--transit-title", *o.transitTitle);
   if (o.transitInterval) {
@@ -163,8 +180,8 @@ void ApplyTransitOptions(const BirthOptions& o, CTKDoc& doc) {
 
 }  // namespace
 
-CTKDoc ChartFromBirthOptions(const BirthOptions& options, const AppSettings& defaults, const Clock& clock) {
-  CTKDoc doc = NewChartFields(defaults, clock);
+CTKDoc ChartFromBirthOptions(const BirthOptions& options, CTKDoc newChart) {
+  CTKDoc doc = std::move(newChart);
   ApplyNatalOptions(options, doc);
   ApplyTransitOptions(options, doc);
   return doc;
@@ -179,14 +196,17 @@ std::string BirthOptionsHelp() {
          "                                or signed -12..+14; --dst adds summer time; --lmt local mean time\n"
          "  --lat DDnMM|DDsMM --lon DDDeMM|DDDwMM   coordinates (need --zone or --lmt)\n"
          "  --place NAME --region 0..9    place name and atlas region\n"
-         "  --atlas NAME [--region N]     the place, coordinates and zone of an atlas row\n"
-         "  --auto-zone                   zone, DST and LMT of the atlas place (or the main place when it\n"
-         "                                is an atlas row) at the date and time, from its time-zone\n"
+         "  --atlas NAME [--region N]     a place of the built-in atlas (its coordinates and zone), or else\n"
+         "    [--country C] [--state S]   of the world atlas (24,361 places; Russian, Latin or former names;\n"
+         "                                its standard zone at the date): --country (name or ISO code) and\n"
+         "                                --state (first-level region) pick one of several; see places\n"
+         "  --auto-zone                   zone, DST and LMT of the atlas place (or of the main place, when\n"
+         "                                it is an atlas place) at the date and time, from its time-zone\n"
          "                                history (tzdata); not with --zone, --dst, --lmt\n"
          "  --sex 0..2 --socionic 0..16 --ayanamsa 0..10 --year-kind 0..2 --number 0..1000000000\n"
          "  --notes TEXT\n"
          "Transit options: the same with the prefix --transit- (date, time, zone, dst, lmt, bc, lat,\n"
-         "  lon, place, region, atlas, auto-zone), plus --transit-title TEXT and\n"
+         "  lon, place, region, atlas, country, state, auto-zone), plus --transit-title TEXT and\n"
          "  --transit-interval DAYS (0..10000000).\n"
          "  Without them the transit is the natal moment and place.\n"
          "Numbers are digits with an optional sign, and a point and digits where a fraction is\n"

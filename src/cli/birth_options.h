@@ -26,6 +26,7 @@ struct MomentOptions {
 
 struct PlaceOptions {
   std::optional<std::string> lat, lon, zone, place, region, atlas;
+  std::optional<std::string> country, state;  // narrow a world atlas name
   bool operator==(const PlaceOptions&) const = default;
 };
 
@@ -41,10 +42,10 @@ struct BirthOptions {
 // storing into `into`.
 void AddBirthOptions(std::vector<Option>& table, BirthOptions& into);
 
-// The options applied to a new chart of the clock's present moment
-// (NewChartFields), whose fields stand for every option not given. Throws
+// The options applied to a new chart (NewChartFields: the present moment at
+// the main place), whose fields stand for every option not given. Throws
 // UsageError naming the option and its allowed range.
-CTKDoc ChartFromBirthOptions(const BirthOptions& options, const AppSettings& defaults, const Clock& clock);
+CTKDoc ChartFromBirthOptions(const BirthOptions& options, CTKDoc newChart);
 
 // Help of the birth and transit options.
 std::string BirthOptionsHelp();

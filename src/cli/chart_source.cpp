@@ -1,5 +1,6 @@
 #include "cli/chart_source.h"
 
+#include "cli/auto_zone_option.h"
 #include "cli/option_numbers.h"
 #include "cli/usage_error.h"
 #include "document/app_settings.h"
@@ -66,18 +67,30 @@ CTKDoc ChartFromSource(const ChartSource& source, SettingsStore& settings) {
 
   if (source.file) {
     // A chart file holds the whole entered chart; options beside it would
-    // silently change it, so they are refused.
-    if (source.birth != BirthOptions{}) {
-      throw UsageError("--file: birth and transit options cannot be combined with a chart file");
+    // silently change it, so they are refused. The zones may be taken from
+    // the clock history of the chart's places.
+    BirthOptions others = source.birth;
+    others.natalMoment.autoZone = others.transitMoment.autoZone = false;
+    if (others != BirthOptions{}) {
+      throw UsageError(
+          "--file: birth and transit options cannot be combined with a chart file (--auto-zone and "
+          "--transit-auto-zone can)");
     }
     CTKDoc doc;
     std::string error;
     if (!LoadChartFile(*source.file, doc, settings, error)) throw UsageError(error);
+    if (source.birth.natalMoment.autoZone) {
+      ApplyAutoZoneToChartPlace("--", doc.placeName, doc.natalMoment, doc.natalPlace);
+    }
+    if (source.birth.transitMoment.autoZone) {
+      ApplyAutoZoneToChartPlace("--transit-", doc.transitPlaceName, doc.transitMoment, doc.transitPlace);
+    }
+    if (source.birth.natalMoment.autoZone || source.birth.transitMoment.autoZone) ComputeChart(doc);
     ApplyTransitCommand(doc, settings, source.transitNow, solarReturnYear, false);
     return doc;
   }
 
-  CTKDoc doc = ChartFromBirthOptions(source.birth, LoadAppSettings(settings), SystemClock());
+  CTKDoc doc = ChartFromBirthOptions(source.birth, NewChartFields(LoadAppSettings(settings), SystemClock()));
   ComputeChart(doc);
   ApplyTransitCommand(doc, settings, source.transitNow, solarReturnYear, source.birth.transitMoment.bc);
   return doc;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "astro/time_zone.h"
-#include "chart/atlas.h"
 #include "cli/option_numbers.h"
 #include "cli/usage_error.h"
 #include "text/cp1251.h"
@@ -91,30 +90,6 @@ float ParseZoneOption(const std::string& option, const std::string& text, bool w
   const double value = hasSign ? ParseDecimalOption(option, text, -12, 14, "from -12 to +14 (signed) or 0 to 13")
                                : ParseDecimalOption(option, text, 0, 13, "from 0 to 13 (or signed, -12 to +14)");
   return static_cast<float>(SignEnteredZone(value, hasSign, west));
-}
-
-AtlasRowRef FindAtlasRow(const std::string& option, const std::string& utf8Name, std::optional<int> region) {
-  const std::string name = TextOption(option, utf8Name);
-  std::vector<AtlasRowRef> found;
-  std::string regions;
-  for (int r = 0; r < RegionCount(); ++r) {
-    if (region && r != *region) continue;
-    for (int k = 0; k < RegionRowCount(r); ++k) {
-      if (RegionRowName(r, k) != name) continue;
-      regions += Format("%s%d (%s)", regions.empty() ? "" : ", ", r, Cp1251ToUtf8(RegionName(r)).c_str());
-      found.push_back({r, k});
-      break;
-    }
-  }
-  if (found.empty()) {
-    throw UsageError(option + ": no place " + QuotedForMessage(utf8Name) + " in the atlas" +
-                     (region ? Format(" region %d", *region) : std::string()));
-  }
-  if (found.size() > 1) {
-    throw UsageError(option + ": " + QuotedForMessage(utf8Name) +
-                     " is in several regions, choose one with --region: " + regions);
-  }
-  return found.front();
 }
 
 }  // namespace tarkon

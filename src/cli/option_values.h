@@ -1,5 +1,5 @@
 // The forms of the values the birth, transit and zone options take: texts,
-// dates, clock times, coordinates, zones and atlas places. Each reads the
+// dates, clock times, coordinates and zones. Each reads the
 // text of one option and throws UsageError naming `option` and what it
 // accepts, the text quoted.
 #pragma once
@@ -29,13 +29,5 @@ void ApplyCoordinateOption(const std::string& option, const std::string& text, b
 // (west of Greenwich for a western place); one typed with a sign is taken as
 // signed, -12..+14. Returns the signed zone.
 float ParseZoneOption(const std::string& option, const std::string& text, bool west);
-
-// An atlas row by its name (UTF-8), in `region` when given; a name found in
-// several regions needs the region (the message lists them).
-struct AtlasRowRef {
-  int region = 0;
-  int row = 0;
-};
-AtlasRowRef FindAtlasRow(const std::string& option, const std::string& utf8Name, std::optional<int> region);
 
 }  // namespace tarkon

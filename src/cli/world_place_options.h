@@ -17,9 +17,10 @@ std::string WorldPlaceNameOption(const std::string& option, const std::string& u
 
 // The filter of `--country C` (Russian or Latin name, or ISO code) and
 // `--state S` (first-level region, Russian or Latin; within the country when
-// both are given), each optional. Throws UsageError naming the option when
-// its value names no country or state of the world atlas.
+// both are given), each optional; `prefix` "--transit-" for the transit's.
+// Throws UsageError naming the option when its value names no country or
+// state of the world atlas.
 WorldPlaceFilter WorldPlaceFilterOptions(const WorldAtlas& atlas, const std::optional<std::string>& countryUtf8,
-                                         const std::optional<std::string>& stateUtf8);
+                                         const std::optional<std::string>& stateUtf8, const std::string& prefix = "--");
 
 }  // namespace tarkon

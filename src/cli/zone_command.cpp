@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "chart/atlas.h"
+#include "chart/zone_at_instant.h"
 #include "chart/zone_history.h"
+#include "cli/atlas_place_option.h"
 #include "cli/option_numbers.h"
 #include "cli/option_parser.h"
 #include "cli/option_values.h"
@@ -33,7 +34,7 @@ namespace {
 
 // The zone command's options as given.
 struct ZoneValues {
-  std::optional<std::string> atlas, region, timeZone, date, time;
+  std::optional<std::string> atlas, region, country, state, timeZone, date, time;
   bool bc = false;
 };
 
@@ -43,6 +44,8 @@ ZoneValues ReadZoneOptions(const std::vector<std::string>& args) {
                                 {
                                     Value("--atlas", v.atlas),
                                     Value("--region", v.region),
+                                    Value("--country", v.country),
+                                    Value("--state", v.state),
                                     Value("--tz", v.timeZone),
                                     Value("--date", v.date),
                                     Value("--time", v.time),
@@ -52,27 +55,28 @@ ZoneValues ReadZoneOptions(const std::vector<std::string>& args) {
     throw UsageError("zone: give the place as --atlas NAME [--region N] or the region as --tz AREA/CITY");
   }
   if (v.region && !v.atlas) throw UsageError("--region: only with --atlas");
+  if (v.country && !v.atlas) throw UsageError("--country: only with --atlas");
+  if (v.state && !v.atlas) throw UsageError("--state: only with --atlas");
   return v;
 }
 
-// The clock history of the place or region the options name, and for an
-// atlas place the line that names it (Windows-1251).
-ZoneHistory LookUpZone(const ZoneValues& v, const MomentRecord& moment, std::string& placeLine) {
-  ZoneHistory h;
-  if (v.atlas) {
-    const std::optional<int> inRegion =
-        v.region ? std::optional<int>(static_cast<int>(ParseIntegerOption("--region", *v.region, 0, 9))) : std::nullopt;
-    const AtlasRowRef row = FindAtlasRow("--atlas", *v.atlas, inRegion);
-    h = LookUpAtlasZoneHistory(row.region, row.row, moment);
-    if (h.error == ZoneLookupError::kNoTimeZone) {
-      throw UsageError("--atlas: the atlas place " + QuotedForMessage(*v.atlas) + " has no time-zone region");
-    }
-    placeLine = "Место: " + RegionRow(row.region, row.row).name + " (" + RegionName(row.region) + ")\n";
-  } else {
-    h = LookUpZoneHistory(*v.timeZone, moment);
-    if (h.error == ZoneLookupError::kNoTimeZone || h.error == ZoneLookupError::kUnknownTimeZone) {
-      throw UsageError("--tz: the time-zone database has no region " + QuotedForMessage(*v.timeZone));
-    }
+// The time-zone region the options name, and for an atlas place the line
+// that names it (Windows-1251).
+std::string TimeZoneNamed(const ZoneValues& v, std::string& placeLine) {
+  if (!v.atlas) return *v.timeZone;
+  const AtlasPlace place = FindAtlasPlace("--", AtlasPlaceQuery{*v.atlas, v.region, v.country, v.state});
+  if (place.timeZone.empty()) {
+    throw UsageError("--atlas: the atlas place " + QuotedForMessage(*v.atlas) + " has no time-zone region");
+  }
+  placeLine = "Место: " + place.label + "\n";
+  return place.timeZone;
+}
+
+// The clock history of the region at the moment, its errors refused.
+ZoneHistory LookUpZone(const ZoneValues& v, const std::string& timeZone, const MomentRecord& moment) {
+  ZoneHistory h = LookUpZoneHistory(timeZone, moment);
+  if (!v.atlas && (h.error == ZoneLookupError::kNoTimeZone || h.error == ZoneLookupError::kUnknownTimeZone)) {
+    throw UsageError("--tz: the time-zone database has no region " + QuotedForMessage(timeZone));
   }
   if (h.error == ZoneLookupError::kUnknownTimeZone) {
     throw UsageError("--atlas: the time-zone database has no region " + h.timeZone + " (update tzdata)");
@@ -87,14 +91,17 @@ ZoneHistory LookUpZone(const ZoneValues& v, const MomentRecord& moment, std::str
 
 std::string ZoneReport(const std::vector<std::string>& args, const Clock& clock) {
   const ZoneValues v = ReadZoneOptions(args);
-  MomentRecord moment;
-  SetMomentToClock(clock, clock.Now(), moment);
+  std::string out;  // Windows-1251 until the end
+  const std::string timeZone = TimeZoneNamed(v, out);
+  // What is not given is the present moment there: the clocks of the place
+  // now, whatever the time zone of the machine.
+  const ClockAtInstant now = ReadClockAt(timeZone, clock.Now());
+  MomentRecord moment = now.error == ZoneLookupError::kNone ? now.civil : CivilMomentAt(clock.Now(), 0);
   if (v.bc) moment.bc = 1;
   if (v.date) ApplyDateOption("--date", *v.date, moment);
   if (v.time) ApplyTimeOption("--time", *v.time, moment);
 
-  std::string out;  // Windows-1251 until the end
-  const ZoneHistory h = LookUpZone(v, moment, out);
+  const ZoneHistory h = LookUpZone(v, timeZone, moment);
   const std::string version = TimeZoneDatabaseVersion();
   out += "Пояс: " + h.timeZone + (version.empty() ? "" : " (tzdata " + version + ")") + "\n";
   out += Format("Дата и время: %02d.%02d.%d%s %02d:%02d:%02d\n", moment.day, moment.month, moment.year,
@@ -124,10 +131,12 @@ int RunZoneCommand(const std::vector<std::string>& args) {
 }
 
 std::string ZoneCommandHelp() {
-  return "  zone (--atlas NAME [--region N] | --tz AREA/CITY) [--date DD.MM.YYYY [--bc]] [--time HH:MM:SS]\n"
-         "      What the time-zone database (tzdata) says the clocks of the place read at that date and\n"
-         "      time (the present when not given), and the options that give it to a chart; a clock\n"
-         "      time skipped or shown twice by a clock change is told with both offsets.\n";
+  return "  zone (--atlas NAME [--region N] [--country C] [--state S] | --tz AREA/CITY)\n"
+         "       [--date DD.MM.YYYY [--bc]] [--time HH:MM:SS]\n"
+         "      What the time-zone database (tzdata) says the clocks of the place (of the built-in or the\n"
+         "      world atlas, as --atlas finds it for a chart) read at that date and time (the present\n"
+         "      there when not given), and the options that give it to a chart; a clock time skipped or\n"
+         "      shown twice by a clock change is told with both offsets.\n";
 }
 
 }  // namespace tarkon

@@ -1,10 +1,11 @@
-// The local clock, passed in so that new charts in tests and batch runs are
-// deterministic.
+// The clock, passed in so that new charts in tests and batch runs are
+// deterministic. The present moment of a chart is read from Now() (UT) at
+// the chart's place (PresentMomentAtMainPlace); the machine's own time zone
+// (Local) only dates the stamps of the program's own actions: an edit, the
+// creation time on the page.
 #pragma once
 
 #include <ctime>
-
-#include "chart/chart_record.h"
 
 namespace tarkon {
 
@@ -39,11 +40,5 @@ class StoppedClock final : public Clock {
  private:
   std::time_t now_;
 };
-
-// The civil date and clock time the clock shows at `t`, into the date, time
-// and weekday fields of `moment` (the era, zone and flags are left as they
-// are). A leap second reads as the last second of its minute, which is what
-// an entry field can hold; the weekday is replaced by the computation.
-void SetMomentToClock(const Clock& clock, std::time_t t, MomentRecord& moment);
 
 }  // namespace tarkon

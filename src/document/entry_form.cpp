@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "astro/time_zone.h"
+#include "chart/world_place.h"
 #include "text/format.h"
 
 namespace tarkon {
@@ -27,6 +28,16 @@ std::optional<EntryError> RangeError(const std::string& text, long long low, lon
 int32_t FlagFromList(int index, int32_t previous) {
   if (index == 0 || index == 1) return index;
   return previous != 0 ? 1 : 0;
+}
+
+// The latitude and longitude of a place of an atlas as the forms show them.
+void ShowCoordinates(const PlaceRecord& from, PlaceEntry& place) {
+  place.latDeg = Format("%d", from.latDeg);
+  place.latMin = Format("%d", from.latMin);
+  place.northSouth = from.south != 0 ? 1 : 0;
+  place.lonDeg = Format("%d", from.lonDeg);
+  place.lonMin = Format("%d", from.lonMin);
+  place.eastWest = from.west != 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -57,13 +68,7 @@ PlaceEntry PlaceToEntry(const PlaceRecord& place, const std::string& placeName) 
   PlaceEntry e;
   e.region = place.region >= 0 && place.region < RegionCount() ? place.region : kRestOfTheWorldRegion;
   e.placeName = placeName;
-  const int rows = RegionRowCount(e.region);
-  for (int row = 0; row < rows; ++row) {
-    if (RegionRowName(e.region, row) == placeName) {
-      e.placeIndex = row;
-      break;
-    }
-  }
+  e.placeIndex = RegionRowNamed(e.region, placeName).value_or(kNoSelection);
   e.latDeg = Format("%d", place.latDeg);
   e.latMin = Format("%d", place.latMin);
   e.northSouth = ListIndex(place.south, 2);
@@ -78,7 +83,7 @@ std::vector<std::string> PlaceNames(int region) {
   std::vector<std::string> names;
   const int rows = RegionRowCount(region);
   names.reserve(rows);
-  for (int row = 0; row < rows; ++row) names.push_back(RegionRowName(region, row));
+  for (int row = 0; row < rows; ++row) names.push_back(RegionRow(region, row).name);
   return names;
 }
 
@@ -93,14 +98,20 @@ void ChoosePlace(PlaceEntry& place, int placeIndex) {
   if (placeIndex < 0 || placeIndex >= RegionRowCount(place.region)) return;
   const PlaceRecord row = RegionRow(place.region, placeIndex);
   place.placeIndex = placeIndex;
+  place.worldPlace = kNoSelection;
   place.placeName = row.name;
-  place.latDeg = Format("%d", row.latDeg);
-  place.latMin = Format("%d", row.latMin);
-  place.northSouth = row.south != 0 ? 1 : 0;
-  place.lonDeg = Format("%d", row.lonDeg);
-  place.lonMin = Format("%d", row.lonMin);
-  place.eastWest = row.west != 0 ? 1 : 0;
+  ShowCoordinates(row, place);
   place.zone = ZoneText(row.zone, row.west != 0);
+}
+
+void ChooseWorldPlace(PlaceEntry& place, const WorldAtlas& atlas, int worldPlace) {
+  if (worldPlace < 0 || static_cast<std::size_t>(worldPlace) >= atlas.places.size()) return;
+  const PlaceRecord record = WorldPlaceRecord(atlas, atlas.places[worldPlace], 0);
+  place.region = record.region;
+  place.placeName = record.name;
+  place.placeIndex = RegionRowNamed(record.region, record.name).value_or(kNoSelection);
+  place.worldPlace = worldPlace;
+  ShowCoordinates(record, place);
 }
 
 std::optional<long long> ReadInteger(const std::string& text, long long low, long long high) {

@@ -10,6 +10,7 @@
 
 #include "chart/atlas.h"
 #include "chart/chart_record.h"
+#include "chart/world_atlas.h"
 
 namespace tarkon {
 
@@ -76,6 +77,9 @@ struct PlaceEntry {
   std::string lonDeg, lonMin;
   int eastWest = 0;  // 0 "E", 1 "W"
   std::string zone;  // magnitude, or signed with "+"/"-"
+  // The place of the world atlas (SharedWorldAtlas) chosen in the box, while
+  // the box shows its name; kNoSelection otherwise.
+  int worldPlace = kNoSelection;
 
   friend bool operator==(const PlaceEntry&, const PlaceEntry&) = default;
 };
@@ -107,6 +111,12 @@ void ChooseRegion(PlaceEntry& place, int region);
 // hemisphere flags, zone and name replace the place values; nothing else of
 // the form changes. A row outside the list changes nothing.
 void ChoosePlace(PlaceEntry& place, int placeIndex);
+
+// A place of the world atlas chosen in the place box: its coordinates to the
+// minute, the hemisphere flags, its name and the region its country belongs
+// to (the region's list then shows); the zone is left for its clock history
+// to fill (zone_entry.h). A place outside the atlas changes nothing.
+void ChooseWorldPlace(PlaceEntry& place, const WorldAtlas& atlas, int worldPlace);
 
 // The checks of the moment's date, its time and of the place, each in the
 // forms' field order; the first failing field is returned.

@@ -6,6 +6,7 @@
 
 #include "document/app_settings.h"
 #include "document/chart_pipeline.h"
+#include "document/present_moment.h"
 #include "jyotish/position_text.h"
 
 namespace tarkon {
@@ -40,16 +41,15 @@ CTKDoc NewChartFields(const AppSettings& s, const Clock& clock) {
   fresh.surname = "Текущее";
   fresh.givenName = "Событие";
 
-  fresh.created = static_cast<int64_t>(clock.Now());
-  MomentRecord& m = fresh.natalMoment;
-  SetMomentToClock(clock, static_cast<std::time_t>(fresh.created), m);
-  m.dst = s.dst;
-  m.lmt = s.lmt;
-  m.bc = s.bc;
+  const std::time_t now = clock.Now();
+  fresh.created = static_cast<int64_t>(now);
+  const PresentMoment present = PresentMomentAtMainPlace(s, now);
+  fresh.natalMoment = present.moment;
+  fresh.natalMoment.bc = s.bc;
 
   fresh.sex = 0;
   fresh.socionicType = 0;
-  fresh.natalPlace = s.mainPlace;
+  fresh.natalPlace = present.place;
   fresh.natalPlace.name.clear();  // the chart keeps its place names apart
   fresh.placeName = s.mainPlaceName;
 

@@ -6,6 +6,7 @@
 #include "chart/chart_tables.h"
 #include "document/chart_pipeline.h"
 #include "document/new_chart.h"
+#include "document/present_moment.h"
 #include "document/solar_return.h"
 #include "jyotish/position_text.h"
 #include "text/format.h"
@@ -56,13 +57,10 @@ TransitCommandResult TransitFromBuffer(CTKDoc& doc, const ChartBuffer& buffer, A
 }
 
 TransitCommandResult CurrentTransit(CTKDoc& doc, const AppSettings& settings, const Clock& clock, AstroContext& ctx) {
-  MomentRecord& m = doc.transitMoment;
-  SetMomentToClock(clock, clock.Now(), m);
-  m.dst = settings.dst;
-  m.lmt = settings.lmt;
   // The clock never reads a year BC: the "BC" choice is for new charts only.
-  m.bc = 0;
-  doc.transitPlace = settings.mainPlace;
+  const PresentMoment present = PresentMomentAtMainPlace(settings, clock.Now());
+  doc.transitMoment = present.moment;
+  doc.transitPlace = present.place;
   doc.transitPlaceName = settings.mainPlaceName;
   doc.transitTitle = "Текущий Транзит";
   doc.transitInterval = kDefaultTransitInterval;

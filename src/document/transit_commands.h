@@ -43,9 +43,10 @@ TransitCommandResult CopyChartToBuffer(const CTKDoc& doc, ChartBuffer& buffer);
 // IsTransitFromBufferAvailable) and says so in the status text.
 TransitCommandResult TransitFromBuffer(CTKDoc& doc, const ChartBuffer& buffer, AstroContext& ctx);
 
-// "Т&екущий Транзит": the clock's local time at the main place of the
-// settings, with its DST and LMT choices, titled "Текущий Транзит". The
-// moment is always AD, whatever the "BC" choice for new charts.
+// "Т&екущий Транзит": the present moment at the main place of the settings
+// (PresentMomentAtMainPlace: its clock time now and the zone, DST and LMT
+// that give it), titled "Текущий Транзит". The moment is always AD, whatever
+// the "BC" choice for new charts.
 TransitCommandResult CurrentTransit(CTKDoc& doc, const AppSettings& settings, const Clock& clock, AstroContext& ctx);
 
 // How the transit dialog was closed; "Выход" is Cancel.

@@ -32,6 +32,15 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   auto* emblem = new QLabel(this);
   emblem->setPixmap(PaintEmblem(QSize(kEmblemSize, kEmblemSize)));
 
+  // The world atlas's places come from GeoNames, whose licence asks for the
+  // credit.
+  auto* credit = new QLabel(FromCp1251("Атлас мира: данные GeoNames (<a href=\"https://www.geonames.org/\">"
+                                       "www.geonames.org</a>), лицензия CC BY 4.0"),
+                            this);
+  credit->setObjectName(QStringLiteral("atlasCredit"));
+  credit->setTextFormat(Qt::RichText);
+  credit->setOpenExternalLinks(true);
+
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);
@@ -45,6 +54,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(kSpacing);
   layout->addLayout(row);
+  layout->addWidget(credit);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }

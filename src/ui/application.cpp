@@ -12,6 +12,7 @@
 #include "ui/main_window.h"
 #include "ui/program_state.h"
 #include "ui/shell_dialogs.h"
+#include "ui/world_atlas_preload.h"
 
 namespace tarkon {
 
@@ -49,6 +50,9 @@ int RunTarkon(QApplication& app) {
   parser.addPositionalArgument(QStringLiteral("file"), FromCp1251("Файл Карты (.ast), который нужно открыть"),
                                QStringLiteral("[FILE.ast]"));
   parser.process(app);
+  // The world atlas's index is built beside the start-up (the locale set
+  // above stays as it is), so place boxes find it ready.
+  PreloadWorldAtlas();
 
   ProgramState state =
       LoadProgramState(OpenProgramSettings(), std::make_unique<SystemClock>(), LibraryBesideExecutable());

@@ -1,7 +1,6 @@
 #include "ui/entry_widgets.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,8 +11,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "document/zone_entry.h"
 #include "qt/qt_text.h"
+#include "ui/place_search.h"
 
 namespace tarkon {
 namespace {
@@ -62,27 +61,6 @@ bool EntryDialog::reportEntryError(const std::optional<EntryError>& error) {
 
 void EntryDialog::showEntryError(const EntryError& error) {
   QMessageBox::warning(this, windowTitle(), FromCp1251(error.message));
-}
-
-void EntryDialog::connectZoneButton(MomentGroups* moment, PlaceGroup* place) {
-  connect(place->zoneButton(), &QPushButton::clicked, this, [this, moment, place] {
-    MomentEntry m;
-    PlaceEntry p;
-    moment->read(m);
-    place->read(p, m);
-    std::string rule;
-    if (reportEntryError(FillZoneFromHistory(p, m, rule))) return;
-    place->showZone(p, m, FromCp1251(rule));
-  });
-  // The line tells what filled the zone for the date and time shown; another
-  // date or time makes it stale.
-  for (QWidget* control : moment->controls()) {
-    if (auto* line = qobject_cast<QLineEdit*>(control)) {
-      connect(line, &QLineEdit::textEdited, place, &PlaceGroup::clearZoneRule);
-    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-      connect(list, &QComboBox::activated, place, &PlaceGroup::clearZoneRule);
-    }
-  }
 }
 
 MomentGroups::MomentGroups(QWidget* parent)
@@ -162,16 +140,15 @@ PlaceGroup::PlaceGroup(const QString& title, QWidget* parent)
       dst_(NewFixedList({"+0", "DST"}, 0, this)),
       lmt_(NewFixedList({"GMT", "LMT"}, 0, this)),
       zoneButton_(new QPushButton(FromCp1251("Зона по базе"), this)),
-      zoneRule_(new QLabel(this)) {
+      zoneRule_(new QLabel(this)),
+      search_(new PlaceSearch(place_)) {
   for (int region = 0; region < RegionCount(); ++region) region_->addItem(FromCp1251(RegionName(region)));
   // The place box takes any name: a typed place is kept as typed, never
-  // added to the atlas list.
-  place_->setEditable(true);
+  // added to the atlas list. Atlas names that match what is typed are
+  // offered in a list below the box (PlaceSearch), never written into it:
+  // inline completion would turn a typed "Николаевск" into
+  // "Николаевск-на-Амуре" as the focus leaves.
   place_->setInsertPolicy(QComboBox::NoInsert);
-  // Atlas names that begin with what is typed are offered in a list below
-  // the box, never written into it: inline completion would turn a typed
-  // "Николаевск" into "Николаевск-на-Амуре" as the focus leaves.
-  place_->completer()->setCompletionMode(QCompleter::PopupCompletion);
   place_->setMaxVisibleItems(20);
   latDeg_->setToolTip(FromCp1251("градусы, 0..89"));
   latMin_->setToolTip(FromCp1251("минуты, 0..59"));
@@ -209,6 +186,12 @@ PlaceGroup::PlaceGroup(const QString& title, QWidget* parent)
 
   connect(region_, &QComboBox::currentIndexChanged, this, &PlaceGroup::regionChanged);
   connect(place_, &QComboBox::activated, this, &PlaceGroup::placeChosen);
+  connect(search_, &PlaceSearch::rowChosen, this, [this](int row) {
+    place_->setCurrentIndex(row);
+    placeChosen(row);
+  });
+  connect(search_, &PlaceSearch::worldPlaceChosen, this, &PlaceGroup::worldPlaceChosen);
+  connect(zoneRule_, &QLabel::linkActivated, zoneButton_, &QPushButton::click);
   // The rule line stands only while the values it explains do.
   for (QLineEdit* field : {latDeg_, latMin_, lonDeg_, lonMin_, zone_}) {
     connect(field, &QLineEdit::textEdited, this, &PlaceGroup::clearZoneRule);
@@ -223,7 +206,9 @@ void PlaceGroup::showZone(const PlaceEntry& place, const MomentEntry& moment, co
   zone_->setText(FromCp1251(place.zone));
   ShowList(dst_, moment.dst);
   ShowList(lmt_, moment.lmt);
+  zoneRule_->setTextFormat(Qt::PlainText);
   zoneRule_->setText(rule);
+  zoneFromHistory_ = true;
   // A long rule (a clock change that skipped or repeated the time) wraps;
   // the box grows to show all of it.
   zoneRule_->setMinimumHeight(zoneRule_->heightForWidth(zoneRule_->width()));
@@ -232,9 +217,19 @@ void PlaceGroup::showZone(const PlaceEntry& place, const MomentEntry& moment, co
 void PlaceGroup::clearZoneRule() {
   zoneRule_->clear();
   zoneRule_->setMinimumHeight(0);
+  zoneFromHistory_ = false;
+}
+
+void PlaceGroup::offerZoneAgain() {
+  if (!zoneFromHistory_) return;
+  zoneRule_->setTextFormat(Qt::RichText);
+  zoneRule_->setText(FromCp1251("Дата или время изменились: <a href=\"zone\">взять зону на новую дату и время</a>"));
+  zoneRule_->setMinimumHeight(0);
 }
 
 void PlaceGroup::show(const PlaceEntry& place, const MomentEntry& moment) {
+  worldPlace_ = place.worldPlace;
+  worldPlaceName_ = place.worldPlace >= 0 ? FromCp1251(place.placeName) : QString();
   showPlace(place);
   ShowList(dst_, moment.dst);
   ShowList(lmt_, moment.lmt);
@@ -269,6 +264,7 @@ void PlaceGroup::read(PlaceEntry& p, MomentEntry& m) const {
                      ? current
                      : place_->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
   p.placeName = ToCp1251(name);
+  p.worldPlace = worldPlace_ >= 0 && name == worldPlaceName_ ? worldPlace_ : kNoSelection;
   p.latDeg = ToCp1251(latDeg_->text());
   p.latMin = ToCp1251(latMin_->text());
   p.northSouth = northSouth_->currentIndex();

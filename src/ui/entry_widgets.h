@@ -12,7 +12,9 @@
 #include <optional>
 #include <span>
 
+#include "chart/zone_history.h"
 #include "document/entry_form.h"
+#include "document/zone_entry.h"
 
 class QComboBox;
 class QLabel;
@@ -35,6 +37,7 @@ void FocusField(QWidget* field);
 
 class MomentGroups;
 class PlaceGroup;
+class PlaceSearch;
 
 // What both dialogs do with a failed check: the focus goes to the rejected
 // field and its message is shown; the dialog stays open.
@@ -57,8 +60,18 @@ class EntryDialog : public QDialog {
   // "Зона по базе" of the place group: fills the zone, DST and LMT choices
   // from the clock history of the atlas place at the moment's date and time
   // (a bad date or a place not from the atlas is reported as a failed
-  // check). Editing the moment afterwards takes the rule line away.
+  // check). A place of the world atlas chosen in the place box fills its
+  // coordinates and then its zone the same way. Editing the date or time
+  // afterwards offers, in the rule line, to take the zone again.
   void connectZoneButton(MomentGroups* moment, PlaceGroup* place);
+  // For a clock time skipped or shown twice by a change of the clocks: which
+  // of the two readings to take, nothing to leave the zone as it is (a
+  // question box). A test overrides it to answer.
+  virtual std::optional<ClockChangeSide> askClockChange(const EntryZoneReading& reading);
+
+ private:
+  void fillZone(MomentGroups* moment, PlaceGroup* place);
+  void chooseWorldPlace(MomentGroups* moment, PlaceGroup* place, int worldPlace);
 };
 
 // "Дата: ДД.ММ.ГГГГ" and "Время": two group boxes the dialog lays out itself
@@ -116,6 +129,17 @@ class PlaceGroup : public QGroupBox {
   // Shows the zone and the DST and LMT choices the button filled, and the rule.
   void showZone(const PlaceEntry& place, const MomentEntry& moment, const QString& rule);
   void clearZoneRule();
+  // After the date or time changed under a zone the clock history filled:
+  // the rule line offers to take the zone again (a link that presses
+  // "Зона по базе").
+  void offerZoneAgain();
+
+  // What the place box offers as the user types.
+  PlaceSearch* placeSearch() const { return search_; }
+
+ signals:
+  // A place of the world atlas chosen in the place box's list.
+  void worldPlaceChosen(int place);
 
  private:
   void showPlace(const PlaceEntry& place);
@@ -135,6 +159,11 @@ class PlaceGroup : public QGroupBox {
   QComboBox* lmt_;
   QPushButton* zoneButton_;
   QLabel* zoneRule_;
+  PlaceSearch* search_;
+  bool zoneFromHistory_ = false;  // the rule line explains the zone shown
+  // The world place chosen last, kept while the box shows its name.
+  int worldPlace_ = kNoSelection;
+  QString worldPlaceName_;
 };
 
 }  // namespace tarkon

@@ -450,7 +450,7 @@ TEST(ChartFile, LoadingSetsZoomComputesAndNamesTheFileOnError) {
 
 TEST(ChartDocument, NewChartAfterClearedSettings) {
   MemorySettingsStore settings;
-  const FixedClock clock(1797750000, LocalTime(2026, 12, 20, 18, 5, 7, 0));
+  const FixedClock clock(1797753907, LocalTime(2026, 12, 20, 18, 5, 7, 0));
   CTKDoc doc = Sentinel();
   NewChart(doc, settings, clock);
 
@@ -458,7 +458,7 @@ TEST(ChartDocument, NewChartAfterClearedSettings) {
   expected.chartNumber = 2;
   expected.surname = "Текущее";
   expected.givenName = "Событие";
-  expected.created = 1797750000;
+  expected.created = 1797753907;
   expected.natalMoment = MomentAt("20.12.2026", "18:05:07", {.weekday = 1});
   expected.natalPlace = PlaceAt("43n08", "131e54", 10);
   expected.placeName = "Владивосток";
@@ -492,28 +492,33 @@ TEST(ChartDocument, NewChartTakesTheMainPlaceAndOptionsFromTheSettings) {
   settings.WriteInt("NS", 0);
   settings.WriteInt("2xZone", 4);  // Madrid: west of Greenwich, +1
   settings.WriteInt("Country", 4);
-  settings.WriteText("Main Place", "Мадрид");
+  // A place typed by hand, of no atlas: its clock is the stored zone with
+  // the stored summer-time choice.
+  settings.WriteText("Main Place", "Дача под Мадридом");
   settings.WriteInt("DST", 1);
   settings.WriteInt("BC", 1);
   settings.WriteInt("Ayanamsa", 3);
   settings.WriteInt("Year", 2);
   settings.WriteInt("Zoom", 2);
-  const FixedClock clock(-86400, LocalTime(1969, 12, 31, 23, 59, 60, 3));  // a leap second
+  const FixedClock clock(-86400, LocalTime(1969, 12, 31, 23, 59, 60, 3));  // 31.12.1969 0:00 UT
   CTKDoc doc;
   NewChart(doc, settings, clock);
 
   EXPECT_EQ(doc.chartNumber, 42);
   EXPECT_EQ(settings.ReadInt("Current Chart Number"), 42);
   EXPECT_EQ(doc.created, -86400);
-  EXPECT_EQ(doc.natalMoment.second, 59);
+  // UT + 1 h + 1 h of summer time.
+  EXPECT_EQ(doc.natalMoment.day, 31);
+  EXPECT_EQ(doc.natalMoment.hour, 2);
+  EXPECT_EQ(doc.natalMoment.second, 0);
   EXPECT_EQ(doc.natalMoment.dst, 1);
   EXPECT_EQ(doc.natalMoment.bc, 1);
   EXPECT_EQ(doc.natalMoment.lmt, 0);
   EXPECT_EQ(doc.natalPlace.zone, 1.0f);
   EXPECT_EQ(doc.natalPlace.west, 1);
   EXPECT_EQ(doc.natalPlace.region, 4);
-  EXPECT_EQ(doc.placeName, "Мадрид");
-  EXPECT_EQ(doc.transitPlaceName, "Мадрид");
+  EXPECT_EQ(doc.placeName, "Дача под Мадридом");
+  EXPECT_EQ(doc.transitPlaceName, "Дача под Мадридом");
   EXPECT_EQ(doc.transitPlace.lonDeg, 3);
   EXPECT_EQ(doc.ayanamsaKind, 3);
   EXPECT_EQ(doc.yearKind, 2);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -64,7 +65,7 @@ TEST(ChartCommand, BadInputIsRefusedWithOneLineNamingTheOption) {
   // clang-format on
   std::vector<Case> cases(std::begin(kCases), std::end(kCases));
   // Arguments reach the program as UTF-8.
-  const std::string nowhere = "chart --atlas " + Utf8("Нигде");
+  const std::string nowhere = "chart --atlas " + Utf8("Нигдебург");
   const std::string karaganda = "chart --atlas " + Utf8("Караганда");
   cases.push_back({nowhere.c_str(), "no place"});
   cases.push_back({karaganda.c_str(), "--region: 0"});
@@ -306,6 +307,26 @@ TEST(ChartCommand, AtlasPlaces) {
   const CliRun chosen = RunCli("chart --atlas " + Utf8("Караганда") + " --region 1 --json");
   ASSERT_EQ(chosen.status, 0) << chosen.err;
   EXPECT_EQ(json::parse(chosen.out)["natalPlace"]["region"], 1);
+}
+
+// A chart of the present moment and --transit-now take the main place's
+// clock time now (Vladivostok's, UT+10), whatever the machine's time zone:
+// the moment computes back to the UT of the run.
+TEST(ChartCommand, ThePresentMomentIsTheMainPlacesClockTime) {
+  for (const char* zone : {"UTC", "America/New_York", "Asia/Vladivostok"}) {
+    const double before = static_cast<double>(std::time(nullptr));
+    const CliRun r = RunCli("chart --transit-now --json", std::string("TZ=") + zone);
+    const double after = static_cast<double>(std::time(nullptr));
+    ASSERT_EQ(r.status, 0) << zone << ": " << r.err;
+    const json doc = json::parse(r.out);
+    for (const char* moment : {"natalMoment", "transitMoment"}) {
+      const json& m = doc[moment];
+      EXPECT_EQ(m["zoneHours"].get<double>(), 10.0) << zone << " " << moment;
+      const double ut = (m["mjd"].get<double>() - m["zoneHours"].get<double>() / 24 - 40587) * 86400;
+      EXPECT_GE(ut, before - 1) << zone << " " << moment;
+      EXPECT_LE(ut, after + 1) << zone << " " << moment;
+    }
+  }
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST(ZoneCommand, BadInputIsRefusedWithOneLineNamingTheOption) {
       {"zone --date 01.07.1985", "--atlas NAME"},
       {"zone --atlas Москва --tz Europe/Moscow", "--tz"},
       {"zone --tz Europe/Atlantis", "no region \"Europe/Atlantis\""},
-      {"zone --atlas Нигде", "no place"},
+      {"zone --atlas Нигдебург", "no place"},
       {"zone --atlas Караганда", "--region: 0"},
       {"zone --atlas 50п0_30e0_3z --region 9", "no time-zone region"},
       {"zone --tz Europe/Moscow --region 0", "--region"},

@@ -145,7 +145,9 @@ TEST(ChoosePlace, CopiesTheRowAndKeepsEverythingElseAsTyped) {
     auto doc = MoscowChart();
     ChartEntryForm form = CopyInChart(*doc);
     form.moment.month = "13";
-    form.moment.hour = "x";
+    // A string of its own: assigned a literal here, GCC 12 at -O3 warns
+    // falsely of an overlapping copy (-Wrestrict).
+    form.moment.hour = std::string("x");
     form.chartNumber = "77";
     form.place.region = c.region;
     ChartEntryForm expected = form;

@@ -136,15 +136,18 @@ TEST(TransitFromBuffer, NeverFilledBufferChangesNothing) {
   ExpectSameTransit(before, doc);
 }
 
-// The current transit is the clock's time at the main place of the settings,
-// whatever place the chart's transit had.
+// The current transit is the present moment at the main place of the
+// settings, whatever place the chart's transit had: the clock's UT read by
+// Vladivostok's clock history, which also tells that no summer time is kept
+// there, whatever the stored choice.
 TEST(CurrentTransit, UsesTheClockAndTheMainPlace) {
   AstroContext ctx;
   CTKDoc doc = ChartBornInMoscow(MomentAt("15.05.1990", "10:30:00"), ctx);
   const CTKDoc before = doc;
   AppSettings settings = DefaultAppSettings();  // Vladivostok, zone +10
-  settings.dst = 1;
-  settings.bc = 1;  // new charts BC; the clock still reads an AD year
+  settings.dst = 1;                             // stored in another season, or typed wrongly
+  settings.bc = 1;                              // new charts BC; the clock still reads an AD year
+  // 10.03.2024 14:25:07 UT, 11.03.2024 00:25:07 in Vladivostok.
   const FixedClock clock(1710080707, LocalTime(2024, 3, 10, 14, 25, 7, /*Sunday*/ 0));
 
   const TransitCommandResult result = CurrentTransit(doc, settings, clock, ctx);
@@ -160,15 +163,15 @@ TEST(CurrentTransit, UsesTheClockAndTheMainPlace) {
   const MomentRecord& m = doc.transitMoment;
   EXPECT_EQ(m.year, 2024);
   EXPECT_EQ(m.month, 3);
-  EXPECT_EQ(m.day, 10);
-  EXPECT_EQ(m.hour, 14);
+  EXPECT_EQ(m.day, 11);
+  EXPECT_EQ(m.hour, 0);
   EXPECT_EQ(m.minute, 25);
   EXPECT_EQ(m.second, 7);
-  EXPECT_EQ(m.weekday, 0);  // the computation's, not the clock's + 1
-  EXPECT_EQ(m.dst, 1);
+  EXPECT_EQ(m.weekday, 1);  // the computation's: Monday in Vladivostok
+  EXPECT_EQ(m.dst, 0);
   EXPECT_EQ(m.lmt, 0);
   EXPECT_EQ(m.bc, 0);
-  EXPECT_DOUBLE_EQ(m.zoneHours, 11.0);
+  EXPECT_DOUBLE_EQ(m.zoneHours, 10.0);
   ExpectTransitChartAsFullComputation(doc);
   ExpectNatalUnchanged(before, doc);
 }
@@ -310,11 +313,17 @@ TEST(TransitDialog, MainPlaceThenOkWritesTheSettings) {
     EXPECT_EQ(settings.mainPlace.zone, c.signedZone);
     EXPECT_EQ(settings.mainPlaceName, reloaded.mainPlaceName);
 
-    // The next current transit is taken at the new main place.
+    // The next current transit is taken at the new main place. West of
+    // Greenwich it is St. John's of the world atlas (its name and
+    // coordinates), whose clocks at 10.03.2024 14:25:07 UT had gone over to
+    // summer time that morning: UT-2:30, whatever zone was typed. East of
+    // Greenwich the name is no place of either atlas: the zone as typed.
     const FixedClock clock(1710080707, LocalTime(2024, 3, 10, 14, 25, 7, 0));
     CurrentTransit(doc, settings, clock, ctx);
     EXPECT_EQ(doc.transitPlaceName, "Сент-Джонс");
-    EXPECT_EQ(doc.transitPlace.zone, c.signedZone);
+    EXPECT_EQ(doc.transitPlace.zone, c.eastWest == 1 ? -3.5f : c.signedZone);
+    EXPECT_EQ(doc.transitMoment.dst, 1);
+    EXPECT_EQ(doc.transitMoment.lmt, c.eastWest == 1 ? 0 : 1);
   }
 }
 

@@ -8,6 +8,10 @@
 namespace tarkon {
 
 // Reads `now` (seconds since 1970 UT) and the local civil time given with it.
+// A chart's present moment is read from `now` at the main place; the local
+// time only dates stamps (an edit, the creation time on the page). The
+// tests' clocks stand at 08:05:07 UT on 20.12.2026, 18:05:07 in Vladivostok,
+// the default main place, so the two agree there.
 class FixedClock final : public Clock {
  public:
   FixedClock(std::time_t now, std::tm local) : now_(now), local_(local) {}

@@ -7,19 +7,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/entry_form.h"
 #include "document/new_chart.h"
 #include "document/settings_store.h"
+#include "document/zone_entry.h"
 #include "support/chart_fixture.h"
 #include "support/fixed_clock.h"
 
 namespace tarkon::test {
 
 inline const FixedClock& TestClock() {
-  static const FixedClock clock(1797750000, LocalTime(2026, 12, 20, 18, 5, 7, 0));
+  static const FixedClock clock(1797753907, LocalTime(2026, 12, 20, 18, 5, 7, 0));
   return clock;
 }
 
@@ -40,15 +42,22 @@ inline CTKDoc WesternChart() {
   return ComputedChart(doc);
 }
 
-// A dialog whose failed checks are kept for the test instead of shown.
+// A dialog whose failed checks are kept for the test instead of shown, and
+// whose question at a clock change is answered with `answer` and kept.
 template <class Dialog>
 class Recording : public Dialog {
  public:
   using Dialog::Dialog;
   std::vector<EntryError> errors;
+  std::vector<std::string> questions;  // Windows-1251
+  std::optional<ClockChangeSide> answer = ClockChangeSide::kBefore;
 
  protected:
   void showEntryError(const EntryError& error) override { errors.push_back(error); }
+  std::optional<ClockChangeSide> askClockChange(const EntryZoneReading& reading) override {
+    questions.push_back(ClockChangeQuestion(reading));
+    return answer;
+  }
 };
 
 // Types text key by key (Cyrillic included) into the widget with the focus

@@ -30,7 +30,7 @@ namespace tarkon::test {
 
 // 20.12.2026 18:05:07 local time, a Sunday.
 inline std::unique_ptr<Clock> StoppedClock() {
-  return std::make_unique<FixedClock>(1797750000, LocalTime(2026, 12, 20, 18, 5, 7, 0));
+  return std::make_unique<FixedClock>(1797753907, LocalTime(2026, 12, 20, 18, 5, 7, 0));
 }
 
 inline InterpretationLibrary TestLibrary() { return InterpretationLibrary{TARKON_INT_DIR}; }

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <ctime>
 
 #include "chart/chart_file.h"
 #include "document/app_settings.h"
@@ -45,6 +46,12 @@ class StartupTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The machine's own time zone is New York's: the present moment of a new
+  // chart and of the current transit is Vladivostok's all the same.
+  void initTestCase() {
+    qputenv("TZ", "America/New_York");
+    tzset();
+  }
   void init() { ClearProgramSettings(); }
 
   void firstRunGivesChartTwoForVladivostok() {
@@ -69,9 +76,11 @@ class StartupTest : public QObject {
     QCOMPARE(chart.yearKind, 1);
     QCOMPARE(chart.yearLength, 360.0);
     QCOMPARE(chart.zoom, 6);
-    // The present moment of the clock.
+    // The present moment of the clock at the main place: 08:05:07 UT is
+    // 18:05:07 in Vladivostok.
     QCOMPARE(chart.natalMoment.day, 20);
     QCOMPARE(chart.natalMoment.hour, 18);
+    QCOMPARE(chart.natalMoment.minute, 5);
     QVERIFY(!window->documents().constFirst()->isModified());
     QVERIFY(dialogs.errors.isEmpty());
 
@@ -82,6 +91,11 @@ class StartupTest : public QObject {
     QCOMPARE(window->windowTitle(), FromCp1251(" Таркон 7.8 :: Экспертная система по Ведической Астрологии - TK1[*]"));
     QCOMPARE(window->chartStatus(), FromCp1251(chart.statusText));
     QVERIFY(window->chartStatus().contains(FromCp1251("КАРТА No. 2 ")));
+
+    // The current transit too.
+    window->runCommand(kCmdCurrentTransit);
+    QCOMPARE(window->documents().constFirst()->record().transitMoment.hour, 18);
+    QCOMPARE(window->documents().constFirst()->record().transitPlace.zone, 10.0f);
 
     // The next new chart takes the next number and stores it at once.
     window->runCommand(kCmdNewChart);
@@ -106,6 +120,9 @@ class StartupTest : public QObject {
 
   void quarterHourZoneRoundTrips() {
     StoreValue("2xZone", 22);
+    // A place typed by hand: its zone is the stored one (an atlas place's
+    // would come from its clock history).
+    StoreValue("Main Place", FromCp1251("Дача"));
     ProgramState state = QtProgramState();
     QCOMPARE(state.settings.mainPlace.zone, 5.5f);
     FakeDialogs dialogs;

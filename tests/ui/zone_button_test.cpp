@@ -200,22 +200,29 @@ class ZoneButtonTest : public QObject {
   }
 
   // The line explains the values the button filled, and goes when the user
-  // changes them or the moment they were filled for.
+  // changes them; when the moment they were filled for changes, it offers to
+  // take the zone again.
   void theRuleLineGoesWithAnEdit_data() {
     QTest::addColumn<int>("field");
-    QTest::newRow("zone overtyped") << int(EntryField::kZone);
-    QTest::newRow("year overtyped") << int(EntryField::kYear);
-    QTest::newRow("hour overtyped") << int(EntryField::kHour);
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("zone overtyped") << int(EntryField::kZone) << false;
+    QTest::newRow("year overtyped") << int(EntryField::kYear) << true;
+    QTest::newRow("hour overtyped") << int(EntryField::kHour) << true;
   }
 
   void theRuleLineGoesWithAnEdit() {
     QFETCH(int, field);
+    QFETCH(bool, offered);
     CDataEdit dialog(CopyInChart(test::WesternChart()));
     dialog.show();
     Press(&dialog, kZoneButton);
     QVERIFY(!RuleLine(dialog).isEmpty());
     Overtype(dialog.fieldWidget(static_cast<EntryField>(field)), QStringLiteral("4"));
-    QCOMPARE(RuleLine(dialog), QString());
+    if (offered) {
+      QVERIFY(RuleLine(dialog).startsWith(QStringLiteral("Дата или время изменились:")));
+    } else {
+      QCOMPARE(RuleLine(dialog), QString());
+    }
     // The user's own value stands.
     QCOMPARE(Text(dialog, static_cast<EntryField>(field)), QStringLiteral("4"));
   }
