@@ -147,7 +147,10 @@ CTKDoc ChartOfItem(const BatchItem& item, const CTKDoc& newChart) {
   AddBirthOptions(line.options, options);
   // The header admits only options, so every cell finds its option.
   ReadOptions(item.options, line);
-  return ChartFromBirthOptions(options, newChart);
+  // The record is copied once, into the chart returned.
+  CTKDoc doc = newChart;
+  ApplyBirthOptions(options, doc);
+  return doc;
 }
 
 bool BatchColumns::NamesAtlasPlaces() const {

@@ -180,10 +180,14 @@ void ApplyTransitOptions(const BirthOptions& o, CTKDoc& doc) {
 
 }  // namespace
 
-CTKDoc ChartFromBirthOptions(const BirthOptions& options, CTKDoc newChart) {
-  CTKDoc doc = std::move(newChart);
+void ApplyBirthOptions(const BirthOptions& options, CTKDoc& doc) {
   ApplyNatalOptions(options, doc);
   ApplyTransitOptions(options, doc);
+}
+
+CTKDoc ChartFromBirthOptions(const BirthOptions& options, CTKDoc newChart) {
+  CTKDoc doc = std::move(newChart);
+  ApplyBirthOptions(options, doc);
   return doc;
 }
 

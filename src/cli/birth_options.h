@@ -46,6 +46,9 @@ void AddBirthOptions(std::vector<Option>& table, BirthOptions& into);
 // the main place), whose fields stand for every option not given. Throws
 // UsageError naming the option and its allowed range.
 CTKDoc ChartFromBirthOptions(const BirthOptions& options, CTKDoc newChart);
+// The same applied to `doc`, which holds a new chart's fields: a chart built
+// in place, without moving the record.
+void ApplyBirthOptions(const BirthOptions& options, CTKDoc& doc);
 
 // Help of the birth and transit options.
 std::string BirthOptionsHelp();

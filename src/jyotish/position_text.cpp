@@ -141,7 +141,11 @@ std::string FormatPadaCode(int absolutePada) {
   return Format("P%d(%s)", q % 4 + 1, SignLordAbbreviation(q % 12));
 }
 
-std::string FormatChartNumber(const CTKDoc& doc) { return Format("КАРТА No. %ld", static_cast<long>(doc.chartNumber)); }
+std::string FormatChartNumber(const CTKDoc& doc) {
+  std::string out = "КАРТА No. ";
+  AppendInteger(out, doc.chartNumber);
+  return out;
+}
 
 std::string FormatPlainChartNumber(const CTKDoc& doc) { return Format("%ld", static_cast<long>(doc.chartNumber)); }
 
@@ -149,14 +153,23 @@ std::string FormatSocionicType(const CTKDoc& doc) { return SocionicTypeName(doc.
 
 std::string FormatWeekday(int weekday) { return WeekdayName(weekday); }
 
+// Written digit by digit as "%d%s%02d %d%s%02d" and " Zone:%g" print them:
+// the status line of every computed chart shows them.
 std::string FormatCoordinates(const PlaceRecord& place, const MomentRecord& moment) {
-  std::string out = Format("%d%s%02d %d%s%02d", place.latDeg, place.south ? "s" : "n", place.latMin, place.lonDeg,
-                           place.west ? "w" : "e", place.lonMin);
+  std::string out;
+  AppendInteger(out, place.latDeg);
+  out += place.south ? 's' : 'n';
+  AppendZeroPadded(out, place.latMin, 2);
+  out += ' ';
+  AppendInteger(out, place.lonDeg);
+  out += place.west ? 'w' : 'e';
+  AppendZeroPadded(out, place.lonMin, 2);
   // The flags are read as the computation reads them: any non-zero value is set.
   if (moment.lmt != 0) {
     out += " LMT";
   } else {
-    AppendFormat(out, " Zone:%g", static_cast<double>(place.zone));
+    out += " Zone:";
+    AppendGeneral(out, static_cast<double>(place.zone));
     if (moment.dst != 0) out += "+DST";
   }
   return out;
@@ -168,12 +181,36 @@ std::string FormatTransitCoordinates(const CTKDoc& doc) {
   return FormatCoordinates(doc.transitPlace, doc.transitMoment);
 }
 
+namespace {
+
+// "%02d.%02d.%04d" and " BC" for a date before the era.
+void AppendDate(std::string& out, const MomentRecord& m) {
+  AppendZeroPadded(out, m.day, 2);
+  out += '.';
+  AppendZeroPadded(out, m.month, 2);
+  out += '.';
+  AppendZeroPadded(out, m.year, 4);
+  if (m.bc != 0) out += " BC";
+}
+
+}  // namespace
+
 std::string FormatDate(const MomentRecord& m) {
-  return Format(m.bc != 0 ? "%02d.%02d.%04d BC" : "%02d.%02d.%04d", m.day, m.month, m.year);
+  std::string out;
+  AppendDate(out, m);
+  return out;
 }
 
 std::string FormatDateTime(const MomentRecord& m) {
-  return FormatDate(m) + Format(" %02d:%02d:%02d", m.hour, m.minute, m.second);
+  std::string out;
+  AppendDate(out, m);
+  out += ' ';
+  AppendZeroPadded(out, m.hour, 2);
+  out += ':';
+  AppendZeroPadded(out, m.minute, 2);
+  out += ':';
+  AppendZeroPadded(out, m.second, 2);
+  return out;
 }
 
 std::string FormatBirthDateTime(const CTKDoc& doc) { return FormatDateTime(doc.natalMoment); }

@@ -60,4 +60,29 @@ void AppendInteger(std::string& out, long long value) {
   out.append(digits, r.ptr);
 }
 
+void AppendZeroPadded(std::string& out, long long value, int width) {
+  char digits[24];
+  const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+  const char* first = digits;
+  if (*first == '-') {
+    out += '-';
+    ++first;
+    --width;  // the sign counts in the width
+  }
+  const std::ptrdiff_t length = r.ptr - first;
+  if (width > length) out.append(static_cast<std::size_t>(width - length), '0');
+  out.append(first, static_cast<std::size_t>(length));
+}
+
+void AppendGeneral(std::string& out, double value) {
+  // The exponent form's longest: the sign, six digits, the point, "e-308".
+  char digits[32];
+  const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
+  if (r.ec == std::errc()) {
+    out.append(digits, r.ptr);
+  } else {
+    AppendFormat(out, "%g", value);
+  }
+}
+
 }  // namespace tarkon

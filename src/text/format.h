@@ -21,4 +21,12 @@ void AppendFixed(std::string& out, double value, int decimals);
 // Appends a whole number in decimal.
 void AppendInteger(std::string& out, long long value);
 
+// Appends `value` as printf's "%0*lld" prints it: at least `width`
+// characters, zeros after the sign.
+void AppendZeroPadded(std::string& out, long long value, int width);
+
+// Appends `value` as printf's "%g" prints it (six significant digits, the
+// shorter of the fixed and the exponent form, trailing zeros dropped).
+void AppendGeneral(std::string& out, double value);
+
 }  // namespace tarkon

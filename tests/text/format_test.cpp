@@ -110,5 +110,44 @@ TEST(Format, AppendIntegerPrintsDecimalDigits) {
   }
 }
 
+TEST(Format, AppendZeroPaddedAndGeneralPrintWhatPrintfPrints) {
+  for (long long v : {0LL, 5LL, -5LL, 42LL, -42LL, 12345LL, -12345LL, std::numeric_limits<long long>::min()}) {
+    for (int width : {0, 1, 2, 4, 6}) {
+      std::string out = "x", expected = "x";
+      AppendZeroPadded(out, v, width);
+      expected += Format("%0*lld", width, v);
+      EXPECT_EQ(out, expected) << v << " " << width;
+    }
+  }
+  const double kValues[] = {0.0,
+                            -0.0,
+                            3.0,
+                            -3.5,
+                            5.75,
+                            12.75,
+                            -11.0,
+                            0.1,
+                            123456.0,
+                            1234567.0,
+                            1e-5,
+                            0.0001,
+                            static_cast<double>(5.333f),
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::denorm_min()};
+  for (double v : kValues) {
+    std::string out;
+    AppendGeneral(out, v);
+    EXPECT_EQ(out, Format("%g", v)) << v;
+  }
+  std::mt19937_64 rng(5);
+  for (int k = 0; k < 20000; ++k) {
+    const double v = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 80) - 90);
+    std::string out;
+    AppendGeneral(out, v);
+    ASSERT_EQ(out, Format("%g", v)) << v;
+  }
+}
+
 }  // namespace
 }  // namespace tarkon
