@@ -217,9 +217,10 @@ TEST_F(BatchCommand, UnwritableOutputIsExitOne) {
 
 // The threads share out the work, but the rows come out in input order and
 // byte for byte the same for any number of them; --out holds what stdout gets.
+// The table is some pieces of work long, so the workers do take turns.
 TEST_F(BatchCommand, OutputIsIdenticalForAnyNumberOfThreads) {
   std::string csv = "date,time,zone,lat,lon,ayanamsa,year-kind,bc\r\n";
-  for (int k = 0; k < 200; ++k) {
+  for (int k = 0; k < 2000; ++k) {
     csv += std::to_string(1 + k % 28) + "." + std::to_string(1 + k % 12) + "." + std::to_string(1 + k * 47 % 2500) +
            "," + std::to_string(k % 24) + ":" + std::to_string(k * 7 % 60) + ":" + std::to_string(k * 13 % 60) + "," +
            std::to_string(k % 13) + "," + std::to_string(k % 90) + (k % 3 ? "n" : "s") + "15," +
@@ -230,9 +231,9 @@ TEST_F(BatchCommand, OutputIsIdenticalForAnyNumberOfThreads) {
   const CliRun one = Run("batch '" + Path("many.csv") + "' --jobs 1");
   ASSERT_EQ(one.status, 0) << one.err;
   const Table t = ParseTable(one.out);
-  ASSERT_EQ(t.rows.size(), 200u);
+  ASSERT_EQ(t.rows.size(), 2000u);
   EXPECT_EQ(t.rows.front().at("line"), "2");
-  EXPECT_EQ(t.rows.back().at("line"), "201");
+  EXPECT_EQ(t.rows.back().at("line"), "2001");
   for (const char* jobs : {"2", "8"}) {
     const CliRun r = Run("batch '" + Path("many.csv") + "' --jobs " + jobs);
     ASSERT_EQ(r.status, 0) << r.err;
