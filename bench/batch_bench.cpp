@@ -5,11 +5,9 @@
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
 
-#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,21 +25,12 @@ namespace {
 
 constexpr std::size_t kChartCount = 1024;
 
-// Moments of 1900–2100 as T (Julian centuries from J2000.0), from the same
-// seed and in the same way as the engine benchmark, so the figures compare.
-const std::array<double, kChartCount>& Moments() {
-  static const std::array<double, kChartCount> moments = [] {
-    std::array<double, kChartCount> m{};
-    std::mt19937_64 rng(0x5eed1900210ull);
-    for (double& T : m) T = -1.0 + 2.0 * (static_cast<double>(rng() >> 11) * 0x1.0p-53);
-    return m;
-  }();
+// The benchmarks' moments (swiss_ephemeris_baseline.h), the same as the
+// engine benchmark's, so the figures compare.
+const std::vector<double>& Moments() {
+  static const std::vector<double> moments = BenchmarkMoments(kChartCount);
   return moments;
 }
-
-// Moscow, the place of every chart, as the baseline has it.
-constexpr double kEastLongitude = 37.6167;
-constexpr double kNorthLatitude = 55.75;
 
 // The input table: one line per moment, the civil date and time at Moscow (UT+3).
 const std::string& InputTable() {
@@ -110,17 +99,7 @@ BENCHMARK(BM_Batch)
     ->Unit(benchmark::kMillisecond);
 
 // The speed peer (swiss_ephemeris_baseline.h), one chart per iteration over the same moments.
-void BM_SwissEphemerisChartBaseline(benchmark::State& state) {
-  const auto& moments = Moments();
-  if (!SwissEphemerisDataFilesFound()) {
-    state.SkipWithError("Swiss Ephemeris data files not found in TARKON_SWE_EPHE_DIR");
-    return;
-  }
-  std::size_t k = 0;
-  for (auto _ : state)
-    SwissEphemerisChart(2451545.0 + 36525.0 * moments[k++ % kChartCount], kNorthLatitude, kEastLongitude);
-  state.counters["charts/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
+void BM_SwissEphemerisChartBaseline(benchmark::State& state) { RunSwissEphemerisCharts(state, Moments()); }
 BENCHMARK(BM_SwissEphemerisChartBaseline);
 
 }  // namespace

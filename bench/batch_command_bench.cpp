@@ -16,13 +16,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,19 +34,6 @@ namespace tarkon {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Moments of 1900–2100 as T, from the same seed and in the same way as the
-// engine benchmark's.
-std::vector<double> Moments(std::size_t count) {
-  std::vector<double> m(count);
-  std::mt19937_64 rng(0x5eed1900210ull);
-  for (double& T : m) T = -1.0 + 2.0 * (static_cast<double>(rng() >> 11) * 0x1.0p-53);
-  return m;
-}
-
-// Moscow, the place of every chart, as the baseline has it.
-constexpr double kEastLongitude = 37.6167;
-constexpr double kNorthLatitude = 55.75;
 
 const fs::path& WorkDirectory() {
   static const fs::path dir = [] {
@@ -68,7 +53,7 @@ std::string Table(std::size_t total, std::size_t first, std::size_t count) {
                                                std::to_string(count) + ".csv"))
                                .string();
   if (fs::exists(path)) return path;
-  const std::vector<double> moments = Moments(total);
+  const std::vector<double> moments = BenchmarkMoments(total);
   std::ofstream out(path, std::ios::binary);
   out << "date,time,zone,lat,lon,ayanamsa,year-kind\r\n";
   char line[96];
@@ -190,15 +175,7 @@ BENCHMARK(BM_BatchPeakMemory)
 
 // The speed peer (swiss_ephemeris_baseline.h), one chart per iteration over the same moments.
 void BM_SwissEphemerisChartBaseline(benchmark::State& state) {
-  const std::vector<double> moments = Moments(kTableLines);
-  if (!SwissEphemerisDataFilesFound()) {
-    state.SkipWithError("Swiss Ephemeris data files not found in TARKON_SWE_EPHE_DIR");
-    return;
-  }
-  std::size_t k = 0;
-  for (auto _ : state)
-    SwissEphemerisChart(2451545.0 + 36525.0 * moments[k++ % kTableLines], kNorthLatitude, kEastLongitude);
-  state.counters["charts/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  RunSwissEphemerisCharts(state, BenchmarkMoments(kTableLines));
 }
 BENCHMARK(BM_SwissEphemerisChartBaseline);
 

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "astro/astro_context.h"
@@ -27,15 +26,9 @@ namespace {
 
 constexpr std::size_t kMomentCount = 1024;  // a power of two: the index wraps with a mask
 
-// Moments of 1900–2100 as T (Julian centuries from J2000.0), from a fixed
-// seed and the generator's raw output so every run times the same moments.
-const std::array<double, kMomentCount>& Moments() {
-  static const std::array<double, kMomentCount> moments = [] {
-    std::array<double, kMomentCount> m{};
-    std::mt19937_64 rng(0x5eed1900210ull);
-    for (double& T : m) T = -1.0 + 2.0 * (static_cast<double>(rng() >> 11) * 0x1.0p-53);
-    return m;
-  }();
+// The benchmarks' moments (swiss_ephemeris_baseline.h).
+const std::vector<double>& Moments() {
+  static const std::vector<double> moments = BenchmarkMoments(kMomentCount);
   return moments;
 }
 
@@ -54,9 +47,7 @@ const std::array<AstroContext, kMomentCount>& ContextsWithTheSun() {
 }
 
 // A fixed place for the ascendant and the houses (Moscow).
-constexpr double kEastLongitude = 37.6167;
-constexpr double kNorthLatitude = 55.75;
-constexpr GeoPosition kPlace{kEastLongitude, kNorthLatitude};
+constexpr GeoPosition kPlace{kBenchmarkEastLongitude, kBenchmarkNorthLatitude};
 
 void BM_ComputeSun(benchmark::State& state) {
   const auto& moments = Moments();
@@ -246,16 +237,7 @@ void BM_PanchangaAndYogini(benchmark::State& state) {
 BENCHMARK(BM_PanchangaAndYogini);
 
 // The speed peer (swiss_ephemeris_baseline.h), one chart per iteration over the same moments.
-void BM_SwissEphemerisChartBaseline(benchmark::State& state) {
-  const auto& moments = Moments();
-  if (!SwissEphemerisDataFilesFound()) {
-    state.SkipWithError("Swiss Ephemeris data files not found in TARKON_SWE_EPHE_DIR");
-    return;
-  }
-  std::size_t k = 0;
-  for (auto _ : state)
-    SwissEphemerisChart(2451545.0 + 36525.0 * moments[k++ & (kMomentCount - 1)], kNorthLatitude, kEastLongitude);
-}
+void BM_SwissEphemerisChartBaseline(benchmark::State& state) { RunSwissEphemerisCharts(state, Moments()); }
 BENCHMARK(BM_SwissEphemerisChartBaseline);
 
 }  // namespace

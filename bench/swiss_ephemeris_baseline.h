@@ -8,6 +8,10 @@
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
 
+#include <cstddef>
+#include <random>
+#include <vector>
+
 namespace tarkon {
 
 inline constexpr int kSwissChartBodies[] = {SE_SUN,    SE_MOON,      SE_MARS,   SE_MERCURY, SE_JUPITER, SE_VENUS,
@@ -36,6 +40,35 @@ inline void SwissEphemerisChart(double jdUt, double northLatitude, double eastLo
   swe_houses_ex(jdUt, SEFLG_SIDEREAL, northLatitude, eastLongitude, 'W', cusps, ascmc);
   benchmark::DoNotOptimize(cusps);
   benchmark::DoNotOptimize(ascmc);
+}
+
+// Moments of 1900–2100 as T (Julian centuries from J2000.0), from a fixed
+// seed and the generator's raw output, so every benchmark and every run
+// times the same moments: the first `count` of them.
+inline std::vector<double> BenchmarkMoments(std::size_t count) {
+  std::vector<double> m(count);
+  std::mt19937_64 rng(0x5eed1900210ull);
+  for (double& T : m) T = -1.0 + 2.0 * (static_cast<double>(rng() >> 11) * 0x1.0p-53);
+  return m;
+}
+
+// Moscow, the place of every benchmark chart.
+inline constexpr double kBenchmarkEastLongitude = 37.6167;
+inline constexpr double kBenchmarkNorthLatitude = 55.75;
+
+// The speed peer: one chart per iteration over `moments` at the benchmark
+// place, in charts per second too.
+inline void RunSwissEphemerisCharts(benchmark::State& state, const std::vector<double>& moments) {
+  if (!SwissEphemerisDataFilesFound()) {
+    state.SkipWithError("Swiss Ephemeris data files not found in TARKON_SWE_EPHE_DIR");
+    return;
+  }
+  std::size_t k = 0;
+  for (auto _ : state) {
+    SwissEphemerisChart(2451545.0 + 36525.0 * moments[k++ % moments.size()], kBenchmarkNorthLatitude,
+                        kBenchmarkEastLongitude);
+  }
+  state.counters["charts/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // The main of every benchmark program: the Swiss Ephemeris opened on its
