@@ -55,6 +55,18 @@ TEST_F(ReportCommand, WritesTheReportBytesToStdoutAndToAFile) {
   EXPECT_EQ(utf8.out.find('\r'), std::string::npos);
 }
 
+// A chart file from someone else may hold control characters in its texts: a
+// surname that would retitle and clear the terminal reaches it blanked.
+TEST_F(ReportCommand, ControlCharactersOfAChartNeverReachTheTerminal) {
+  const std::string hostile = "$(printf 'Ivanov\\033]0;owned\\007\\033[2J')";
+  ASSERT_EQ(Run(std::string("new ") + kMoscow + " --surname \"" + hostile + "\" --save hostile.ast").status, 0);
+  const CliRun r = Run("report basic --file hostile.ast --utf8");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(r.out.find('\x07'), std::string::npos);
+  EXPECT_NE(r.out.find("Ivanov ]0;owned  [2J"), std::string::npos) << r.out.substr(0, 400);
+}
+
 // A document converted for a terminal declares the code page it is written
 // in: the HTML head UTF-8 instead of windows-1251, the LaTeX preamble utf8.
 TEST_F(ReportCommand, AUtf8DocumentDeclaresUtf8) {
