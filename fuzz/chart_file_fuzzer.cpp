@@ -15,8 +15,15 @@
 #include "chart/chart_file.h"
 #include "chart/chart_record.h"
 #include "document/chart_pipeline.h"
+#include "fuzz_support.h"
 
 namespace {
+
+constexpr const char* kFuzzer = "chart_file_fuzzer";
+
+[[noreturn]] void Violated(const char* property, const std::string& detail) {
+  tarkon_fuzz::Violated(kFuzzer, property, detail);
+}
 
 // A full computation takes about 0.35 ms under the sanitizers, far more than
 // the load itself; computing one accepted chart in eight keeps the loader's
@@ -26,17 +33,6 @@ namespace {
 // is run alone (the high half: the low bits of FNV-1a see only the low bits
 // of each byte).
 constexpr uint32_t kComputeEvery = 8;
-
-uint32_t Fnv1a(std::string_view bytes) {
-  uint32_t h = 2166136261u;
-  for (unsigned char c : bytes) h = (h ^ c) * 16777619u;
-  return h;
-}
-
-[[noreturn]] void Violated(const char* property, const std::string& detail) {
-  std::fprintf(stderr, "chart_file_fuzzer: %s: %s\n", property, detail.c_str());
-  std::abort();
-}
 
 // The ranges the chart dialog allows for a place; the loader checks the zone
 // (within a day of UT) but takes any byte for degrees and minutes.
@@ -90,6 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Violated("the saved chart less its last byte loads", "");
   }
 
-  if (WorthComputing(doc) && (Fnv1a(bytes) >> 16) % kComputeEvery == 0) tarkon::ComputeChart(doc);
+  if (WorthComputing(doc) && tarkon_fuzz::Fnv1a(data, size) % kComputeEvery == 0) tarkon::ComputeChart(doc);
   return 0;
 }

@@ -27,25 +27,21 @@
 #include "document/chart_pipeline.h"
 #include "draw/canvas.h"
 #include "draw/pages.h"
+#include "fuzz_support.h"
 #include "text/interpretation_reader.h"
 
 namespace {
+
+constexpr const char* kFuzzer = "chart_record_fuzzer";
+
+[[noreturn]] void Violated(const char* property, const std::string& detail) {
+  tarkon_fuzz::Violated(kFuzzer, property, detail);
+}
 
 using tarkon::Box;
 using tarkon::Point;
 
 constexpr int kPageModes = 15;
-
-uint32_t Fnv1a(std::string_view bytes) {
-  uint32_t h = 2166136261u;
-  for (unsigned char c : bytes) h = (h ^ c) * 16777619u;
-  return h;
-}
-
-[[noreturn]] void Violated(const char* property, const std::string& detail) {
-  std::fprintf(stderr, "chart_record_fuzzer: %s: %s\n", property, detail.c_str());
-  std::abort();
-}
 
 void CheckFinite(double value, const char* what) {
   if (!std::isfinite(value)) Violated("a page gave the canvas a non-finite number", what);
@@ -113,15 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string json = tarkon::ChartToJson(doc);
   if (!nlohmann::json::accept(json)) Violated("the JSON form is not well-formed JSON", json.substr(0, 200));
 
-  const uint32_t h = Fnv1a(bytes);
+  const uint32_t h = tarkon_fuzz::Fnv1a(data, size);
   // No library: every entry a report asks for gives its failure line, and
   // the report goes on around it, as it does for a user's missing file.
   const tarkon::InterpretationLibrary library{"/nonexistent-tarkon-library"};
   const auto reports = tarkon::Reports();
-  const tarkon::Report& report = reports[(h >> 16) % reports.size()];
+  const tarkon::Report& report = reports[h % reports.size()];
   if (report.build(doc, library).empty()) Violated("a report came out empty", report.name);
 
   CheckingCanvas canvas;
-  tarkon::DrawPage(canvas, doc, static_cast<int>((h >> 8) % kPageModes), "01.01.2000 00:00");
+  tarkon::DrawPage(canvas, doc, static_cast<int>((h / reports.size()) % kPageModes), "01.01.2000 00:00");
   return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "chart/chart_record.h"
 #include "document/new_chart.h"
+#include "fuzz_support.h"
 #include "text/cp1251.h"
 
 namespace tarkon_fuzz {
@@ -20,11 +21,6 @@ namespace tarkon_fuzz {
 // atlas name in all ten regions) and far less than one echoed cell of a
 // megabyte would give.
 constexpr std::size_t kLongestMessage = 2048;
-
-[[noreturn]] inline void Violated(const char* fuzzer, const char* property, const std::string& detail) {
-  std::fprintf(stderr, "%s: %s: %s\n", fuzzer, property, detail.c_str());
-  std::abort();
-}
 
 inline void CheckMessage(const char* fuzzer, const std::string& message) {
   if (message.empty()) Violated(fuzzer, "bad input without a message", "");
@@ -72,15 +68,6 @@ inline void CheckEnteredChart(const char* fuzzer, const tarkon::CTKDoc& doc) {
   if (!(doc.transitInterval >= 0 && doc.transitInterval <= 10000000)) {
     Violated(fuzzer, "a transit interval outside 0..10000000", std::to_string(doc.transitInterval));
   }
-}
-
-// FNV-1a, for choosing a share of the inputs by their bytes (so a failure
-// reproduces when the input runs alone), the high half because the low bits
-// see only the low bits of each byte.
-inline uint32_t Fnv1a(const uint8_t* data, size_t size) {
-  uint32_t h = 2166136261u;
-  for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
-  return h >> 16;
 }
 
 }  // namespace tarkon_fuzz
