@@ -33,6 +33,22 @@ int SignOfLongitude(double longitude) {
 
 int Trunc(double x) { return static_cast<int>(x); }
 
+// Whole quotients without a division. Every rule takes a whole quotient (a
+// sign, a part of a sign, whole turns) as the truncation of x / c rounded to
+// double, for x ≥ 0 and a constant c. That truncation is exactly
+// floor(x / c): rounding is monotonic and c·m is a double, so x ≥ c·m gives
+// x / c ≥ m; and below c·m the next double lies further off than c times
+// half the spacing of doubles below m, so x < c·m never rounds up to m. For
+// a whole n, floor(x / n) = floor(floor(x) / n), so the quotient is the
+// whole degrees of x divided as integers; a c of half degrees (7.5, 2.5)
+// divides the whole half degrees of 2x, which is exact. The processor's
+// divider, which the many divisions of each body otherwise queue on, is left
+// idle.
+template <unsigned n>
+int WholeQuotient(double x) {
+  return static_cast<int>(static_cast<unsigned>(x) / n);
+}
+
 // The five parts of a sign in the trimsamsa (D-30) and the panchamsa (D-5),
 // by S mod 2: even-index signs (Aries, Gemini, ...) first. The trimsamsa
 // parts are unequal (5°, 5°, 8°, 7°, 5° in even-index signs and the mirror
@@ -46,104 +62,143 @@ constexpr int kFivePartSigns[2][5] = {
 };
 // clang-format on
 
-// A continuous division: the n parts of the zodiac follow one another
-// through the signs, so each sign's first part is where the count reached.
-DivisionalPosition Continuous(int n, double L, int part) {
-  const double lambda = Mod360(n * L);
-  return {lambda, SignOfLongitude(lambda), part};
+// The trimsamsa part 0..4 of each whole degree of a sign, by S mod 2: the
+// boundaries are whole degrees, so the whole degree decides (a degree on a
+// boundary belongs to the part starting there).
+constexpr auto kTrimsamsaPart = [] {
+  std::array<std::array<uint8_t, 30>, 2> t{};
+  for (int row = 0; row < 2; ++row)
+    for (int deg = 0; deg < 30; ++deg) {
+      int k = 0;
+      while (k < 4 && deg >= kTrimsamsaBounds[row][k + 1]) ++k;
+      t[row][deg] = static_cast<uint8_t>(k);
+    }
+  return t;
+}();
+
+// A longitude x ≥ 0 of a division reduced into [0, 360), with its sign. The
+// count of whole signs in x gives both: its twelfths are the whole turns to
+// take off (x − 360·turns is exact, as in Mod360), and what is left of it is
+// the sign of the reduced longitude.
+DivisionalPosition Wrapped(double x, int part) {
+  const int signs = WholeQuotient<30>(x);
+  const int turns = static_cast<int>(static_cast<unsigned>(signs) / 12u);
+  return {x - 360.0 * turns, signs - 12 * turns, part};
 }
 
-// A division that starts in a fixed sign: the longitude is already given.
-DivisionalPosition FromLongitude(double lambda, int part) {
-  lambda = Mod360(lambda);
-  return {lambda, SignOfLongitude(lambda), part};
+// A continuous division: the n parts of the zodiac follow one another
+// through the signs, so each sign's first part is where the count reached.
+// Its part number is the count of whole signs in n·L.
+DivisionalPosition Continuous(double nL) {
+  const int signs = WholeQuotient<30>(nL);
+  const int turns = static_cast<int>(static_cast<unsigned>(signs) / 12u);
+  return {nL - 360.0 * turns, signs - 12 * turns, signs};
 }
 
 DivisionalPosition Trimsamsa(int S, double d, double L) {
-  const int row = S % 2;
+  const int row = S & 1;
   const double* b = kTrimsamsaBounds[row];
-  int k = 0;
-  while (k < 4 && d >= b[k + 1]) ++k;  // a degree on a boundary belongs to the part starting there
+  const int k = kTrimsamsaPart[row][Trunc(d)];
   const int sign = kFivePartSigns[row][k];
   const double lambda = 30.0 * sign + 30.0 * (d - b[k]) / (b[k + 1] - b[k]);
   return {lambda, sign, Trunc(L)};
 }
 
 DivisionalPosition Panchamsa(int S, double d, double L) {
-  int k = static_cast<int>(Floor(d / 6.0));
+  int k = WholeQuotient<6>(d);
   if (k > 4) k = 4;
-  const int sign = kFivePartSigns[S % 2][k];
-  return {30.0 * sign + 5.0 * (d - 6.0 * k), sign, Trunc(L / 6.0)};
+  const int sign = kFivePartSigns[S & 1][k];
+  return {30.0 * sign + 5.0 * (d - 6.0 * k), sign, WholeQuotient<6>(L)};
 }
 
 DivisionalPosition Hora(int S, double d, double L) {
-  const double lambda = Mod360(12.0 * d + 180.0 * (S % 2) + 120.0);
+  const int parity = S & 1;
+  DivisionalPosition pos = Wrapped(12.0 * d + 180.0 * parity + 120.0, WholeQuotient<15>(L));
   // The sign of the hora is the Sun's (Leo) or the Moon's (Cancer) half,
   // alternating with the sign; the longitude above does not decide it.
-  const int half = static_cast<int>(Floor(d / 15.0));
-  const int sign = (S % 2 + half) % 2 == 0 ? kLeo : kCancer;
-  return {lambda, sign, Trunc(L / 15.0)};
+  const int half = WholeQuotient<15>(d);
+  pos.sign = ((parity + half) & 1) == 0 ? kLeo : kCancer;
+  return pos;
 }
 
 // The place in the divisional chart of placement P, from the reduced
 // longitude L, its sign S and the degrees d within the sign. P is a
 // compile-time constant, so the pass over all divisions of one body runs
-// without a jump table and shares L, S and d.
+// without a jump table and shares L, S and d. Only the unequal trimsamsa
+// parts divide.
 template <int P>
 DivisionalPosition PlaceIn(double L, int S, double d) {
   if constexpr (P == 2) {
     return Hora(S, d, L);
   } else if constexpr (P == 3) {  // drekkana: the sign, its 5th, its 9th
-    const double q = Floor(L / 10.0);
-    const int k = static_cast<int>(q) % 3;
-    return FromLongitude(30.0 * S + 120.0 * k + 3.0 * (L - 10.0 * q), Trunc(L / 10.0));
-  } else if constexpr (P == 4) {  // chaturthamsa: the sign, its 4th, 7th and 10th
-    const double q = Floor(L / 7.5);
-    const int k = static_cast<int>(q) % 4;
-    return FromLongitude(30.0 * S + 90.0 * k + 4.0 * (L - 7.5 * q), Trunc(L / 7.5));
+    const int q = WholeQuotient<10>(L);
+    const double qd = q;
+    return Wrapped(30.0 * S + 120.0 * (q % 3) + 3.0 * (L - 10.0 * qd), q);
+  } else if constexpr (P == 4) {               // chaturthamsa: the sign, its 4th, 7th and 10th
+    const int q = WholeQuotient<15>(2.0 * L);  // L / 7.5
+    const double qd = q;
+    return Wrapped(30.0 * S + 90.0 * (q % 4) + 4.0 * (L - 7.5 * qd), q);
   } else if constexpr (P == 5) {
     return Panchamsa(S, d, L);
   } else if constexpr (P == 6) {
-    return Continuous(6, L, Trunc(L / 5.0));
+    DivisionalPosition pos = Continuous(6 * L);
+    pos.part = WholeQuotient<5>(L);
+    return pos;
   } else if constexpr (P == 7) {
-    return Continuous(7, L, Trunc(7.0 * L / 30.0));
+    return Continuous(7 * L);
   } else if constexpr (P == 8) {
-    return Continuous(8, L, Trunc(8.0 * L / 30.0));
+    return Continuous(8 * L);
   } else if constexpr (P == kNavamsa) {
-    return Continuous(9, L, 0);
+    return Wrapped(9 * L, 0);
   } else if constexpr (P == 10) {  // dasamsa: even-index signs from the sign, odd-index ones from its 9th
-    return FromLongitude(30.0 * S + 10.0 * d + 240.0 * (S % 2), Trunc(L / 3.0));
+    return Wrapped(30.0 * S + 10.0 * d + 240.0 * (S & 1), WholeQuotient<3>(L));
   } else if constexpr (P == 11) {
-    return Continuous(11, L, Trunc(11.0 * L / 30.0));
+    return Continuous(11 * L);
   } else if constexpr (P == 12) {  // dvadasamsa from the sign itself
-    return FromLongitude(30.0 * S + 12.0 * d, Trunc(12.0 * L / 30.0));
+    return Wrapped(30.0 * S + 12.0 * d, WholeQuotient<30>(12.0 * L));
   } else if constexpr (P == 13) {  // D-16
-    return Continuous(16, L, Trunc(16.0 * L / 30.0));
+    return Continuous(16 * L);
   } else if constexpr (P == 14) {  // D-20
-    return Continuous(20, L, Trunc(2.0 * L / 3.0));
+    DivisionalPosition pos = Continuous(20 * L);
+    pos.part = WholeQuotient<3>(2.0 * L);
+    return pos;
   } else if constexpr (P == 15) {  // D-24: even-index signs from Leo, odd-index ones from Cancer
-    return FromLongitude(24.0 * d + 120.0 - 30.0 * (S % 2), Trunc(24.0 * L / 30.0));
+    return Wrapped(24.0 * d + 120.0 - 30.0 * (S & 1), WholeQuotient<30>(24.0 * L));
   } else if constexpr (P == 16) {  // D-27
-    return Continuous(27, L, Trunc(27.0 * L / 30.0));
+    return Continuous(27 * L);
   } else if constexpr (P == 17) {  // D-30
     return Trimsamsa(S, d, L);
   } else if constexpr (P == 18) {  // D-40: from Aries or Libra
-    return FromLongitude(40.0 * d + 180.0 * (S % 2), Trunc(4.0 * L / 3.0));
+    return Wrapped(40.0 * d + 180.0 * (S & 1), WholeQuotient<3>(4.0 * L));
   } else if constexpr (P == 19) {  // D-45: movable signs from Aries, fixed from Leo, dual from Sagittarius
-    return FromLongitude(45.0 * d + 120.0 * (S % 3), Trunc(45.0 * L / 30.0));
+    return Wrapped(45.0 * d + 120.0 * (S % 3), WholeQuotient<30>(45.0 * L));
   } else if constexpr (P == 20) {  // D-60 from the sign itself
-    return FromLongitude(30.0 * S + 60.0 * d, Trunc(2.0 * L));
+    return Wrapped(30.0 * S + 60.0 * d, Trunc(2.0 * L));
   } else if constexpr (P == 21) {  // D-81
-    return Continuous(81, L, Trunc(81.0 * L / 30.0));
+    return Continuous(81 * L);
   } else if constexpr (P == 22) {  // D-108: the dvadasamsa of the navamsa
-    return FromLongitude(108.0 * L + 30.0 * Floor(0.3 * L), Trunc(108.0 * L / 30.0));
+    return Wrapped(108.0 * L + 30.0 * Trunc(0.3 * L), WholeQuotient<30>(108.0 * L));
   } else if constexpr (P == 23) {  // D-144: the dvadasamsa of the dvadasamsa
-    return FromLongitude(30.0 * S + 144.0 * d + 30.0 * Floor(d / 2.5), Trunc(144.0 * L / 30.0));
+    return Wrapped(30.0 * S + 144.0 * d + 30.0 * WholeQuotient<5>(2.0 * d), WholeQuotient<30>(144.0 * L));
   } else if constexpr (P == 24) {  // D-150 from the sign itself
-    return FromLongitude(30.0 * S + 150.0 * d, Trunc(5.0 * L));
+    return Wrapped(30.0 * S + 150.0 * d, Trunc(5.0 * L));
   } else {
     return {L, S, S};
   }
+}
+
+// Placements 2..24 of one body, indexed by placement.
+using DivisionalPositions = std::array<DivisionalPosition, kPlacementCount>;
+
+template <int... P>
+void PlaceInAll(DivisionalPositions& out, double L, int S, double d, std::integer_sequence<int, P...>) {
+  ((out[P + 2] = PlaceIn<P + 2>(L, S, d)), ...);
+}
+
+DivisionalPositions PlaceInAll(const ReducedLongitude& r) {
+  DivisionalPositions out;
+  PlaceInAll(out, r.longitude, r.sign, r.degrees, std::make_integer_sequence<int, kPlacementCount - 2>{});
+  return out;
 }
 
 // The house of a sign counted from the lagna's sign, both 0..11 (every
@@ -154,20 +209,16 @@ int HouseFromLagna(int sign, int lagnaSign) {
   return d < 0 ? d + 12 : d;
 }
 
-// Writes placement P of `body` and its house from the lagna's sign in the same chart.
-template <int P>
-void StorePlacement(CPlanet& body, const CPlanet& lagna, double L, int S, double d) {
-  const DivisionalPosition pos = PlaceIn<P>(L, S, d);
-  VargaPlacement& out = body.placements[P];
-  out.longitude = pos.longitude;
-  out.sign = static_cast<uint8_t>(pos.sign);
-  out.part = static_cast<uint8_t>(pos.part % 256);
-  out.house = static_cast<uint8_t>(HouseFromLagna(pos.sign, lagna.placements[P].sign));
-}
-
-template <int... P>
-void StorePlacements(CPlanet& body, const CPlanet& lagna, double L, int S, double d, std::integer_sequence<int, P...>) {
-  (StorePlacement<P + 2>(body, lagna, L, S, d), ...);
+// Writes placements 2..24 of `body`, each house counted from `lagnaSigns`,
+// the lagna's sign in the same chart.
+void StorePlacements(CPlanet& body, const DivisionalPositions& pos, const uint8_t* lagnaSigns) {
+  for (int p = 2; p < kPlacementCount; ++p) {
+    VargaPlacement& out = body.placements[p];
+    out.longitude = pos[p].longitude;
+    out.sign = static_cast<uint8_t>(pos[p].sign);
+    out.part = static_cast<uint8_t>(pos[p].part % 256);
+    out.house = static_cast<uint8_t>(HouseFromLagna(pos[p].sign, lagnaSigns[p]));
+  }
 }
 
 }  // namespace
@@ -213,13 +264,14 @@ ReducedLongitude ReduceLongitude(double siderealLongitude) {
 
 void ComputeDivisionalPlacements(CTKDoc& doc, const ReducedLongitude* reduced, int count) {
   // Body by body, the lagna first: every other body's house in a chart is
-  // counted from the lagna's sign in that chart. One function places a body
-  // in all the charts, so the same code runs for every body.
-  const CPlanet& lagna = doc.bodies[kLa];
+  // counted from the lagna's sign in that chart, kept at hand here rather
+  // than read back from the record after every store.
+  std::array<uint8_t, kPlacementCount> lagnaSigns{};
   for (int b = 0; b < count; ++b) {
-    const ReducedLongitude& r = reduced[b];
-    StorePlacements(doc.bodies[b], lagna, r.longitude, r.sign, r.degrees,
-                    std::make_integer_sequence<int, kPlacementCount - 2>{});
+    const DivisionalPositions pos = PlaceInAll(reduced[b]);
+    if (b == kLa)
+      for (int p = 2; p < kPlacementCount; ++p) lagnaSigns[p] = static_cast<uint8_t>(pos[p].sign);
+    StorePlacements(doc.bodies[b], pos, lagnaSigns.data());
   }
 }
 
@@ -250,9 +302,12 @@ void CopyNavamsaFields(CPlanet& body) {
 void ComputePositionFields(CPlanet& body, const CPlanet& lagna) {
   ComputeRasiFields(body);
   // Every house is counted from the lagna's sign in the same chart; when
-  // `body` is the lagna its sign is written just before it is read.
-  const ReducedLongitude r = ReduceLongitude(body.sidereal);
-  StorePlacements(body, lagna, r.longitude, r.sign, r.degrees, std::make_integer_sequence<int, kPlacementCount - 2>{});
+  // `body` is the lagna its own signs are those.
+  const DivisionalPositions pos = PlaceInAll(ReduceLongitude(body.sidereal));
+  std::array<uint8_t, kPlacementCount> lagnaSigns{};
+  for (int p = 2; p < kPlacementCount; ++p)
+    lagnaSigns[p] = &body == &lagna ? static_cast<uint8_t>(pos[p].sign) : lagna.placements[p].sign;
+  StorePlacements(body, pos, lagnaSigns.data());
   CopyNavamsaFields(body);
 }
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "support/chart_derivation_reference.h"
 
 namespace tarkon {
@@ -101,6 +107,92 @@ TEST(DivisionalPlacement, FollowsTheRuleOfEachDivision) {
     EXPECT_NEAR(pos.longitude, c.longitude, 1e-9) << what;
     EXPECT_EQ(pos.part, c.part) << what;
   }
+}
+
+// The rules written with plain divisions, truncations and fmod, as the
+// table states them: the placement pass takes its whole quotients without
+// dividing, and must give the same bits on every side of every boundary.
+DivisionalPosition PlainPlacement(int p, double L) {
+  const auto wrap = [](double x) { return std::fmod(x, 360.0); };
+  const auto at = [&](double lambda, int part) {
+    lambda = wrap(lambda);
+    return DivisionalPosition{lambda, static_cast<int>(lambda / 30.0), part};
+  };
+  const int S = static_cast<int>(L / 30.0), odd = S % 2;
+  const double d = L - 30.0 * S;
+  const int five[2][5] = {{0, 10, 8, 2, 6}, {1, 5, 11, 9, 7}};
+  const double bounds[2][6] = {{0, 5, 10, 18, 25, 30}, {0, 5, 12, 20, 25, 30}};
+  const int n[25] = {0, 0, 0, 0, 0, 0, 6, 7, 8, 9, 0, 11, 0, 16, 20, 0, 27, 0, 0, 0, 0, 81};
+  switch (p) {
+    case 2: {
+      DivisionalPosition pos = at(12.0 * d + 180.0 * odd + 120.0, static_cast<int>(L / 15.0));
+      pos.sign = (odd + static_cast<int>(std::floor(d / 15.0))) % 2 == 0 ? Leo : Can;
+      return pos;
+    }
+    case 3: {
+      const double q = std::floor(L / 10.0);
+      return at(30.0 * S + 120.0 * (static_cast<int>(q) % 3) + 3.0 * (L - 10.0 * q), static_cast<int>(L / 10.0));
+    }
+    case 4: {
+      const double q = std::floor(L / 7.5);
+      return at(30.0 * S + 90.0 * (static_cast<int>(q) % 4) + 4.0 * (L - 7.5 * q), static_cast<int>(L / 7.5));
+    }
+    case 5: {
+      const int k = std::min(4, static_cast<int>(std::floor(d / 6.0)));
+      return {30.0 * five[odd][k] + 5.0 * (d - 6.0 * k), five[odd][k], static_cast<int>(L / 6.0)};
+    }
+    case 6: return at(6 * L, static_cast<int>(L / 5.0));
+    case 9: return at(9 * L, 0);
+    case 10: return at(30.0 * S + 10.0 * d + 240.0 * odd, static_cast<int>(L / 3.0));
+    case 12: return at(30.0 * S + 12.0 * d, static_cast<int>(12.0 * L / 30.0));
+    case 14: return at(20 * L, static_cast<int>(2.0 * L / 3.0));
+    case 15: return at(24.0 * d + 120.0 - 30.0 * odd, static_cast<int>(24.0 * L / 30.0));
+    case 17: {
+      const double* b = bounds[odd];
+      int k = 0;
+      while (k < 4 && d >= b[k + 1]) ++k;
+      return {30.0 * five[odd][k] + 30.0 * (d - b[k]) / (b[k + 1] - b[k]), five[odd][k], static_cast<int>(L)};
+    }
+    case 18: return at(40.0 * d + 180.0 * odd, static_cast<int>(4.0 * L / 3.0));
+    case 19: return at(45.0 * d + 120.0 * (S % 3), static_cast<int>(45.0 * L / 30.0));
+    case 20: return at(30.0 * S + 60.0 * d, static_cast<int>(2.0 * L));
+    case 22: return at(108.0 * L + 30.0 * std::floor(0.3 * L), static_cast<int>(108.0 * L / 30.0));
+    case 23: return at(30.0 * S + 144.0 * d + 30.0 * std::floor(d / 2.5), static_cast<int>(144.0 * L / 30.0));
+    case 24: return at(30.0 * S + 150.0 * d, static_cast<int>(5.0 * L));
+    default: return at(n[p] * L, static_cast<int>(n[p] * L / 30.0));
+  }
+}
+
+// Every multiple of a part's width (1/2160 of a degree covers them all but
+// the D-7, D-11, D-27 and D-81, whose own widths are added), a few doubles
+// either side of it, and random longitudes between.
+TEST(DivisionalPlacement, GivesThePlainRulesBitsAtEveryBoundary) {
+  std::vector<double> longitudes;
+  for (const int perDegree : {2160, 7 * 4, 11 * 4, 27 * 4, 81 * 4})
+    for (int k = 0; k < 360 * perDegree; ++k) {
+      double up = static_cast<double>(k) / perDegree, down = up;
+      for (int step = 0; step < 3; ++step) {
+        longitudes.push_back(up);
+        if (down > 0) longitudes.push_back(down);
+        up = std::nextafter(up, 360.0);
+        down = std::nextafter(down, 0.0);
+      }
+    }
+  std::mt19937_64 random(15);
+  std::uniform_real_distribution<double> anywhere(0.0, 360.0);
+  for (int k = 0; k < 200000; ++k) longitudes.push_back(anywhere(random));
+
+  int mismatches = 0;
+  for (const double L : longitudes)
+    for (int p = 2; p < kPlacementCount && mismatches < 10; ++p) {
+      const DivisionalPosition got = DivisionalPlacement(p, L), want = PlainPlacement(p, L);
+      if (std::memcmp(&got.longitude, &want.longitude, sizeof(double)) != 0 || got.sign != want.sign ||
+          got.part != want.part) {
+        ++mismatches;
+        ADD_FAILURE() << "placement " << p << " L " << std::hexfloat << L << ": " << got.longitude << " " << got.sign
+                      << " " << got.part << ", plain " << want.longitude << " " << want.sign << " " << want.part;
+      }
+    }
 }
 
 // A chart with the lagna at Aries 0° and one body at L.
