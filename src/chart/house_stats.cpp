@@ -40,35 +40,75 @@ constexpr std::array<uint64_t, kLastCountedBody + 1> kPackedCounts = [] {
   return t;
 }();
 
-}  // namespace
+constexpr int kCounted = kLastCountedBody + 1;
 
-void ComputeHouseStats(CTKDoc& doc, int placement) {
-  if (placement < 0 || placement >= kPlacementCount) return;
-  constexpr int kCounted = kLastCountedBody + 1;
+// Bit j set for each body j of the ten: the bodies' longitudes two to a
+// vector, so one comparison settles two pairs.
+using Lanes = double __attribute__((vector_size(16)));
+using LaneBits = int64_t __attribute__((vector_size(16)));
+using BodyMask = unsigned;
+constexpr int kLanePairs = (kLastCountedBody + 1) / 2;
 
-  // The houses and longitudes of this chart, gathered once: the bodies'
-  // placements lie far apart in the record, and every byte written into it
-  // could otherwise alias them and force them to be read again.
-  std::array<int, kCounted> house{};
-  std::array<double, kCounted> longitude{};
-  for (int j = kLa; j <= kLastCountedBody; ++j) {
-    const VargaPlacement& p = doc.bodies[j].placements[placement];
-    house[j] = p.house % kHouseCount;
-    longitude[j] = p.longitude;
+// Bit counts of every set of the ten bodies.
+constexpr std::array<uint8_t, 1 << (kLastCountedBody + 1)> kBodyCount = [] {
+  std::array<uint8_t, 1 << (kLastCountedBody + 1)> t{};
+  for (std::size_t m = 1; m < t.size(); ++m) t[m] = static_cast<uint8_t>(t[m >> 1] + (m & 1));
+  return t;
+}();
+
+// The bodies j (as bits) for which `holds` is true in lane pair k.
+BodyMask MaskOf(const std::array<LaneBits, kLanePairs>& holds) {
+  LaneBits bits = {0, 0};
+  for (int k = 0; k < kLanePairs; ++k) bits |= holds[k] & LaneBits{int64_t{1} << (2 * k), int64_t{2} << (2 * k)};
+  return static_cast<BodyMask>(bits[0] | bits[1]);
+}
+
+// Each body's rank in its house by increasing longitude, equal longitudes
+// (within kSameLongitude) in body order, as a stable sort of the house
+// gives it: the bodies strictly below it, and the equal ones before it in
+// body order. That count is the stable sort's rank whenever "equal" links
+// no body to two others; a body equal to two others (three bodies within a
+// hair of one another, which only rounding could tell apart) falls back to
+// sorting, so the result stays the one an insertion by longitude gives.
+// Returns false when the fallback is needed.
+bool RankByCounting(const std::array<int, kCounted>& house, const std::array<double, kCounted>& longitude,
+                    std::array<uint8_t, kCounted>& order) {
+  std::array<BodyMask, kHouseCount> inHouse{};
+  for (int j = kLa; j <= kLastCountedBody; ++j) inHouse[house[j]] |= BodyMask{1} << j;
+
+  std::array<Lanes, kLanePairs> at, lowered;
+  for (int k = 0; k < kLanePairs; ++k) {
+    at[k] = Lanes{longitude[2 * k], longitude[2 * k + 1]};
+    lowered[k] = at[k] - kSameLongitude;
   }
+  BodyMask crowded = 0;
+  for (int i = kLa; i <= kLastCountedBody; ++i) {
+    const double own = longitude[i], ownLowered = own - kSameLongitude;
+    std::array<LaneBits, kLanePairs> below, above;
+    for (int k = 0; k < kLanePairs; ++k) {
+      below[k] = at[k] < ownLowered;  // bodies j strictly below body i
+      above[k] = own < lowered[k];    // bodies j strictly above body i
+    }
+    const BodyMask self = BodyMask{1} << i, same = inHouse[house[i]] & ~self;
+    const BodyMask lower = MaskOf(below) & same, equal = same & ~lower & ~MaskOf(above);
+    order[i] = static_cast<uint8_t>(kBodyCount[lower] + kBodyCount[equal & (self - 1)]);
+    crowded |= equal & (equal - 1);  // equal to two others or more
+  }
+  return crowded == 0;
+}
 
-  // One pass over the bodies counts them into their houses: each body adds
-  // its packed counts (one byte per count) to its house's word.
-  std::array<uint64_t, kHouseCount> packed{};
-  for (int j = kLa; j <= kLastCountedBody; ++j) packed[house[j]] += kPackedCounts[j];
-
+// The same ranks by a stable insertion by longitude within each house.
+void RankBySorting(const std::array<int, kCounted>& house, const std::array<double, kCounted>& longitude,
+                   std::array<uint8_t, kCounted>& order) {
   // The bodies grouped by house, in body order within a house (a counting
   // sort), then each house's occupants ranked by a stable insertion by
   // longitude, equal longitudes staying in body order.
+  std::array<int, kHouseCount> count{};
+  for (int j = kLa; j <= kLastCountedBody; ++j) ++count[house[j]];
   std::array<int, kHouseCount> start{};
   for (int h = 0, first = 0; h < kHouseCount; ++h) {
     start[h] = first;
-    first += static_cast<int>(packed[h] >> kOccupantsShift & 0xff);
+    first += count[h];
   }
   std::array<int, kCounted> grouped;
   std::array<int, kHouseCount> next = start;
@@ -86,11 +126,37 @@ void ComputeHouseStats(CTKDoc& doc, int placement) {
       in[m] = body;
     }
   }
-  std::array<uint8_t, kCounted> order{};
   for (int k = 0; k < kCounted; ++k) {
     const int body = grouped[k];
     order[body] = static_cast<uint8_t>(k - start[house[body]]);
   }
+}
+
+}  // namespace
+
+void ComputeHouseStats(CTKDoc& doc, int placement) {
+  if (placement < 0 || placement >= kPlacementCount) return;
+
+  // The houses and longitudes of this chart, gathered once: the bodies'
+  // placements lie far apart in the record, and every byte written into it
+  // could otherwise alias them and force them to be read again.
+  std::array<int, kCounted> house{};
+  std::array<double, kCounted> longitude{};
+  for (int j = kLa; j <= kLastCountedBody; ++j) {
+    const VargaPlacement& p = doc.bodies[j].placements[placement];
+    house[j] = p.house % kHouseCount;
+    longitude[j] = p.longitude;
+  }
+
+  // One pass over the bodies counts them into their houses: each body adds
+  // its packed counts (one byte per count) to its house's word.
+  std::array<uint64_t, kHouseCount> packed{};
+  for (int j = kLa; j <= kLastCountedBody; ++j) packed[house[j]] += kPackedCounts[j];
+
+  // Ranking by comparisons takes no branch that the longitudes decide; the
+  // sort is kept for the bodies that stand together in threes.
+  std::array<uint8_t, kCounted> order{};
+  if (!RankByCounting(house, longitude, order)) RankBySorting(house, longitude, order);
 
   // The arudha is another computation's field and keeps its value.
   for (int h = 0; h < kHouseCount; ++h) {

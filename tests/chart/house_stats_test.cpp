@@ -135,6 +135,38 @@ TEST(ComputeHouseStats, RoundingDoesNotSeparateBodiesStandingTogether) {
   }
 }
 
+// Three bodies each within 1e-9° of the next but not of the one beyond:
+// "equal" is not transitive there, and the rank is the one a stable
+// insertion by longitude in body order gives (worked by hand: the Sun, then
+// the Moon, which is not below the Sun, then Mars, below the Moon but not
+// below the Sun).
+TEST(ComputeHouseStats, AChainOfNearlyEqualLongitudesRanksAsAnInsertionDoes) {
+  struct Case {
+    double sun, moon, mars;
+    int sunOrder, moonOrder, marsOrder;
+  };
+  // clang-format off
+  constexpr Case kCases[] = {
+      {100 + 0.6e-9, 100 + 1.2e-9, 100, 0, 2, 1},
+      {100 + 1.2e-9, 100 + 0.6e-9, 100, 0, 1, 2},
+      {100, 100 + 0.6e-9, 100 + 1.2e-9, 0, 1, 2},
+      {100 + 1.2e-9, 100, 100 + 0.6e-9, 1, 0, 2},
+  };
+  // clang-format on
+  for (const Case& c : kCases) {
+    Fixture f;
+    f.Place(kLa, 200);
+    f.Place(kSu, c.sun);
+    f.Place(kMo, c.moon);
+    f.Place(kMa, c.mars);
+    ComputeHouseStats(*f.doc, kChart);
+    const std::string what = std::to_string(c.sunOrder) + std::to_string(c.moonOrder) + std::to_string(c.marsOrder);
+    EXPECT_EQ(f.Order(kSu), c.sunOrder) << what;
+    EXPECT_EQ(f.Order(kMo), c.moonOrder) << what;
+    EXPECT_EQ(f.Order(kMa), c.marsOrder) << what;
+  }
+}
+
 // The reference charts. Their Rahu and Ketu stand together (to 1e-9°) in
 // ten charts each, and in 18 of those 30 cases the reference ranks Ketu
 // first because its longitude came out a few 1e-13° lower; there the
