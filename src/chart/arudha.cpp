@@ -24,59 +24,56 @@ constexpr DualLordship kAquariusLords = {kAquarius, kSa, kRa, kLibra, kGemini};
 
 using LordTable = std::array<int, 12>;
 
-struct ChartView {
-  const CTKDoc& doc;
-  int placement;
+// Degrees gone in the sign by a chart's own longitude: fmod(longitude, 30).
+// In [0, 360) that is the longitude less its whole signs, which is exact and
+// so the same bits, without the library call.
+double DegreesInSign(double longitude) {
+  if (!(longitude >= 0.0 && longitude < 360.0)) return std::fmod(longitude, 30.0);
+  return longitude - 30.0 * static_cast<int>(static_cast<unsigned>(longitude) / 30u);
+}
 
-  const VargaPlacement& Of(int body) const { return doc.bodies[body].placements[placement]; }
-  int Sign(int body) const { return Of(body).sign; }
-  int Grahas(int body) const { return doc.houses[Of(body).house % 12].stats[placement].grahas; }
-  // Degrees gone in the sign by this chart's own longitude of the body.
-  double DegreesInSign(int body) const { return std::fmod(Of(body).longitude, 30.0); }
-};
-
-// Conjunctions and sign aspects (codes above 1) that `body` receives from
+// Conjunctions and sign aspects (codes above 1) that a body receives from
 // Jupiter, from Mercury and from the lord of the sign it stands in.
-int StrongRelations(const ChartView& chart, const LordTable& lords, int body) {
-  const auto& rel = chart.Of(body).relations;
-  const int sources[3] = {kJu, kMe, lords[chart.Sign(body) % 12]};
+int StrongRelations(const VargaPlacement& at, const LordTable& lords) {
+  const auto& rel = at.relations;
+  const int sources[3] = {kJu, kMe, lords[at.sign % 12]};
   int count = 0;
   for (int j : sources)
-    if (j >= 0 && j < static_cast<int>(rel.size()) && rel[j] > 1) ++count;
+    if (j >= 0 && j < static_cast<int>(rel.size())) count += rel[j] > 1 ? 1 : 0;
   return count;
+}
+
+// The first five rules that tell two co-lords apart, as one number for each
+// of them that is larger for the stronger one: standing outside the sign
+// itself (a co-lord in the sign yields to the other), then more grahas in
+// its house, then more conjunctions and sign aspects from Jupiter, Mercury
+// and its dispositor, then exaltation, then the quality of its sign (dual
+// above fixed above movable). Comparing the two numbers is taking the rules
+// in turn, without a branch for each.
+int StrengthKey(const VargaPlacement& at, int grahas, int strong, int ownSign, int exaltedSign) {
+  const int sign = at.sign;
+  return (sign != ownSign ? 1 << 16 : 0) | grahas << 8 | strong << 3 | (sign == exaltedSign ? 1 << 2 : 0) | sign % 3;
 }
 
 // The stronger of the two co-lords, by the first rule that tells them
 // apart; `current` when none does.
-int StrongerCoLord(const ChartView& chart, const LordTable& lords, const DualLordship& s, int current) {
+int StrongerCoLord(const CTKDoc& doc, int placement, const LordTable& lords, const DualLordship& s, int current) {
   const int a = s.first, b = s.second;
-  const int signA = chart.Sign(a), signB = chart.Sign(b);
+  const VargaPlacement& atA = doc.bodies[a].placements[placement];
+  const VargaPlacement& atB = doc.bodies[b].placements[placement];
+  const int grahasA = doc.houses[atA.house % 12].stats[placement].grahas;
+  const int grahasB = doc.houses[atB.house % 12].stats[placement].grahas;
+  const int keyA = StrengthKey(atA, grahasA, StrongRelations(atA, lords), s.sign, s.firstExalted);
+  const int keyB = StrengthKey(atB, grahasB, StrongRelations(atB, lords), s.sign, s.secondExalted);
 
-  // A co-lord standing in the sign itself yields to the other one.
-  if (signA == s.sign && signB != s.sign) return b;
-  if (signB == s.sign && signA != s.sign) return a;
-
-  // The one in the house with more grahas.
-  const int grahasA = chart.Grahas(a), grahasB = chart.Grahas(b);
-  if (grahasA != grahasB) return grahasA > grahasB ? a : b;
-
-  // The one better joined or aspected by Jupiter, Mercury and its dispositor.
-  const int strongA = StrongRelations(chart, lords, a), strongB = StrongRelations(chart, lords, b);
-  if (strongA != strongB) return strongA > strongB ? a : b;
-
-  // Exaltation.
-  const bool exaltedA = signA == s.firstExalted, exaltedB = signB == s.secondExalted;
-  if (exaltedA && !exaltedB) return a;
-  if (!exaltedA && exaltedB) return b;
-
-  // Quality of the sign: dual above fixed above movable.
-  if (signA % 3 != signB % 3) return signA % 3 > signB % 3 ? a : b;
-
-  // Degrees gone in the sign; the node moves backwards, so its degrees are
-  // counted from the end of the sign.
-  const double degreesA = chart.DegreesInSign(a), degreesB = 30.0 - chart.DegreesInSign(b);
-  if (degreesA != degreesB) return degreesA > degreesB ? a : b;
-  return current;
+  // Last, the degrees gone in the sign; the node moves backwards, so its
+  // degrees are counted from the end of the sign.
+  const double degreesA = DegreesInSign(atA.longitude), degreesB = 30.0 - DegreesInSign(atB.longitude);
+  // Each rule overrides the later ones, as selections rather than jumps.
+  int stronger = degreesA != degreesB ? b : current;
+  stronger = degreesA > degreesB ? a : stronger;
+  stronger = keyA < keyB ? b : stronger;
+  return keyA > keyB ? a : stronger;
 }
 
 // The arudha of sign s whose lord stands in sign t: as far from the lord as
@@ -108,23 +105,22 @@ constexpr ArudhaTable kArudhaTable = MakeArudhaTable();
 
 void ComputeArudhaPadas(CTKDoc& doc, int placement, ArudhaCoLords& coLords) {
   if (placement < 0 || placement >= kPlacementCount) return;
-  const ChartView chart{doc, placement};
 
   LordTable lords{};
   for (int s = 0; s < 12; ++s) lords[s] = kSignInfo[s].lord;
   lords[kScorpio] = coLords.scorpio;
   lords[kAquarius] = coLords.aquarius;
 
-  coLords.scorpio = lords[kScorpio] = StrongerCoLord(chart, lords, kScorpioLords, coLords.scorpio);
-  coLords.aquarius = lords[kAquarius] = StrongerCoLord(chart, lords, kAquariusLords, coLords.aquarius);
+  coLords.scorpio = lords[kScorpio] = StrongerCoLord(doc, placement, lords, kScorpioLords, coLords.scorpio);
+  coLords.aquarius = lords[kAquarius] = StrongerCoLord(doc, placement, lords, kAquariusLords, coLords.aquarius);
 
   // The sign of each sign's lord in this chart, gathered before any arudha
   // byte is written into the record (a written byte could alias the signs
   // and force them to be read again); house h is the (h+1)-th sign from the
   // lagna's.
   std::array<int, 12> lordSign{};
-  for (int s = 0; s < 12; ++s) lordSign[s] = chart.Sign(lords[s]);
-  const int lagnaSign = chart.Sign(kLa);
+  for (int s = 0; s < 12; ++s) lordSign[s] = doc.bodies[lords[s]].placements[placement].sign;
+  const int lagnaSign = doc.bodies[kLa].placements[placement].sign;
   std::array<uint8_t, kHouseCount> arudhas{};
   int s = lagnaSign % 12;
   for (int h = 0; h < kHouseCount; ++h) {

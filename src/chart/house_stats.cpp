@@ -56,11 +56,13 @@ constexpr std::array<uint8_t, 1 << (kLastCountedBody + 1)> kBodyCount = [] {
   return t;
 }();
 
-// The bodies j (as bits) for which `holds` is true in lane pair k.
+// The bodies j (as bits) for which the comparison is true in lane pair k:
+// the sign bits of each pair of lanes, two bodies to a pair.
 BodyMask MaskOf(const std::array<LaneBits, kLanePairs>& holds) {
-  LaneBits bits = {0, 0};
-  for (int k = 0; k < kLanePairs; ++k) bits |= holds[k] & LaneBits{int64_t{1} << (2 * k), int64_t{2} << (2 * k)};
-  return static_cast<BodyMask>(bits[0] | bits[1]);
+  BodyMask bits = 0;
+  for (int k = 0; k < kLanePairs; ++k)
+    bits |= static_cast<BodyMask>(__builtin_ia32_movmskpd(reinterpret_cast<Lanes>(holds[k]))) << (2 * k);
+  return bits;
 }
 
 // Each body's rank in its house by increasing longitude, equal longitudes
