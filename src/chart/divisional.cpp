@@ -187,20 +187,6 @@ DivisionalPosition PlaceIn(double L, int S, double d) {
   }
 }
 
-// Placements 2..24 of one body, indexed by placement.
-using DivisionalPositions = std::array<DivisionalPosition, kPlacementCount>;
-
-template <int... P>
-void PlaceInAll(DivisionalPositions& out, double L, int S, double d, std::integer_sequence<int, P...>) {
-  ((out[P + 2] = PlaceIn<P + 2>(L, S, d)), ...);
-}
-
-DivisionalPositions PlaceInAll(const ReducedLongitude& r) {
-  DivisionalPositions out;
-  PlaceInAll(out, r.longitude, r.sign, r.degrees, std::make_integer_sequence<int, kPlacementCount - 2>{});
-  return out;
-}
-
 // The house of a sign counted from the lagna's sign, both 0..11 (every
 // division yields a sign 0..11, and the lagna's is written first): one turn
 // for a negative difference instead of a remainder.
@@ -209,16 +195,28 @@ int HouseFromLagna(int sign, int lagnaSign) {
   return d < 0 ? d + 12 : d;
 }
 
-// Writes placements 2..24 of `body`, each house counted from `lagnaSigns`,
-// the lagna's sign in the same chart.
-void StorePlacements(CPlanet& body, const DivisionalPositions& pos, const uint8_t* lagnaSigns) {
-  for (int p = 2; p < kPlacementCount; ++p) {
-    VargaPlacement& out = body.placements[p];
-    out.longitude = pos[p].longitude;
-    out.sign = static_cast<uint8_t>(pos[p].sign);
-    out.part = static_cast<uint8_t>(pos[p].part % 256);
-    out.house = static_cast<uint8_t>(HouseFromLagna(pos[p].sign, lagnaSigns[p]));
-  }
+// Writes placement P of `body` and its house from the lagna's sign in the
+// same chart, lagnaSigns[P]; the lagna itself first notes its own sign there.
+template <int P>
+void StorePlacement(CPlanet& body, uint8_t* lagnaSigns, bool isLagna, double L, int S, double d) {
+  const DivisionalPosition pos = PlaceIn<P>(L, S, d);
+  VargaPlacement& out = body.placements[P];
+  out.longitude = pos.longitude;
+  out.sign = static_cast<uint8_t>(pos.sign);
+  out.part = static_cast<uint8_t>(pos.part % 256);
+  if (isLagna) lagnaSigns[P] = static_cast<uint8_t>(pos.sign);
+  out.house = static_cast<uint8_t>(HouseFromLagna(pos.sign, lagnaSigns[P]));
+}
+
+template <int... P>
+void StorePlacements(CPlanet& body, uint8_t* lagnaSigns, bool isLagna, const ReducedLongitude& r,
+                     std::integer_sequence<int, P...>) {
+  (StorePlacement<P + 2>(body, lagnaSigns, isLagna, r.longitude, r.sign, r.degrees), ...);
+}
+
+// Placements 2..24 of `body`; see StorePlacement.
+void StorePlacements(CPlanet& body, uint8_t* lagnaSigns, bool isLagna, const ReducedLongitude& r) {
+  StorePlacements(body, lagnaSigns, isLagna, r, std::make_integer_sequence<int, kPlacementCount - 2>{});
 }
 
 }  // namespace
@@ -267,12 +265,7 @@ void ComputeDivisionalPlacements(CTKDoc& doc, const ReducedLongitude* reduced, i
   // counted from the lagna's sign in that chart, kept at hand here rather
   // than read back from the record after every store.
   std::array<uint8_t, kPlacementCount> lagnaSigns{};
-  for (int b = 0; b < count; ++b) {
-    const DivisionalPositions pos = PlaceInAll(reduced[b]);
-    if (b == kLa)
-      for (int p = 2; p < kPlacementCount; ++p) lagnaSigns[p] = static_cast<uint8_t>(pos[p].sign);
-    StorePlacements(doc.bodies[b], pos, lagnaSigns.data());
-  }
+  for (int b = 0; b < count; ++b) StorePlacements(doc.bodies[b], lagnaSigns.data(), b == kLa, reduced[b]);
 }
 
 void ComputeRasiFields(CPlanet& body) {
@@ -303,11 +296,9 @@ void ComputePositionFields(CPlanet& body, const CPlanet& lagna) {
   ComputeRasiFields(body);
   // Every house is counted from the lagna's sign in the same chart; when
   // `body` is the lagna its own signs are those.
-  const DivisionalPositions pos = PlaceInAll(ReduceLongitude(body.sidereal));
   std::array<uint8_t, kPlacementCount> lagnaSigns{};
-  for (int p = 2; p < kPlacementCount; ++p)
-    lagnaSigns[p] = &body == &lagna ? static_cast<uint8_t>(pos[p].sign) : lagna.placements[p].sign;
-  StorePlacements(body, pos, lagnaSigns.data());
+  for (int p = 0; p < kPlacementCount; ++p) lagnaSigns[p] = lagna.placements[p].sign;
+  StorePlacements(body, lagnaSigns.data(), &body == &lagna, ReduceLongitude(body.sidereal));
   CopyNavamsaFields(body);
 }
 
