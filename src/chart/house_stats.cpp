@@ -146,7 +146,7 @@ void ComputeHouseStats(CTKDoc& doc, int placement) {
   std::array<double, kCounted> longitude{};
   for (int j = kLa; j <= kLastCountedBody; ++j) {
     const VargaPlacement& p = doc.bodies[j].placements[placement];
-    house[j] = p.house % kHouseCount;
+    house[j] = p.house < kHouseCount ? p.house : p.house % kHouseCount;
     longitude[j] = p.longitude;
   }
 
