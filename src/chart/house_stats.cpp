@@ -42,8 +42,8 @@ constexpr std::array<uint64_t, kLastCountedBody + 1> kPackedCounts = [] {
 
 constexpr int kCounted = kLastCountedBody + 1;
 
-// Bit j set for each body j of the ten: the bodies' longitudes two to a
-// vector, so one comparison settles two pairs.
+// A set of the ten bodies, bit j for body j; and their longitudes two to a
+// vector, so that one comparison settles two pairs of bodies.
 using Lanes = double __attribute__((vector_size(16)));
 using LaneBits = int64_t __attribute__((vector_size(16)));
 using BodyMask = unsigned;
@@ -79,7 +79,7 @@ bool RankByCounting(const std::array<int, kCounted>& house, const std::array<dou
   for (int j = kLa; j <= kLastCountedBody; ++j) inHouse[house[j]] |= BodyMask{1} << j;
 
   std::array<Lanes, kLanePairs> at, lowered;
-  for (int k = 0; k < kLanePairs; ++k) {
+  for (std::size_t k = 0; k < kLanePairs; ++k) {
     at[k] = Lanes{longitude[2 * k], longitude[2 * k + 1]};
     lowered[k] = at[k] - kSameLongitude;
   }
