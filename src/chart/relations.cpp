@@ -81,10 +81,15 @@ int RelationCode(int signOfI, int signOfJ, int bodyJ) {
 }
 
 void ComputeNatalRelations(CTKDoc& doc) {
+  // The natal signs, each wrapped once and gathered before any code is
+  // written (see ComputePlacementRelations).
+  std::array<int, kLastRelatedBody + 1> column{};
+  for (int j = kLa; j <= kLastRelatedBody; ++j) column[j] = j * 144 + WrapIndex(doc.bodies[j].sign, 12);
   for (int i = kLa; i <= kLastRelatedBody; ++i) {
     CPlanet& body = doc.bodies[i];
+    const uint8_t* row = kRelationTable.code + std::ptrdiff_t{12} * WrapIndex(body.sign, 12);
     body.relations[0] = HouseClass(body.house);
-    for (int j = kSu; j <= kLastRelatedBody; ++j) body.relations[j] = RelationCode(body.sign, doc.bodies[j].sign, j);
+    for (int j = kSu; j <= kLastRelatedBody; ++j) body.relations[j] = row[column[j]];
   }
 }
 
