@@ -1,5 +1,6 @@
 #include "chart/divisional.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -98,7 +99,7 @@ DivisionalPosition Continuous(double nL) {
 DivisionalPosition Trimsamsa(int S, double d, double L) {
   const int row = S & 1;
   const double* b = kTrimsamsaBounds[row];
-  const int k = kTrimsamsaPart[row][Trunc(d)];
+  const int k = kTrimsamsaPart[row][std::clamp(Trunc(d), 0, 29)];
   const int sign = kFivePartSigns[row][k];
   const double lambda = 30.0 * sign + 30.0 * (d - b[k]) / (b[k + 1] - b[k]);
   return {lambda, sign, Trunc(L)};
@@ -134,8 +135,8 @@ DivisionalPosition PlaceIn(double L, int S, double d) {
     const int q = WholeQuotient<10>(L);
     const double qd = q;
     return Wrapped(30.0 * S + 120.0 * (q % 3) + 3.0 * (L - 10.0 * qd), q);
-  } else if constexpr (P == 4) {               // chaturthamsa: the sign, its 4th, 7th and 10th
-    const int q = WholeQuotient<15>(2.0 * L);  // L / 7.5
+  } else if constexpr (P == 4) {  // chaturthamsa: the sign, its 4th, 7th and 10th; parts of 7.5°
+    const int q = WholeQuotient<15>(2.0 * L);
     const double qd = q;
     return Wrapped(30.0 * S + 90.0 * (q % 4) + 4.0 * (L - 7.5 * qd), q);
   } else if constexpr (P == 5) {
