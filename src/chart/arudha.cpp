@@ -24,6 +24,9 @@ constexpr DualLordship kAquariusLords = {kAquarius, kSa, kRa, kLibra, kGemini};
 
 using LordTable = std::array<int, 12>;
 
+// A stored sign or house 0..11 as an index, whatever a damaged record holds.
+int SignIndex(int sign) { return sign < 12 ? sign : sign % 12; }
+
 // Degrees gone in the sign by a chart's own longitude: fmod(longitude, 30).
 // In [0, 360) that is the longitude less its whole signs, which is exact and
 // so the same bits, without the library call.
@@ -36,7 +39,7 @@ double DegreesInSign(double longitude) {
 // Jupiter, from Mercury and from the lord of the sign it stands in.
 int StrongRelations(const VargaPlacement& at, const LordTable& lords) {
   const auto& rel = at.relations;
-  const int sources[3] = {kJu, kMe, lords[at.sign % 12]};
+  const int sources[3] = {kJu, kMe, lords[SignIndex(at.sign)]};
   int count = 0;
   for (int j : sources)
     if (j >= 0 && j < static_cast<int>(rel.size())) count += rel[j] > 1 ? 1 : 0;
@@ -61,8 +64,8 @@ int StrongerCoLord(const CTKDoc& doc, int placement, const LordTable& lords, con
   const int a = s.first, b = s.second;
   const VargaPlacement& atA = doc.bodies[a].placements[placement];
   const VargaPlacement& atB = doc.bodies[b].placements[placement];
-  const int grahasA = doc.houses[atA.house % 12].stats[placement].grahas;
-  const int grahasB = doc.houses[atB.house % 12].stats[placement].grahas;
+  const int grahasA = doc.houses[SignIndex(atA.house)].stats[placement].grahas;
+  const int grahasB = doc.houses[SignIndex(atB.house)].stats[placement].grahas;
   const int keyA = StrengthKey(atA, grahasA, StrongRelations(atA, lords), s.sign, s.firstExalted);
   const int keyB = StrengthKey(atB, grahasB, StrongRelations(atB, lords), s.sign, s.secondExalted);
 
@@ -101,33 +104,40 @@ constexpr ArudhaTable MakeArudhaTable() {
 
 constexpr ArudhaTable kArudhaTable = MakeArudhaTable();
 
+// The lord of every sign by the sign table, read once.
+const LordTable& NaturalLords() {
+  static const LordTable lords = [] {
+    LordTable t{};
+    for (int s = 0; s < 12; ++s) t[s] = kSignInfo[s].lord;
+    return t;
+  }();
+  return lords;
+}
+
 }  // namespace
 
 void ComputeArudhaPadas(CTKDoc& doc, int placement, ArudhaCoLords& coLords) {
   if (placement < 0 || placement >= kPlacementCount) return;
 
-  LordTable lords{};
-  for (int s = 0; s < 12; ++s) lords[s] = kSignInfo[s].lord;
+  LordTable lords = NaturalLords();
   lords[kScorpio] = coLords.scorpio;
   lords[kAquarius] = coLords.aquarius;
 
   coLords.scorpio = lords[kScorpio] = StrongerCoLord(doc, placement, lords, kScorpioLords, coLords.scorpio);
   coLords.aquarius = lords[kAquarius] = StrongerCoLord(doc, placement, lords, kAquariusLords, coLords.aquarius);
 
-  // The sign of each sign's lord in this chart, gathered before any arudha
-  // byte is written into the record (a written byte could alias the signs
-  // and force them to be read again); house h is the (h+1)-th sign from the
-  // lagna's.
-  std::array<int, 12> lordSign{};
-  for (int s = 0; s < 12; ++s) lordSign[s] = doc.bodies[lords[s]].placements[placement].sign;
-  const int lagnaSign = doc.bodies[kLa].placements[placement].sign;
-  std::array<uint8_t, kHouseCount> arudhas{};
-  int s = lagnaSign % 12;
+  // The arudha of each sign from the sign of its lord in this chart, all
+  // gathered before any arudha byte is written into the record (a written
+  // byte could alias the signs and force them to be read again); house h is
+  // the (h+1)-th sign from the lagna's.
+  std::array<uint8_t, 12> bySign{};
+  for (int s = 0; s < 12; ++s)
+    bySign[s] = kArudhaTable.sign[s][SignIndex(doc.bodies[lords[s]].placements[placement].sign)];
+  const int lagnaSign = SignIndex(doc.bodies[kLa].placements[placement].sign);
   for (int h = 0; h < kHouseCount; ++h) {
-    arudhas[h] = kArudhaTable.sign[s][lordSign[s] % 12];
-    s = s == 11 ? 0 : s + 1;
+    const int s = lagnaSign + h;
+    doc.houses[h].stats[placement].arudha = bySign[s < 12 ? s : s - 12];
   }
-  for (int h = 0; h < kHouseCount; ++h) doc.houses[h].stats[placement].arudha = arudhas[h];
 }
 
 }  // namespace tarkon
