@@ -198,26 +198,33 @@ int HouseFromLagna(int sign, int lagnaSign) {
 
 // Writes placement P of `body` and its house from the lagna's sign in the
 // same chart, lagnaSigns[P]; the lagna itself first notes its own sign there.
-template <int P>
-void StorePlacement(CPlanet& body, uint8_t* lagnaSigns, bool isLagna, double L, int S, double d) {
+// The part is stored modulo 256 (the conversion to a byte keeps the low
+// eight bits).
+template <bool kIsLagna, int P>
+void StorePlacement(CPlanet& body, uint8_t* lagnaSigns, double L, int S, double d) {
   const DivisionalPosition pos = PlaceIn<P>(L, S, d);
   VargaPlacement& out = body.placements[P];
   out.longitude = pos.longitude;
   out.sign = static_cast<uint8_t>(pos.sign);
-  out.part = static_cast<uint8_t>(pos.part % 256);
-  if (isLagna) lagnaSigns[P] = static_cast<uint8_t>(pos.sign);
+  out.part = static_cast<uint8_t>(pos.part);
+  if constexpr (kIsLagna) lagnaSigns[P] = static_cast<uint8_t>(pos.sign);
   out.house = static_cast<uint8_t>(HouseFromLagna(pos.sign, lagnaSigns[P]));
 }
 
-template <int... P>
-void StorePlacements(CPlanet& body, uint8_t* lagnaSigns, bool isLagna, const ReducedLongitude& r,
-                     std::integer_sequence<int, P...>) {
-  (StorePlacement<P + 2>(body, lagnaSigns, isLagna, r.longitude, r.sign, r.degrees), ...);
+// L, S and d are taken by value: every byte stored into the record could
+// alias a reference, and would force them to be read again for each chart.
+template <bool kIsLagna, int... P>
+void StorePlacements(CPlanet& body, uint8_t* lagnaSigns, double L, int S, double d, std::integer_sequence<int, P...>) {
+  (StorePlacement<kIsLagna, P + 2>(body, lagnaSigns, L, S, d), ...);
 }
 
 // Placements 2..24 of `body`; see StorePlacement.
 void StorePlacements(CPlanet& body, uint8_t* lagnaSigns, bool isLagna, const ReducedLongitude& r) {
-  StorePlacements(body, lagnaSigns, isLagna, r, std::make_integer_sequence<int, kPlacementCount - 2>{});
+  constexpr auto kPlacements = std::make_integer_sequence<int, kPlacementCount - 2>{};
+  if (isLagna)
+    StorePlacements<true>(body, lagnaSigns, r.longitude, r.sign, r.degrees, kPlacements);
+  else
+    StorePlacements<false>(body, lagnaSigns, r.longitude, r.sign, r.degrees, kPlacements);
 }
 
 }  // namespace
