@@ -24,10 +24,20 @@ bool PrefersEvenSigns(int planet) { return planet == kMo || planet == kVe; }
 
 bool IsPlanet(int body) { return body >= kSu && body <= kSa; }
 
+// std::fmod(longitude, 30.0), exactly, without the library call for a
+// longitude of [0, 360): a quotient rounded up to the next whole sign leaves
+// a small negative remainder, and one sign added back is then exact too.
+double DegreesInSign(double longitude) {
+  if (!(longitude >= 0.0 && longitude < 360.0)) return std::fmod(longitude, 30.0);
+  const double r = longitude - 30.0 * static_cast<int>(longitude / 30.0);
+  return r < 0.0 ? r + 30.0 : r;
+}
+
 }  // namespace
 
 double ArcDistance(double a, double b) {
-  double d = std::fmod(std::fabs(a - b), 360.0);
+  double d = std::fabs(a - b);
+  if (!(d < 360.0)) d = std::fmod(d, 360.0);  // below a circle the remainder is d itself
   return d > 180.0 ? 360.0 - d : d;
 }
 
@@ -57,7 +67,7 @@ double KendradiBala(int house) {
 
 double DrekkanaBala(int planet, double longitude) {
   if (!IsPlanet(planet)) return 0;
-  double inSign = std::fmod(longitude, 30.0);
+  double inSign = DegreesInSign(longitude);
   if (inSign < 0) inSign += 30.0;
   const int third = static_cast<int>(inSign / 10.0);
   return third == kDrekkanaThird[planet] ? 15.0 : 0.0;
@@ -70,7 +80,7 @@ double DigBala(int planet, double longitude, const CTKDoc& doc) {
 
 void ComputeShadbala(CTKDoc& doc) {
   ComputePlanetRelationships(doc);
-  for (int s = 0; s < kPlacementCount; ++s) ComputeVargaPoints(doc, s);
+  ComputeVargaPointsOfAllCharts(doc);
 
   for (int k = kSu; k <= kSa; ++k) {
     CPlanet& planet = doc.bodies[k];
