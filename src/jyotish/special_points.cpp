@@ -22,13 +22,19 @@ uint8_t HouseFrom(int sign, int fromSign) {
 // points of a chart, so they are read from the record once.
 struct ReferenceSigns {
   int lagna, moon, sun, navamsaLagna;
+  bool allSigns;  // every one a sign 0..11
 };
 
+bool IsSign(int sign) { return sign >= 0 && sign < 12; }
+
 ReferenceSigns ReferenceSignsOf(const CTKDoc& doc) {
-  return {doc.bodies[kLa].sign, doc.bodies[kMo].sign, doc.bodies[kSu].sign, doc.bodies[kLa].navamsaSign};
+  ReferenceSigns from{doc.bodies[kLa].sign, doc.bodies[kMo].sign, doc.bodies[kSu].sign, doc.bodies[kLa].navamsaSign,
+                      false};
+  from.allSigns = IsSign(from.lagna) && IsSign(from.moon) && IsSign(from.sun) && IsSign(from.navamsaLagna);
+  return from;
 }
 
-void ComputeFields(SpecialPoint& point, const ReferenceSigns& from) {
+void ComputeFieldsOfAnyLongitude(SpecialPoint& point, const ReferenceSigns& from) {
   const double L = point.longitude;
   const int sign = Trunc(L / 30.0);
   point.sign = static_cast<uint8_t>(sign);
@@ -43,6 +49,50 @@ void ComputeFields(SpecialPoint& point, const ReferenceSigns& from) {
   point.navamsaHouse = HouseFrom(navamsaSign, from.navamsaLagna);
   point.nakshatra = static_cast<uint8_t>(Trunc(L * 0.075));
   point.pada = static_cast<uint8_t>(Trunc(Frac(L * 0.075) * 4.0));
+}
+
+// Frac of a number of [0, 2^31): what is left after its whole part, which
+// truncation finds; the difference is exact.
+double FracOfSmall(double x) { return x - static_cast<double>(Trunc(x)); }
+
+// HouseFrom for a sign 0..12 (a quotient may round up to a whole circle)
+// counted from a sign 0..11.
+uint8_t HouseBetweenSigns(int sign, int fromSign) {
+  int r = sign - fromSign;
+  r += r < 0 ? 12 : 0;
+  return static_cast<uint8_t>(r - (r >= 12 ? 12 : 0));
+}
+
+// The same fields for a longitude of [0, 360) and reference signs 0..11,
+// the case of every computed point: every quantity is then below 2^31 and
+// not negative, so floor is truncation, and every sign lies in 0..11. The
+// arithmetic is that of the general case, step for step.
+void ComputeFieldsOfLongitude(SpecialPoint& point, const ReferenceSigns& from) {
+  const double L = point.longitude;
+  const double inSigns = L / 30.0;
+  const int sign = Trunc(inSigns);
+  point.sign = static_cast<uint8_t>(sign);
+  point.house = HouseBetweenSigns(sign, from.lagna);
+  point.houseFromMoon = HouseBetweenSigns(sign, from.moon);
+  point.houseFromSun = HouseBetweenSigns(sign, from.sun);
+  const double minutes = FracOfSmall(L) * 60.0;
+  point.minutes = static_cast<uint8_t>(Trunc(minutes));
+  point.seconds = FracOfSmall(minutes) * 60.0;
+  point.degrees = static_cast<uint8_t>(Trunc(FracOfSmall(inSigns) * 30.0));
+  const int navamsaSign = Trunc(FracOfSmall(L / 40.0) * 360.0 / 30.0);
+  point.navamsaSign = static_cast<uint8_t>(navamsaSign);
+  point.navamsaHouse = HouseBetweenSigns(navamsaSign, from.navamsaLagna);
+  const double inNakshatras = L * 0.075;
+  point.nakshatra = static_cast<uint8_t>(Trunc(inNakshatras));
+  point.pada = static_cast<uint8_t>(Trunc(FracOfSmall(inNakshatras) * 4.0));
+}
+
+void ComputeFields(SpecialPoint& point, const ReferenceSigns& from) {
+  if (from.allSigns && point.longitude >= 0.0 && point.longitude < 360.0) {
+    ComputeFieldsOfLongitude(point, from);
+  } else {
+    ComputeFieldsOfAnyLongitude(point, from);
+  }
 }
 
 // The five upagrahas counted from the Sun: Dhuma, Vyatipata, Parivesha,

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "astro/ayanamsa.h"
 #include "astro/bodies.h"
@@ -172,6 +173,41 @@ TEST(ComputeSpecialPoints, FieldsOfAPoint) {
   EXPECT_EQ(p.navamsaHouse, 9);
   EXPECT_EQ(p.nakshatra, 9);
   EXPECT_EQ(p.pada, 1);
+}
+
+// At the edges of signs, navamsas and the circle, and counted from the first
+// and the last sign, every field is what floor and the remainder give.
+TEST(ComputeSpecialPoints, FieldsAtTheEdges) {
+  auto frac = [](double x) { return x - std::floor(x); };
+  auto houseFrom = [](int sign, int from) { return ((sign - from) % 12 + 12) % 12; };
+  std::vector<double> longitudes = {0.0, 1e-300, 359.999999999, std::nextafter(360.0, 0.0)};
+  for (int k = 1; k < 36; ++k) {
+    longitudes.push_back(std::nextafter(10.0 * k, 0.0));
+    longitudes.push_back(10.0 * k);
+    longitudes.push_back(40.0 / 3.0 * k);
+  }
+  for (int from : {0, 11}) {
+    CTKDoc doc;
+    doc.bodies[kLa].sign = doc.bodies[kMo].sign = doc.bodies[kSu].sign = doc.bodies[kLa].navamsaSign = from;
+    for (double L : longitudes) {
+      SpecialPoint p;
+      p.longitude = L;
+      ComputeSpecialPointFields(p, doc);
+      const int sign = static_cast<int>(std::floor(L / 30.0));
+      const int navamsa = static_cast<int>(std::floor(frac(L / 40.0) * 360.0 / 30.0));
+      EXPECT_EQ(p.sign, sign) << L;
+      EXPECT_EQ(p.house, houseFrom(sign, from)) << L;
+      EXPECT_EQ(p.houseFromMoon, houseFrom(sign, from)) << L;
+      EXPECT_EQ(p.houseFromSun, houseFrom(sign, from)) << L;
+      EXPECT_EQ(p.degrees, static_cast<int>(std::floor(frac(L / 30.0) * 30.0))) << L;
+      EXPECT_EQ(p.minutes, static_cast<int>(std::floor(frac(L) * 60.0))) << L;
+      EXPECT_EQ(p.seconds, frac(frac(L) * 60.0) * 60.0) << L;
+      EXPECT_EQ(p.navamsaSign, navamsa) << L;
+      EXPECT_EQ(p.navamsaHouse, houseFrom(navamsa, from)) << L;
+      EXPECT_EQ(p.nakshatra, static_cast<int>(std::floor(L * 0.075))) << L;
+      EXPECT_EQ(p.pada, static_cast<int>(std::floor(frac(L * 0.075) * 4.0))) << L;
+    }
+  }
 }
 
 // --- The Vedic weekday and the eight parts ---------------------------------------
