@@ -57,6 +57,36 @@ TEST(SahamaLongitude, FollowsTheNightReversalAndTheAddedSign) {
   }
 }
 
+// Exactly 360·(q − floor q) of q = x / 360, a remainder rounding to a whole
+// circle taken as 0, for differences of either sign, whole circles, tiny
+// remainders and sizes beyond a 32-bit quotient.
+TEST(SahamaLongitude, ReducesLikeTheFloorOfTheQuotient) {
+  auto mod360 = [](double x) {
+    const double q = x / 360.0;
+    const double f = q - std::floor(q) + 0.0;
+    return 360.0 * (f < 1.0 ? f : 0.0);
+  };
+  auto reference = [&](double X, double Y, double R) {
+    double L = mod360(R + X - Y);
+    if (mod360(X - Y) < mod360(X - R)) L = L + 30.0 >= 360.0 ? L + 30.0 - 360.0 : L + 30.0;
+    return L;
+  };
+  struct Operands {
+    double A, B, R;
+  };
+  // clang-format off
+  constexpr Operands kCases[] = {
+      {100, 40, 10}, {40, 100, 10}, {10, 100, 40}, {0, 360, 0}, {0, 720, 350}, {1e-300, 0, 0}, {0, 1e-300, 0},
+      {0, 1e-13, 359.9999999999999}, {359.9999999999999, 0, 0}, {5, 5, 5}, {-725, 3, 1e9}, {7.7e11, 1, 2},
+      {-7.7e11, 1, 2}, {1e300, 0, 0},
+  };
+  // clang-format on
+  for (const Operands& c : kCases) {
+    EXPECT_EQ(SahamaLongitude(1, c.A, c.B, c.R), reference(c.A, c.B, c.R)) << c.A << " " << c.B << " " << c.R;
+    EXPECT_EQ(SahamaLongitude(0, c.A, c.B, c.R), reference(c.B, c.A, c.R)) << c.A << " " << c.B << " " << c.R;
+  }
+}
+
 // --- Sahamas and upagrahas of a chart filled by hand -------------------------------
 
 // Natal D-1 longitudes of La..Sa, with the signs and the house lords they imply.
