@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "jyotish/ashtakavarga_tables.h"
 #include "jyotish/sign_lanes.h"
@@ -208,15 +209,35 @@ SignLanes CountersToLanes(uint64_t counters) {
   return (SignLanes)words;  // the same 16 bytes, read as lanes
 }
 
+// A stored sign byte wrapped to 0..11, by table rather than by a division.
+constexpr auto kWrappedSign = [] {
+  std::array<uint8_t, 256> wrapped{};
+  for (int s = 0; s < 256; ++s) wrapped[s] = static_cast<uint8_t>(s % 12);
+  return wrapped;
+}();
+
+// The lane of each sign as a mask: −1 in lane s alone.
+constexpr auto kSignLaneBytes = [] {
+  std::array<std::array<int8_t, 16>, 12> lanes{};
+  for (int s = 0; s < 12; ++s) lanes[s][s] = -1;
+  return lanes;
+}();
+
+LaneMask SignLane(int sign) {
+  LaneMask lane;
+  std::memcpy(&lane, kSignLaneBytes[sign].data(), sizeof lane);
+  return lane;
+}
+
 void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
   if (placement < 0 || placement >= kPlacementCount) return;
 
   std::array<int, kContributorCount> contributorSign{};
-  for (int c = kLa; c <= kSa; ++c) contributorSign[c] = SignIn(doc, c, placement);
+  for (int c = kLa; c <= kSa; ++c) contributorSign[c] = kWrappedSign[doc.bodies[c].placements[placement].sign];
 
-  std::array<bool, 12> occupiedSigns{};
-  for (int p = kSu; p <= kSa; ++p) occupiedSigns[contributorSign[p]] = true;
-  const LaneMask occupied = LoadSignMask(occupiedSigns);
+  // The signs Sun .. Saturn stand in, gathered in registers.
+  LaneMask occupied{};
+  for (int p = kSu; p <= kSa; ++p) occupied |= SignLane(contributorSign[p]);
 
   // A body's counts stay below 9 and seven planets' below 64, so the
   // sarvashtakavarga adds up in byte lanes.
