@@ -195,18 +195,15 @@ constexpr auto kTurnedRows = [] {
   return turned;
 }();
 
-// Eight 4-bit counters (the low 32 bits) spread to the eight bytes of a word.
-uint64_t NibblesToBytes(uint64_t x) {
-  x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
-  x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
-  return (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
-}
-
-// The twelve counters of a word as one count per sign lane.
+// The twelve counters of a word as one count per sign lane: the low and the
+// high counter of each byte apart, then interleaved, counter 2k and 2k + 1
+// into lanes 2k and 2k + 1. The spare lanes read the zero top of the word.
 SignLanes CountersToLanes(uint64_t counters) {
-  using Words = uint64_t __attribute__((vector_size(16)));
-  const Words words = {NibblesToBytes(counters & 0xFFFFFFFFull), NibblesToBytes(counters >> 32)};
-  return (SignLanes)words;  // the same 16 bytes, read as lanes
+  using Halves = uint64_t __attribute__((vector_size(16)));
+  const Halves word = {counters, 0};
+  const SignLanes low = (SignLanes)word & 0x0F;
+  const SignLanes high = (SignLanes)(word >> 4) & 0x0F;
+  return __builtin_shufflevector(low, high, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
 }
 
 // A stored sign byte wrapped to 0..11, by table rather than by a division.
