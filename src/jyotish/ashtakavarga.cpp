@@ -7,6 +7,7 @@
 #include "jyotish/ashtakavarga_tables.h"
 #include "jyotish/body_sign_lanes.h"
 #include "jyotish/sign_lanes.h"
+#include "jyotish/stored_sign.h"
 
 namespace tarkon {
 namespace {
@@ -15,8 +16,9 @@ constexpr int kRasiPlacement = 1;
 constexpr int kDrekkanaPlacement = 3;
 constexpr int kNavamsaPlacement = 9;
 
-// Stored signs are wrapped, so a record read from outside never indexes past a table.
-int SignIn(const CTKDoc& doc, int body, int placement) { return doc.bodies[body].placements[placement].sign % 12; }
+int SignIn(const CTKDoc& doc, int body, int placement) {
+  return WrappedSign(doc.bodies[body].placements[placement].sign);
+}
 
 // Angular distance 0..180 between two longitudes.
 double Separation(double a, double b) {
@@ -218,13 +220,6 @@ const BodySignLanes<LaneMask> kUnpairedBodies = {LaneMask{},
                                                  LaneMask{},
                                                  LaneMask{}};
 
-// A stored sign byte wrapped to 0..11, by table rather than by a division.
-constexpr auto kWrappedSign = [] {
-  std::array<uint8_t, 256> wrapped{};
-  for (int s = 0; s < 256; ++s) wrapped[s] = static_cast<uint8_t>(s % 12);
-  return wrapped;
-}();
-
 // The lane of each sign as a mask: −1 in lane s alone.
 constexpr auto kSignLaneBytes = [] {
   std::array<std::array<int8_t, 16>, 12> lanes{};
@@ -242,7 +237,7 @@ void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
   if (placement < 0 || placement >= kPlacementCount) return;
 
   std::array<int, kContributorCount> contributorSign{};
-  for (int c = kLa; c <= kSa; ++c) contributorSign[c] = kWrappedSign[doc.bodies[c].placements[placement].sign];
+  for (int c = kLa; c <= kSa; ++c) contributorSign[c] = WrappedSign(doc.bodies[c].placements[placement].sign);
 
   // The signs Sun .. Saturn stand in, gathered in registers.
   LaneMask occupied{};

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "chart/chart_names.h"
+#include "jyotish/stored_sign.h"
 
 namespace tarkon {
 namespace {
@@ -104,7 +105,7 @@ SignStrengths SignStrengthsOf(const CPlanet& planet, int k) {
 }
 
 void PlaceVargaPoints(VargaPlacement& v, int k, int placement, const SignStrengths& strengths) {
-  const int sign = v.sign % 12;
+  const int sign = WrappedSign(v.sign);
   v.lordRelation = strengths.code[sign];
   v.relations[0] = strengths.code[sign];
   v.vargaPoints = placement == kRasiPlacement && IsMooltrikona(k, sign) ? kMooltrikonaPoints : strengths.points[sign];
