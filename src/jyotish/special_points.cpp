@@ -1,5 +1,8 @@
 #include "jyotish/special_points.h"
 
+#include <array>
+#include <cstdint>
+
 #include "astro/floor.h"
 #include "jyotish/sahamas.h"
 #include "jyotish/special_point_tables.h"
@@ -56,12 +59,16 @@ void ComputeFieldsOfAnyLongitude(SpecialPoint& point, const ReferenceSigns& from
 double FracOfSmall(double x) { return x - static_cast<double>(Trunc(x)); }
 
 // HouseFrom for a sign 0..12 (a quotient may round up to a whole circle)
-// counted from a sign 0..11.
-uint8_t HouseBetweenSigns(int sign, int fromSign) {
-  int r = sign - fromSign;
-  r += r < 0 ? 12 : 0;
-  return static_cast<uint8_t>(r - (r >= 12 ? 12 : 0));
-}
+// counted from a sign 0..11, by table: which of the two signs is further on
+// is as good as random, so a branch on it would be mispredicted half the time.
+constexpr int kMostBehind = 11;
+constexpr auto kHouseOfDifference = [] {
+  std::array<uint8_t, 24> house{};
+  for (int d = -kMostBehind; d <= 12; ++d) house[d + kMostBehind] = static_cast<uint8_t>((d % 12 + 12) % 12);
+  return house;
+}();
+
+uint8_t HouseBetweenSigns(int sign, int fromSign) { return kHouseOfDifference[sign - fromSign + kMostBehind]; }
 
 // The same fields for a longitude of [0, 360) and reference signs 0..11,
 // the case of every computed point: every quantity is then below 2^31 and
