@@ -55,9 +55,9 @@ int NaturalRelation(int k, int i) {
 }
 
 int TemporaryRelation(int signOfK, int signOfI) {
-  const int house = (signOfI - signOfK + 24) % 12 + 1;
-  // Friend (2) is enemy (1) plus one.
-  return kRelEnemy + static_cast<int>((kTemporaryFriendHouses >> house) & 1u);
+  const int house = (signOfI - signOfK + 24) % 12 + 1;  // below 1 only for signs far out of range
+  const bool friendHouse = house >= 1 && ((kTemporaryFriendHouses >> house) & 1u) != 0;
+  return friendHouse ? kRelFriend : kRelEnemy;
 }
 
 int CombineRelations(int natural, int temporary) {

@@ -31,6 +31,11 @@ TEST(TemporaryRelation, ByHouseFromThePlanet) {
           << "from sign " << signOfK << ", house " << house;
     }
   }
+  // Signs a record holds out of range: two circles on still counts the house;
+  // further behind than two circles the count goes below house 1, an enemy.
+  EXPECT_EQ(TemporaryRelation(0, 13), kRelFriend);
+  EXPECT_EQ(TemporaryRelation(40, 1), kRelEnemy);
+  EXPECT_EQ(TemporaryRelation(1000, 0), kRelEnemy);
 }
 
 TEST(CombineRelations, CombinationTable) {
