@@ -83,9 +83,22 @@ bool IsMooltrikona(int planet, int sign) { return planet >= kSu && planet <= kSa
 
 namespace {
 
-// What a planet earns in each sign 0..11 from its combined relation towards
-// the sign's lord (5 in its own sign), the same in every chart: worked out
-// once per planet, then looked up in each placement.
+// A planet's combined relation towards the lord of `sign` (5 in its own
+// sign). Scorpio and Aquarius are ruled here by Mars and Saturn, the lords
+// of the sign table; the nodes own no planet's strength.
+int LordCode(const CPlanet& planet, int k, int sign) {
+  const int lord = kSignInfo[sign].lord;
+  return lord == k ? kRelSelf : planet.combinedRelations[lord];
+}
+
+void WriteVargaPoints(VargaPlacement& v, int k, int placement, int sign, uint8_t code, double points) {
+  v.lordRelation = code;
+  v.relations[0] = code;
+  v.vargaPoints = placement == kRasiPlacement && IsMooltrikona(k, sign) ? kMooltrikonaPoints : points;
+}
+
+// What a planet earns in each sign 0..11, the same in every chart: worked
+// out once per planet when all 25 placements are filled, then looked up.
 struct SignStrengths {
   std::array<uint8_t, 12> code;
   std::array<double, 12> points;
@@ -94,21 +107,11 @@ struct SignStrengths {
 SignStrengths SignStrengthsOf(const CPlanet& planet, int k) {
   SignStrengths out{};
   for (int sign = 0; sign < 12; ++sign) {
-    // Scorpio and Aquarius are ruled here by Mars and Saturn, the lords of
-    // the sign table; the nodes own no planet's strength.
-    const int lord = kSignInfo[sign].lord;
-    const int code = lord == k ? kRelSelf : planet.combinedRelations[lord];
+    const int code = LordCode(planet, k, sign);
     out.code[sign] = static_cast<uint8_t>(code);
     out.points[sign] = VargaPointsOf(code);
   }
   return out;
-}
-
-void PlaceVargaPoints(VargaPlacement& v, int k, int placement, const SignStrengths& strengths) {
-  const int sign = WrappedSign(v.sign);
-  v.lordRelation = strengths.code[sign];
-  v.relations[0] = strengths.code[sign];
-  v.vargaPoints = placement == kRasiPlacement && IsMooltrikona(k, sign) ? kMooltrikonaPoints : strengths.points[sign];
 }
 
 }  // namespace
@@ -117,7 +120,10 @@ void ComputeVargaPoints(CTKDoc& doc, int placement) {
   if (placement < 0 || placement >= kPlacementCount) return;
   for (int k = kSu; k <= kSa; ++k) {
     CPlanet& planet = doc.bodies[k];
-    PlaceVargaPoints(planet.placements[placement], k, placement, SignStrengthsOf(planet, k));
+    VargaPlacement& v = planet.placements[placement];
+    const int sign = WrappedSign(v.sign);
+    const int code = LordCode(planet, k, sign);
+    WriteVargaPoints(v, k, placement, sign, static_cast<uint8_t>(code), VargaPointsOf(code));
   }
 }
 
@@ -125,7 +131,11 @@ void ComputeVargaPointsOfAllCharts(CTKDoc& doc) {
   for (int k = kSu; k <= kSa; ++k) {
     CPlanet& planet = doc.bodies[k];
     const SignStrengths strengths = SignStrengthsOf(planet, k);
-    for (int p = 0; p < kPlacementCount; ++p) PlaceVargaPoints(planet.placements[p], k, p, strengths);
+    for (int p = 0; p < kPlacementCount; ++p) {
+      VargaPlacement& v = planet.placements[p];
+      const int sign = WrappedSign(v.sign);
+      WriteVargaPoints(v, k, p, sign, strengths.code[sign], strengths.points[sign]);
+    }
   }
 }
 
