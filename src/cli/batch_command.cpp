@@ -194,14 +194,13 @@ void ChartDone(Piece& piece, const BatchRun& run, int line, const CTKDoc& doc) {
   piece.reportsFailed = true;
 }
 
-// Computes one chart, the record `make()` returns built in place; a line that
-// cannot be computed is reported and skipped. A failed allocation is no
-// fault of the line and ends the run.
-template <typename Make>
-void ComputeLine(Piece& piece, const BatchRun& run, int line, Make&& make) {
+// Computes one chart: `compute()` enters and computes it and gives the
+// record; a line that cannot be computed is reported and skipped. A failed
+// allocation is no fault of the line and ends the run.
+template <typename Compute>
+void ComputeLine(Piece& piece, const BatchRun& run, int line, Compute&& compute) {
   try {
-    const CTKDoc doc = make();
-    ChartDone(piece, run, line, doc);
+    ChartDone(piece, run, line, compute());
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& e) {
@@ -209,21 +208,35 @@ void ComputeLine(Piece& piece, const BatchRun& run, int line, Make&& make) {
   }
 }
 
-// The charts of one piece's items, each line bad before any computation
-// reported as it comes.
-void ComputeItems(Piece& piece, const BatchRun& run, const std::vector<BatchItem>& items, AstroContext& ctx) {
+// The charts of the records of a piece of a table, each entered and
+// computed in one working record, so the record is neither built nor freed
+// for every row.
+void ComputeRecords(Piece& piece, const BatchRun& run, const std::vector<CsvRecord>& records, AstroContext& ctx) {
+  BatchChartReader reader(*run.columns, run.newChart);
+  CTKDoc doc;
+  for (const CsvRecord& record : records) {
+    const std::string error = reader.Read(record);
+    if (!error.empty()) {
+      FailLine(piece, run, record.line, error);
+      continue;
+    }
+    ComputeLine(piece, run, record.line, [&]() -> const CTKDoc& {
+      reader.Enter(doc);
+      ComputeChart(doc, ctx);
+      return doc;
+    });
+  }
+}
+
+// The charts of the items of a list of chart files, each line bad before
+// any computation reported as it comes.
+void ComputeFiles(Piece& piece, const BatchRun& run, const std::vector<BatchItem>& items, AstroContext& ctx) {
   for (const BatchItem& item : items) {
     if (!item.error.empty()) {
       FailLine(piece, run, item.line, item.error);
-    } else if (item.chartFile.empty()) {
-      ComputeLine(piece, run, item.line, [&] {
-        CTKDoc doc = ChartOfItem(item, run.newChart);
-        ComputeChart(doc, ctx);
-        return doc;
-      });
-    } else {
-      ComputeLine(piece, run, item.line, [&] { return LoadChart(item.chartFile, run.defaults.zoom, ctx); });
+      continue;
     }
+    ComputeLine(piece, run, item.line, [&] { return LoadChart(item.chartFile, run.defaults.zoom, ctx); });
   }
 }
 
@@ -240,12 +253,9 @@ void ComputePiece(Piece& piece, const BatchRun& run, AstroContext& ctx) {
   if (!piece.input.error.empty()) {
     FailLine(piece, run, piece.input.firstLine, piece.input.error);
   } else if (run.columns) {
-    std::vector<BatchItem> items;
-    for (const CsvRecord& record : ParseCsvRecords(PieceText(piece, run), piece.input.firstLine))
-      items.push_back(run.columns->ItemOf(record));
-    ComputeItems(piece, run, items, ctx);
+    ComputeRecords(piece, run, ParseCsvRecords(PieceText(piece, run), piece.input.firstLine), ctx);
   } else {
-    ComputeItems(piece, run, ItemsFromListLines(run.options.input, PieceText(piece, run), piece.input.firstLine), ctx);
+    ComputeFiles(piece, run, ItemsFromListLines(run.options.input, PieceText(piece, run), piece.input.firstLine), ctx);
   }
 }
 
