@@ -130,7 +130,29 @@ std::string BatchChartReader::Read(const CsvRecord& record) {
 }
 
 void BatchChartReader::Enter(CTKDoc& doc) const {
-  doc = newChart_;
+  // The entered fields only (those a chart file holds, and the zoom): the
+  // computation derives every other field from them, as when the desktop
+  // program recomputes an edited chart in its own record, so the 40 KB of
+  // the last row's placements are not copied over first.
+  const CTKDoc& n = newChart_;
+  doc.natalPlace = n.natalPlace;
+  doc.transitPlace = n.transitPlace;
+  doc.chartNumber = n.chartNumber;
+  doc.socionicType = n.socionicType;
+  doc.sex = n.sex;
+  doc.placeName = n.placeName;
+  doc.givenName = n.givenName;
+  doc.surname = n.surname;
+  doc.transitTitle = n.transitTitle;
+  doc.transitPlaceName = n.transitPlaceName;
+  doc.notes = n.notes;
+  doc.natalMoment = n.natalMoment;
+  doc.transitMoment = n.transitMoment;
+  doc.transitInterval = n.transitInterval;
+  doc.created = n.created;
+  doc.ayanamsaKind = n.ayanamsaKind;
+  doc.yearKind = n.yearKind;
+  doc.zoom = n.zoom;
   ApplyBirthOptions(options_, doc);
 }
 
