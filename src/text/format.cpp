@@ -49,53 +49,70 @@ namespace {
 // GCC's and Clang's 128-bit integer; the keyword keeps -Wpedantic quiet.
 __extension__ typedef unsigned __int128 Uint128;
 
-constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-
-// `value` with `decimals` decimals (0..9) written at `out` the way printf's
-// "%.*f" writes it, for magnitudes below 2^33: the double is m·2^e exactly,
-// so m·10^decimals·2^e is split into its whole part and the remainder in
-// 128-bit integers and rounded to nearest, ties to even, on the exact value
-// (as printf does), with no floating-point step. Returns the end of the
-// text, or nullptr for a value outside that range (left to the general
-// conversion).
-char* WriteSmallFixed(char* out, char* last, double value, int decimals) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+// round(|value| · 10^Decimals) for a value below 2^33 (the bits of its
+// double), and its text at `out`: the divisions by a power of ten known
+// when compiled are multiplications.
+template <int Decimals>
+char* WriteRounded(char* out, std::uint64_t bits) {
+  constexpr std::uint64_t kScale = [] {
+    std::uint64_t scale = 1;
+    for (int k = 0; k < Decimals; ++k) scale *= 10;
+    return scale;
+  }();
   const int biased = static_cast<int>(bits >> 52 & 0x7ff);
-  if (biased >= 1023 + 33) return nullptr;  // 2^33 and above, infinities and NaN
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   const std::uint64_t mantissa = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
-  const int shift = biased == 0 ? 1074 : 1075 - biased;  // value = mantissa · 2^-shift
-  const std::uint64_t scale = kPowersOfTen[decimals];
-  std::uint64_t scaled = 0;  // round(|value| · 10^decimals), below 2^33 · 10^9 < 2^64
-  if (shift < 128) {         // 21 or more, the value being below 2^33
-    const Uint128 product = static_cast<Uint128>(mantissa) * scale;  // below 2^83
+  const int shift = biased == 0 ? 1074 : 1075 - biased;  // value = mantissa · 2^-shift, shift 21 or more
+  std::uint64_t scaled = 0;                              // below 2^33 · 10^9 < 2^64
+  if (shift < 128) {
+    const Uint128 product = static_cast<Uint128>(mantissa) * kScale;  // below 2^83
     const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
     const Uint128 rest = product & ((half << 1) - 1);
     scaled = static_cast<std::uint64_t>(product >> shift);
     if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
   }  // else the product is below 2^83, far under half a unit of the last decimal: zero
   if (bits >> 63) *out++ = '-';
-  out = std::to_chars(out, last, scaled / scale).ptr;
-  if (decimals == 0) return out;
-  *out++ = '.';
-  std::uint64_t rest = scaled % scale;
-  for (int k = decimals - 1; k >= 0; --k) {
-    out[k] = static_cast<char>('0' + rest % 10);
-    rest /= 10;
+  out = std::to_chars(out, out + 10, scaled / kScale).ptr;  // below 2^33: ten digits at most
+  if constexpr (Decimals > 0) {
+    *out++ = '.';
+    std::uint64_t rest = scaled % kScale;
+    for (int k = Decimals - 1; k >= 0; --k) {
+      out[k] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
+    out += Decimals;
   }
-  return out + decimals;
+  return out;
 }
 
 }  // namespace
 
+// The double is m·2^e exactly, so m·10^decimals·2^e is split into its whole
+// part and the remainder in 128-bit integers and rounded to nearest, ties to
+// even, on the exact value (as printf does), with no floating-point step.
+char* WriteShortFixed(char* out, double value, int decimals) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  if ((bits >> 52 & 0x7ff) >= 1023 + 33) return nullptr;  // 2^33 and above, infinities and NaN
+  switch (decimals) {
+    case 0: return WriteRounded<0>(out, bits);
+    case 1: return WriteRounded<1>(out, bits);
+    case 2: return WriteRounded<2>(out, bits);
+    case 3: return WriteRounded<3>(out, bits);
+    case 4: return WriteRounded<4>(out, bits);
+    case 5: return WriteRounded<5>(out, bits);
+    case 6: return WriteRounded<6>(out, bits);
+    case 7: return WriteRounded<7>(out, bits);
+    case 8: return WriteRounded<8>(out, bits);
+    case 9: return WriteRounded<9>(out, bits);
+    default: return nullptr;
+  }
+}
+
 void AppendFixed(std::string& out, double value, int decimals) {
-  if (decimals >= 0 && decimals <= 9) {
-    // The sign, ten digits before the point, the point and nine decimals.
-    char small[24];
-    if (char* end = WriteSmallFixed(small, small + sizeof small, value, decimals)) {
-      out.append(small, static_cast<std::size_t>(end - small));
-      return;
-    }
+  char small[kShortFixedChars];
+  if (const char* end = WriteShortFixed(small, value, decimals)) {
+    out.append(small, static_cast<std::size_t>(end - small));
+    return;
   }
   // 309 digits before the point at most, the sign, the point and the decimals.
   char digits[330 + 64];
