@@ -37,7 +37,13 @@ class RowWriter {
   }
   void Integer(long long value) {
     Room(kIntegerChars);
-    at_ = std::to_chars(at_, at_ + kIntegerChars, value).ptr;
+    // Most are a sign, a house, a nakshatra or a pada: one or two digits.
+    if (value >= 0 && value < 100) {
+      if (value >= 10) *at_++ = static_cast<char>('0' + value / 10);
+      *at_++ = static_cast<char>('0' + value % 10);
+    } else {
+      at_ = std::to_chars(at_, at_ + kIntegerChars, value).ptr;
+    }
   }
   void Fixed(double value, int decimals) {
     Room(kShortFixedChars);

@@ -1,10 +1,12 @@
 #include "text/format.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace tarkon {
 namespace {
@@ -49,6 +51,16 @@ namespace {
 // GCC's and Clang's 128-bit integer; the keyword keeps -Wpedantic quiet.
 __extension__ typedef unsigned __int128 Uint128;
 
+// "00" "01" .. "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
 // round(|value| · 10^Decimals) for a value below 2^33 (the bits of its
 // double), and its text at `out`: the divisions by a power of ten known
 // when compiled are multiplications.
@@ -75,11 +87,15 @@ char* WriteRounded(char* out, std::uint64_t bits) {
   out = std::to_chars(out, out + 10, scaled / kScale).ptr;  // below 2^33: ten digits at most
   if constexpr (Decimals > 0) {
     *out++ = '.';
-    std::uint64_t rest = scaled % kScale;
-    for (int k = Decimals - 1; k >= 0; --k) {
-      out[k] = static_cast<char>('0' + rest % 10);
-      rest /= 10;
+    // The decimals from the last, two at a time.
+    auto rest = static_cast<std::uint32_t>(scaled % kScale);
+    char* end = out + Decimals;
+    for (int k = 0; k < Decimals / 2; ++k) {
+      end -= 2;
+      std::memcpy(end, &kDigitPairs[2 * (rest % 100)], 2);
+      rest /= 100;
     }
+    if constexpr (Decimals % 2 != 0) *--end = static_cast<char>('0' + rest);
     out += Decimals;
   }
   return out;
