@@ -22,84 +22,64 @@ std::vector<std::string> BatchHeader() {
 
 namespace {
 
-// A row written into a buffer on the stack and appended to the output in one
-// piece (or sooner, should the buffer fill): the numbers of a row are many
-// and short, and each append of its own costs more than writing it.
-class RowWriter {
- public:
-  explicit RowWriter(std::string& out) : out_(out) {}
-  RowWriter(const RowWriter&) = delete;
-  RowWriter& operator=(const RowWriter&) = delete;
+// A row is written into a buffer on the stack and appended to the output in
+// one piece: its numbers are many and short, and an append of each costs
+// more than writing it. The writers take and return the place to write at,
+// which stays in a register.
 
-  void Char(char c) {
-    Room(1);
-    *at_++ = c;
-  }
-  void Integer(long long value) {
-    Room(kIntegerChars);
-    // Most are a sign, a house, a nakshatra or a pada: one or two digits.
-    if (value >= 0 && value < 100) {
-      if (value >= 10) *at_++ = static_cast<char>('0' + value / 10);
-      *at_++ = static_cast<char>('0' + value % 10);
-    } else {
-      at_ = std::to_chars(at_, at_ + kIntegerChars, value).ptr;
-    }
-  }
-  void Fixed(double value, int decimals) {
-    Room(kShortFixedChars);
-    if (char* end = WriteShortFixed(at_, value, decimals)) {
-      at_ = end;
-    } else {
-      Flush();
-      AppendFixed(out_, value, decimals);
-    }
-  }
-  void Field(std::string_view text) {
-    Flush();
-    AppendCsvField(out_, text);
-  }
-  void Flush() {
-    out_.append(buffer_, static_cast<std::size_t>(at_ - buffer_));
-    at_ = buffer_;
-  }
+// The most a row puts into the buffer: the line, per body a longitude and
+// four counts, the ayanamsa and the balance, their commas and the line end.
+constexpr int kIntegerChars = 20;  // the sign and 19 digits
+constexpr int kRowChars =
+    kIntegerChars + kBatchRowBodies * (1 + kShortFixedChars + 4 * (1 + kIntegerChars)) + 3 * (1 + kShortFixedChars) + 2;
 
- private:
-  static constexpr int kIntegerChars = 20;  // the sign and 19 digits
-  void Room(int chars) {
-    if (buffer_ + sizeof buffer_ - at_ < chars) Flush();
+char* WriteCount(char* at, long long value) {
+  // Most are a sign, a house, a nakshatra or a pada: one or two digits.
+  if (value >= 0 && value < 100) {
+    if (value >= 10) *at++ = static_cast<char>('0' + value / 10);
+    *at++ = static_cast<char>('0' + value % 10);
+    return at;
   }
+  return std::to_chars(at, at + kIntegerChars, value).ptr;
+}
 
-  std::string& out_;
-  char buffer_[1024];
-  char* at_ = buffer_;
-};
+// A number with six decimals; one the buffer's form does not take goes out
+// through AppendFixed after what the buffer holds, which then starts again.
+char* WriteDegrees(std::string& out, char* buffer, char* at, double value) {
+  if (char* end = WriteShortFixed(at, value, 6)) return end;
+  out.append(buffer, static_cast<std::size_t>(at - buffer));
+  AppendFixed(out, value, 6);
+  return buffer;
+}
 
 }  // namespace
 
 void AppendBatchRow(std::string& out, int line, const CTKDoc& doc) {
   // Every field is a number or a body's two letters: nothing to quote but
   // the abbreviation, which is written as a CSV field all the same.
-  RowWriter row(out);
-  row.Integer(line);
+  char buffer[kRowChars];
+  char* at = WriteCount(buffer, line);
   for (int b = 0; b < kBatchRowBodies; ++b) {
     const CPlanet& body = doc.bodies[b];
-    row.Char(',');
-    row.Fixed(body.sidereal, 6);
+    *at++ = ',';
+    at = WriteDegrees(out, buffer, at, body.sidereal);
     for (int counted : {body.sign, body.house, body.nakshatra, body.pada}) {
-      row.Char(',');
-      row.Integer(counted + 1);
+      *at++ = ',';
+      at = WriteCount(at, counted + 1LL);
     }
   }
-  row.Char(',');
-  row.Fixed(doc.ayanamsaValue, 6);
+  *at++ = ',';
+  at = WriteDegrees(out, buffer, at, doc.ayanamsaValue);
+  *at++ = ',';
+  out.append(buffer, static_cast<std::size_t>(at - buffer));
   const BirthPeriod period = VimshottariBirthPeriod(doc);
-  row.Char(',');
-  row.Field(BodyAbbreviation(VimshottariLordBody(period.cycleIndex)));
-  row.Char(',');
-  row.Fixed(period.balanceDays, 6);
-  row.Char('\r');
-  row.Char('\n');
-  row.Flush();
+  AppendCsvField(out, BodyAbbreviation(VimshottariLordBody(period.cycleIndex)));
+  at = buffer;
+  *at++ = ',';
+  at = WriteDegrees(out, buffer, at, period.balanceDays);
+  *at++ = '\r';
+  *at++ = '\n';
+  out.append(buffer, static_cast<std::size_t>(at - buffer));
 }
 
 }  // namespace tarkon
