@@ -157,6 +157,7 @@ constexpr std::size_t kInFlightBytes = std::size_t{24} << 20;
 struct Piece {
   CsvChunk input;            // whole CSV records or whole lines
   std::string rows;          // the results rows of its charts
+  std::size_t charts = 0;    // how many rows
   std::string messages;      // its lines for standard error, in input order
   bool linesFailed = false;  // a line could not be computed
   bool reportsFailed = false;
@@ -186,6 +187,7 @@ void FailLine(Piece& piece, const BatchRun& run, int line, const std::string& wh
 // The row of a computed chart and, when asked, its report file.
 void ChartDone(Piece& piece, const BatchRun& run, int line, const CTKDoc& doc) {
   AppendBatchRow(piece.rows, line, doc);
+  ++piece.charts;
   if (!run.options.report) return;
   const std::string error =
       WriteFileWhole(ReportFileName(*run.options.outDir, line), run.options.report->build(doc, run.options.library));
@@ -249,6 +251,7 @@ std::string PieceText(const Piece& piece, const BatchRun& run) {
 void ComputePiece(Piece& piece, const BatchRun& run, AstroContext& ctx) {
   piece.rows.clear();
   piece.messages.clear();
+  piece.charts = 0;
   piece.linesFailed = piece.reportsFailed = false;
   if (!piece.input.error.empty()) {
     FailLine(piece, run, piece.input.firstLine, piece.input.error);
@@ -363,7 +366,7 @@ Delivered RunPieces(const BatchRun& run, CsvChunkReader& reader, BatchOutput& ou
     std::fputs(piece.messages.c_str(), stderr);
     const bool written = output.Write(piece.rows);
     std::lock_guard lock(counting);
-    delivered.charts += static_cast<std::size_t>(std::count(piece.rows.begin(), piece.rows.end(), '\n'));
+    delivered.charts += piece.charts;
     delivered.inputBytes += piece.input.bytes.size();
     delivered.linesFailed = delivered.linesFailed || piece.linesFailed;
     delivered.reportsFailed = delivered.reportsFailed || piece.reportsFailed;
