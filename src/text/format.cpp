@@ -54,7 +54,7 @@ __extension__ typedef unsigned __int128 Uint128;
 // "00" "01" .. "99".
 constexpr std::array<char, 200> kDigitPairs = [] {
   std::array<char, 200> pairs{};
-  for (int n = 0; n < 100; ++n) {
+  for (std::size_t n = 0; n < 100; ++n) {
     pairs[2 * n] = static_cast<char>('0' + n / 10);
     pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
   }
@@ -92,7 +92,7 @@ char* WriteRounded(char* out, std::uint64_t bits) {
     char* end = out + Decimals;
     for (int k = 0; k < Decimals / 2; ++k) {
       end -= 2;
-      std::memcpy(end, &kDigitPairs[2 * (rest % 100)], 2);
+      std::memcpy(end, &kDigitPairs[std::size_t{2} * (rest % 100)], 2);
       rest /= 100;
     }
     if constexpr (Decimals % 2 != 0) *--end = static_cast<char>('0' + rest);
