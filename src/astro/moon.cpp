@@ -32,7 +32,17 @@ void SinesOfRevolutions(const Term (&terms)[N], L T, L (&sines)[N]) {
       if (k + 1 < N) sines[k + 1] = sc.sin[1];
     }
   } else {
-    for (std::size_t k = 0; k < N; ++k) sines[k] = SinCos(kTwoPi * lanes::Frac(terms[k].phase + terms[k].rate * T)).sin;
+    auto angle = [&](std::size_t k) { return kTwoPi * lanes::Frac(terms[k].phase + terms[k].rate * T); };
+    for (std::size_t k = 0; k < N; k += 2) {
+      if (k + 1 == N) {
+        sines[k] = SinCos(angle(k)).sin;
+        break;
+      }
+      SineCosinePair first, second;
+      SinCos(angle(k), angle(k + 1), first, second);
+      sines[k] = first.sin;
+      sines[k + 1] = second.sin;
+    }
   }
 }
 

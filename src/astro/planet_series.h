@@ -172,9 +172,18 @@ void BuildMultiples(const MultiplesOf<L> (&tables)[N]) {
       if (k + 1 < N) BuildMultiplesFrom<double>(*b.table, sc.cos[1], sc.sin[1], b.n);
     }
   } else {
-    for (const MultiplesOf<L>& t : tables) {
-      const SineCosinePair sc = SinCos(t.angle);
-      BuildMultiplesFrom<L>(*t.table, sc.cos, sc.sin, t.n);
+    for (std::size_t k = 0; k < N; k += 2) {
+      const MultiplesOf<L>& a = tables[k];
+      if (k + 1 == N) {
+        const SineCosinePair sc = SinCos(a.angle);
+        BuildMultiplesFrom<L>(*a.table, sc.cos, sc.sin, a.n);
+        break;
+      }
+      const MultiplesOf<L>& b = tables[k + 1];
+      SineCosinePair first, second;
+      SinCos(a.angle, b.angle, first, second);
+      BuildMultiplesFrom<L>(*a.table, first.cos, first.sin, a.n);
+      BuildMultiplesFrom<L>(*b.table, second.cos, second.sin, b.n);
     }
   }
 }
@@ -188,8 +197,10 @@ void SinCosOfTwo(L a, L b, lanes::SinCosOf<L>& first, lanes::SinCosOf<L>& second
     first = {sc.sin[0], sc.cos[0]};
     second = {sc.sin[1], sc.cos[1]};
   } else {
-    first = lanes::SinCosLanes(a);
-    second = lanes::SinCosLanes(b);
+    SineCosinePair p, q;
+    SinCos(a, b, p, q);
+    first = {p.sin, p.cos};
+    second = {q.sin, q.cos};
   }
 }
 
@@ -274,7 +285,17 @@ void SinesOfRevolutions(const RevolutionsArgument (&arguments)[N], L T, L (&sine
       if (k + 1 < N) sines[k + 1] = sc.sin[1];
     }
   } else {
-    for (std::size_t k = 0; k < N; ++k) sines[k] = SinCos(kTwoPi * (arguments[k].phase + arguments[k].rate * T)).sin;
+    auto angle = [&](std::size_t k) { return kTwoPi * (arguments[k].phase + arguments[k].rate * T); };
+    for (std::size_t k = 0; k < N; k += 2) {
+      if (k + 1 == N) {
+        sines[k] = SinCos(angle(k)).sin;
+        break;
+      }
+      SineCosinePair first, second;
+      SinCos(angle(k), angle(k + 1), first, second);
+      sines[k] = first.sin;
+      sines[k + 1] = second.sin;
+    }
   }
 }
 
