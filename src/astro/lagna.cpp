@@ -21,10 +21,10 @@ AscendantAndMc AscendantAt(double T, GeoPosition place) {
   const double theta = LocalSiderealTime(T * 36525.0 + 51544.5, place.eastLongitude) * kPi / 12.0;
   const double phi = place.northLatitude / kDegreesPerRadian;
 
-  const SineCosinePair te = SinCos(DoublePair{theta, eps});
+  SineCosinePair te, latitude;
+  SinCos(DoublePair{theta, eps}, DoublePair{phi, phi}, te, latitude);
   const double sinTheta = te.sin[0], cosTheta = te.cos[0], sinEps = te.sin[1], cosEps = te.cos[1];
-  const SineCosine latitude = SinCos(phi);
-  const double tanPhi = latitude.sin / latitude.cos;
+  const double tanPhi = latitude.sin[0] / latitude.cos[0];
   // The MC and the arc tangent of the rising point in one register
   // (atan q = atan2(q, 1)). On the equator at sidereal time 0 the
   // denominator is exactly zero and the quotient an IEEE infinity, whose arc
