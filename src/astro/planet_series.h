@@ -279,8 +279,15 @@ inline void AddTerms(std::span<const Term> terms, const Multiples& own, const Pe
 // Out of line: inlined into a series, GCC 12 at -O2 drops stores into the
 // tables that the walk reads through the perturbers' pointers (it takes them
 // for dead stores), and the terms read stale values.
+// On a processor with AVX2 in 256-bit registers, elsewhere in pairs; the
+// same bits either way.
 void AddTerms(std::span<const Term> terms, const MultiplesOfTwo& own, const PerturberTables<DoublePair>& perturbers,
               DoublePair T, Accumulators<DoublePair>& acc);
+// The two forms, for tests that hold them to the same bits.
+void AddTermsPortable(std::span<const Term> terms, const MultiplesOfTwo& own,
+                      const PerturberTables<DoublePair>& perturbers, DoublePair T, Accumulators<DoublePair>& acc);
+void AddTermsAvx2(std::span<const Term> terms, const MultiplesOfTwo& own, const PerturberTables<DoublePair>& perturbers,
+                  DoublePair T, Accumulators<DoublePair>& acc);
 
 // The mean anomaly 2π·Frac(phase + rate·T) in radians. Floor is std::floor
 // without the call.
