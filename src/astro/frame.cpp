@@ -1,6 +1,7 @@
 #include "astro/frame.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "astro/angles.h"
@@ -322,13 +323,30 @@ void SunMotionOf(const lanes::Polar<L>& sun, SinCosOf<L> m, lanes::Vector<L>& x,
   PositionAndVelocity(sun, sunRates, x, v);
 }
 
+// True when every lane of every coordinate is +0 (not −0, whose sine
+// keeps its sign).
+template <typename L>
+bool IsPositiveZero(const lanes::Polar<L>& p) {
+  const L zero = lanes::Splat<L>(0.0);
+  return std::memcmp(&p.radius, &zero, sizeof zero) == 0 && std::memcmp(&p.latitude, &zero, sizeof zero) == 0 &&
+         std::memcmp(&p.longitude, &zero, sizeof zero) == 0;
+}
+
 // The geometric geocentric vector of a planet, moved back along the combined
 // motion by the light time of its length (light time and aberration together).
 template <typename L>
 lanes::Vector<L> LightTimeCorrected(PlanetIndex planet, const lanes::Polar<L>& input, SinCosOf<L> anomaly,
                                     const lanes::Vector<L>& xs, const lanes::Vector<L>& vs) {
   lanes::Vector<L> xp, vp;
-  PositionAndVelocity(input, PlanetRates(planet, MultiplesFrom(anomaly)), xp, vp);
+  if (planet == PlanetIndex::Sun && IsPositiveZero(input)) {
+    // The Sun stands at the origin of the heliocentric frame with no rates
+    // of its own: its position and motion are +0, as the conversion of the
+    // zero input gives them, without the sines and cosines of zero angles.
+    const L zero = lanes::Splat<L>(0.0);
+    xp = vp = {zero, zero, zero};
+  } else {
+    PositionAndVelocity(input, PlanetRates(planet, MultiplesFrom(anomaly)), xp, vp);
+  }
   lanes::Vector<L> x{xp.x + xs.x, xp.y + xs.y, xp.z + xs.z};
   const L delta0 = lanes::Sqrt(x.x * x.x + x.y * x.y + x.z * x.z);
   const L f = 0.00578 * delta0 * 1e-4;
