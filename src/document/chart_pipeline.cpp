@@ -189,14 +189,13 @@ namespace {
 void ComputeNatalPositions(CTKDoc& doc, AstroContext& ctx, double T) {
   const GeoPosition place = GeoPositionOf(doc.natalPlace);
   const double T1 = T - kOneHourInCenturies;
-  const Ayanamsa hourEarlierAyanamsa{AyanamsaDegrees(doc.ayanamsaKind, T1)};
-  doc.ayanamsaValue = AyanamsaDegrees(doc.ayanamsaKind, T);
+  Ayanamsa hourEarlierAyanamsa;
+  AyanamsaDegreesAtTwoMoments(doc.ayanamsaKind, T, T1, doc.ayanamsaValue, hourEarlierAyanamsa.degrees);
   doc.yearLength = YearLengthDays(doc.yearKind);
   const Ayanamsa ayanamsa{doc.ayanamsaValue};
 
   CPlanet& lagna = doc.bodies[kLa];
-  const double lagnaHourEarlier = ComputeLagnaSidereal(ctx, T1, place, hourEarlierAyanamsa);
-  ComputeLagna(ctx, lagna, T, place, ayanamsa);
+  const double lagnaHourEarlier = ComputeLagnaAtTwoMoments(ctx, lagna, T, ayanamsa, T1, hourEarlierAyanamsa, place);
   lagna.speed = HourlyDifference(lagna.sidereal, lagnaHourEarlier, /*bothWays=*/false);  // degrees per hour
 
   TwoMoments two = BeginTwoMoments(T, T1, ayanamsa, hourEarlierAyanamsa);
