@@ -18,25 +18,11 @@
 namespace tarkon {
 namespace {
 
-// sin(2π·Frac(phase + rate·T)) of N arguments given in revolutions; for
-// one moment four at a time.
+// sin(2π·Frac(phase + rate·T)) of N arguments given in revolutions.
 template <typename L, typename Term, std::size_t N>
 void SinesOfRevolutions(const Term (&terms)[N], L T, L (&sines)[N]) {
-  auto angle = [&](std::size_t k) { return kTwoPi * lanes::Frac(terms[k].phase + terms[k].rate * T); };
-  if constexpr (std::is_same_v<L, double>) {
-    series::SinesOfAngles<N>(angle, sines);
-  } else {
-    for (std::size_t k = 0; k < N; k += 2) {
-      if (k + 1 == N) {
-        sines[k] = SinCos(angle(k)).sin;
-        break;
-      }
-      SineCosinePair first, second;
-      SinCos(angle(k), angle(k + 1), first, second);
-      sines[k] = first.sin;
-      sines[k + 1] = second.sin;
-    }
-  }
+  series::SinesOfAngles<N>([&](std::size_t k) { return kTwoPi * lanes::Frac(terms[k].phase + terms[k].rate * T); },
+                           sines);
 }
 
 // Largest multiples of the four fundamental arguments the term lists use.

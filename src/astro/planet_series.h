@@ -304,28 +304,22 @@ struct RevolutionsArgument {
   double rate;
 };
 
-// The sines of the N angles angle(0..N−1) of one moment, four to a pass; a
-// last one, two or three fill the lanes they need.
-template <std::size_t N, typename Angle>
-void SinesOfAngles(Angle angle, double (&sines)[N]) {
-  for (std::size_t k = 0; k < N; k += 4) {
-    auto at = [&](std::size_t i) { return angle(i < N ? i : k); };
-    SineCosinePair first, second;
-    if (k + 2 < N) {
-      SinCos(DoublePair{at(k), at(k + 1)}, DoublePair{at(k + 2), at(k + 3)}, first, second);
-    } else {
-      first = SinCos(DoublePair{at(k), at(k + 1)});
-    }
-    for (std::size_t i = k; i < N && i < k + 4; ++i) sines[i] = (i < k + 2 ? first : second).sin[(i - k) & 1];
-  }
-}
-
-// The sines of N such arguments: for one moment four at a time.
-template <typename L, std::size_t N>
-void SinesOfRevolutions(const RevolutionsArgument (&arguments)[N], L T, L (&sines)[N]) {
-  auto angle = [&](std::size_t k) { return kTwoPi * (arguments[k].phase + arguments[k].rate * T); };
+// The sines of the N angles angle(0..N−1): for one moment four to a pass
+// (a last one, two or three fill the lanes they need), for two moments two
+// angles' lanes to a pass.
+template <std::size_t N, typename L, typename Angle>
+void SinesOfAngles(Angle angle, L (&sines)[N]) {
   if constexpr (std::is_same_v<L, double>) {
-    SinesOfAngles<N>(angle, sines);
+    for (std::size_t k = 0; k < N; k += 4) {
+      auto at = [&](std::size_t i) { return angle(i < N ? i : k); };
+      SineCosinePair first, second;
+      if (k + 2 < N) {
+        SinCos(DoublePair{at(k), at(k + 1)}, DoublePair{at(k + 2), at(k + 3)}, first, second);
+      } else {
+        first = SinCos(DoublePair{at(k), at(k + 1)});
+      }
+      for (std::size_t i = k; i < N && i < k + 4; ++i) sines[i] = (i < k + 2 ? first : second).sin[(i - k) & 1];
+    }
   } else {
     for (std::size_t k = 0; k < N; k += 2) {
       if (k + 1 == N) {
@@ -338,6 +332,12 @@ void SinesOfRevolutions(const RevolutionsArgument (&arguments)[N], L T, L (&sine
       sines[k + 1] = second.sin;
     }
   }
+}
+
+// The sines of N such arguments: for one moment four at a time.
+template <typename L, std::size_t N>
+void SinesOfRevolutions(const RevolutionsArgument (&arguments)[N], L T, L (&sines)[N]) {
+  SinesOfAngles<N>([&](std::size_t k) { return kTwoPi * (arguments[k].phase + arguments[k].rate * T); }, sines);
 }
 
 // 360·Frac(revolutions): an angle given in revolutions, in degrees [0, 360).
