@@ -1,8 +1,11 @@
 #include "astro/frame.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <type_traits>
 
 #include "astro/angles.h"
 #include "astro/calendar.h"
@@ -327,9 +330,12 @@ void SunMotionOf(const lanes::Polar<L>& sun, SinCosOf<L> m, lanes::Vector<L>& x,
 // keeps its sign).
 template <typename L>
 bool IsPositiveZero(const lanes::Polar<L>& p) {
-  const L zero = lanes::Splat<L>(0.0);
-  return std::memcmp(&p.radius, &zero, sizeof zero) == 0 && std::memcmp(&p.latitude, &zero, sizeof zero) == 0 &&
-         std::memcmp(&p.longitude, &zero, sizeof zero) == 0;
+  constexpr int kLanes = std::is_same_v<L, double> ? 1 : 2;
+  for (int lane = 0; lane < kLanes; ++lane) {
+    for (const L& v : {p.radius, p.latitude, p.longitude})
+      if (std::bit_cast<std::uint64_t>(lanes::Lane(v, lane)) != 0) return false;
+  }
+  return true;
 }
 
 // The geometric geocentric vector of a planet, moved back along the combined
