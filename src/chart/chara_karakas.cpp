@@ -1,6 +1,5 @@
 #include "chart/chara_karakas.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,7 +17,14 @@ void ComputeCharaKarakas(CTKDoc& doc) {
     const double d = std::fmod(doc.bodies[b].placements[1].longitude, 30.0);
     degrees[b] = b == kRa ? 30.0 - d : d;
   }
-  std::stable_sort(bodies.begin(), bodies.end(), [&](int a, int b) { return degrees[a] > degrees[b]; });
+  // Insertion, largest first: a body moves up only past smaller degrees, so
+  // equal degrees keep body order (eight bodies: no sort buffer needed).
+  for (int r = 1; r < kRanked; ++r) {
+    const int body = bodies[r];
+    int at = r;
+    for (; at > 0 && degrees[body] > degrees[bodies[at - 1]]; --at) bodies[at] = bodies[at - 1];
+    bodies[at] = body;
+  }
 
   for (int r = 0; r < kRanked; ++r) {
     doc.charaKarakas[r] = bodies[r];

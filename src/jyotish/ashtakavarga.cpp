@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "jyotish/ashtakavarga_tables.h"
+#include "jyotish/body_sign_lanes.h"
 #include "jyotish/sign_lanes.h"
+#include "jyotish/stored_sign.h"
 
 namespace tarkon {
 namespace {
@@ -13,8 +16,9 @@ constexpr int kRasiPlacement = 1;
 constexpr int kDrekkanaPlacement = 3;
 constexpr int kNavamsaPlacement = 9;
 
-// Stored signs are wrapped, so a record read from outside never indexes past a table.
-int SignIn(const CTKDoc& doc, int body, int placement) { return doc.bodies[body].placements[placement].sign % 12; }
+int SignIn(const CTKDoc& doc, int body, int placement) {
+  return WrappedSign(doc.bodies[body].placements[placement].sign);
+}
 
 // Angular distance 0..180 between two longitudes.
 double Separation(double a, double b) {
@@ -121,27 +125,44 @@ const LaneMask kUnpaired = {0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1
 // Trikona: each sign with the two others of its triplicity. One empty sign
 // leaves the three as they are; two or three empty signs clear them; with
 // none empty the least is taken from all three (three equal counts so
-// become zero).
+// become zero). What decides it is the same for the three signs.
+struct Triplicity {
+  LaneMask noneEmpty, oneEmpty;
+  SignLanes least;
+};
+
+Triplicity TriplicityOf(SignLanes a, SignLanes b, SignLanes c) {
+  const LaneMask minusEmpty = (a == 0) + (b == 0) + (c == 0);  // −1 per empty sign
+  return {minusEmpty == 0, minusEmpty == -1, LaneMin(a, LaneMin(b, c))};
+}
+
+SignLanes TrikonaOf(SignLanes counts, const Triplicity& t) {
+  const SignLanes reduced = t.noneEmpty ? counts - t.least : SignLanes{};
+  return t.oneEmpty ? counts : reduced;
+}
+
+// Each sign of one vector: the others of its triplicity lie four and eight
+// lanes on.
 SignLanes TrikonaLanes(SignLanes counts) {
-  const SignLanes second = FourSignsOn(counts);
-  const SignLanes third = EightSignsOn(counts);
-  const LaneMask minusEmpty = (counts == 0) + (second == 0) + (third == 0);  // −1 per empty sign
-  const SignLanes least = LaneMin(counts, LaneMin(second, third));
-  const SignLanes reduced = minusEmpty == 0 ? counts - least : SignLanes{};
-  return minusEmpty == -1 ? counts : reduced;
+  return TrikonaOf(counts, TriplicityOf(counts, FourSignsOn(counts), EightSignsOn(counts)));
 }
 
 // Ekadhipatya, seen from each sign of a pair with one lord: nothing changes
 // when either count is zero or this sign is occupied. If only the partner is
 // occupied, this sign keeps the partner's count when smaller, else loses all.
 // If neither is, equal counts both go, unequal ones both become the smaller.
-SignLanes EkadhipatyaLanes(SignLanes counts, LaneMask occupied) {
-  const SignLanes partner = MirroredSigns(counts);
-  const LaneMask partnerOccupied = MirroredSigns(occupied);
-  const LaneMask keep = kUnpaired | (counts == 0) | (partner == 0) | occupied;
+// `partner` and `partnerOccupied` hold, lane by lane, the partner sign's
+// count and occupation; `unpaired` marks the lanes of signs without one.
+SignLanes EkadhipatyaOf(SignLanes counts, SignLanes partner, LaneMask occupied, LaneMask partnerOccupied,
+                        LaneMask unpaired) {
+  const LaneMask keep = unpaired | (counts == 0) | (partner == 0) | occupied;
   const SignLanes towardOccupied = partner < counts ? partner : SignLanes{};
   const SignLanes bothFree = counts == partner ? SignLanes{} : LaneMin(counts, partner);
   return keep ? counts : (partnerOccupied ? towardOccupied : bothFree);
+}
+
+SignLanes EkadhipatyaLanes(SignLanes counts, LaneMask occupied) {
+  return EkadhipatyaOf(counts, MirroredSigns(counts), occupied, MirroredSigns(occupied), kUnpaired);
 }
 
 // A count mod 12 with 0 counted as 12, by taking off 192, 96, 48, 24 and
@@ -165,71 +186,94 @@ SignCounts SarvashtakavargaModTwelve(const SignCounts& sav) {
   return out;
 }
 
-// A row of houses as twelve 4-bit counters in one word, counter k for house
-// k + 1. A body has eight contributors, so no counter exceeds 8 and the rows
-// of all contributors add up in one word without a carry between counters.
-constexpr uint64_t kTwelveCounters = 0xFFFFFFFFFFFFull;
-constexpr auto kCounterRows = [] {
-  std::array<std::array<uint64_t, kContributorCount>, kAshtakavargaBodyCount> rows{};
-  for (int b = 0; b < kAshtakavargaBodyCount; ++b)
-    for (int c = 0; c < kContributorCount; ++c)
-      for (int house = 1; house <= 12; ++house)
-        if (HasHouse(kBinduHouses[b][c], house)) rows[b][c] |= uint64_t{1} << (4 * (house - 1));
+// What a contributor in each sign gives the eight bodies Sun .. Rahu, in
+// the layout of body_sign_lanes.h: 1 in the lane of sign s and body b when
+// house (s − the contributor's sign) + 1 gives body b a bindu (9 KiB), so
+// a placement's bindus are six vector additions per contributor.
+using LaneBytes = std::array<uint8_t, 16>;
+constexpr auto kBodyContributions = [] {
+  std::array<std::array<std::array<LaneBytes, kBodyLaneVectors>, 12>, kContributorCount> rows{};
+  for (int c = 0; c < kContributorCount; ++c)
+    for (int from = 0; from < 12; ++from)
+      for (int k = 0; k < kBodyLaneVectors; ++k)
+        for (int lane = 0; lane < 16; ++lane) {
+          const int sign = 2 * k + lane / 8;
+          const int house = (sign - from + 12) % 12 + 1;
+          rows[c][from][k][lane] = HasHouse(kBinduHouses[lane % 8][c], house) ? 1 : 0;
+        }
   return rows;
 }();
+static_assert(kAshtakavargaBodyCount == 8, "one lane per body in each half");
 
-// The row turned round the zodiac by the contributor's sign: counter s then
-// counts sign s. A turn by 0 shifts the 48-bit row out entirely on the right.
-constexpr uint64_t FromSign(uint64_t row, int sign) {
-  return ((row << (4 * sign)) | (row >> (48 - 4 * sign))) & kTwelveCounters;
+SignLanes LoadLanes(const LaneBytes& bytes) {
+  SignLanes v;
+  std::memcpy(&v, bytes.data(), sizeof v);
+  return v;
 }
 
-// Every row already turned for each of the twelve signs (6 KiB), so a body's
-// counters are eight loads and additions per placement.
-constexpr auto kTurnedRows = [] {
-  std::array<std::array<std::array<uint64_t, 12>, kContributorCount>, kAshtakavargaBodyCount> turned{};
-  for (int b = 0; b < kAshtakavargaBodyCount; ++b)
-    for (int c = 0; c < kContributorCount; ++c)
-      for (int sign = 0; sign < 12; ++sign) turned[b][c][sign] = FromSign(kCounterRows[b][c], sign);
-  return turned;
+// Cancer (the high half of vector 1) and Leo (the low half of vector 2)
+// have no partner sign.
+const BodySignLanes<LaneMask> kUnpairedBodies = {LaneMask{},
+                                                 LaneMask{0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1},
+                                                 LaneMask{-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                 LaneMask{},
+                                                 LaneMask{},
+                                                 LaneMask{}};
+
+// The lane of each sign as a mask: −1 in lane s alone.
+constexpr auto kSignLaneBytes = [] {
+  std::array<std::array<int8_t, 16>, 12> lanes{};
+  for (int s = 0; s < 12; ++s) lanes[s][s] = -1;
+  return lanes;
 }();
 
-// Eight 4-bit counters (the low 32 bits) spread to the eight bytes of a word.
-uint64_t NibblesToBytes(uint64_t x) {
-  x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
-  x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
-  return (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
-}
-
-// The twelve counters of a word as one count per sign lane.
-SignLanes CountersToLanes(uint64_t counters) {
-  using Words = uint64_t __attribute__((vector_size(16)));
-  const Words words = {NibblesToBytes(counters & 0xFFFFFFFFull), NibblesToBytes(counters >> 32)};
-  return (SignLanes)words;  // the same 16 bytes, read as lanes
+LaneMask SignLane(int sign) {
+  LaneMask lane;
+  std::memcpy(&lane, kSignLaneBytes[sign].data(), sizeof lane);
+  return lane;
 }
 
 void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
   if (placement < 0 || placement >= kPlacementCount) return;
 
   std::array<int, kContributorCount> contributorSign{};
-  for (int c = kLa; c <= kSa; ++c) contributorSign[c] = SignIn(doc, c, placement);
+  for (int c = kLa; c <= kSa; ++c) contributorSign[c] = WrappedSign(doc.bodies[c].placements[placement].sign);
 
-  std::array<bool, 12> occupiedSigns{};
-  for (int p = kSu; p <= kSa; ++p) occupiedSigns[contributorSign[p]] = true;
-  const LaneMask occupied = LoadSignMask(occupiedSigns);
+  // The signs Sun .. Saturn stand in, gathered in registers.
+  LaneMask occupied{};
+  for (int p = kSu; p <= kSa; ++p) occupied |= SignLane(contributorSign[p]);
 
-  // A body's counts stay below 9 and seven planets' below 64, so the
-  // sarvashtakavarga adds up in byte lanes.
+  // A contributor in sign S gives its points to the signs S + house − 1;
+  // a body has eight contributors, so no lane exceeds 8.
+  BodySignLanes<SignLanes> bindus{};
+  for (int c = 0; c < kContributorCount; ++c) {
+    const auto& rows = kBodyContributions[c][contributorSign[c]];
+    for (int k = 0; k < kBodyLaneVectors; ++k) bindus[k] += LoadLanes(rows[k]);
+  }
+
+  // Trikona: vectors k, k + 2 and k + 4 hold the signs of one triplicity.
+  BodySignLanes<SignLanes> trikona;
+  for (int k = 0; k < 2; ++k) {
+    const Triplicity t = TriplicityOf(bindus[k], bindus[k + 2], bindus[k + 4]);
+    for (int j = k; j < kBodyLaneVectors; j += 2) trikona[j] = TrikonaOf(bindus[j], t);
+  }
+  const BodySignLanes<LaneMask> occupiedBodies = SpreadOverBodies(occupied);
+  const BodySignLanes<LaneMask> partnerOccupied = PartnerSigns(occupiedBodies);
+  const BodySignLanes<SignLanes> partner = PartnerSigns(trikona);
+  BodySignLanes<SignLanes> reduced;
+  for (int k = 0; k < kBodyLaneVectors; ++k)
+    reduced[k] = EkadhipatyaOf(trikona[k], partner[k], occupiedBodies[k], partnerOccupied[k], kUnpairedBodies[k]);
+
+  const std::array<SignLanes, 8> bindusOf = BodyRows(bindus);
+  const std::array<SignLanes, 8> reducedOf = BodyRows(reduced);
+  // Seven planets' counts stay below 64, so the sarvashtakavarga adds up in
+  // byte lanes.
   SignLanes sav{};
   for (int b = kSu; b <= kRa; ++b) {
-    // A contributor in sign S gives its points to the signs S + house − 1.
-    uint64_t counters = 0;
-    for (int c = 0; c < kContributorCount; ++c) counters += kTurnedRows[b - 1][c][contributorSign[c]];
-    const SignLanes bindus = CountersToLanes(counters);
-    if (b <= kSa) sav += bindus;
+    if (b <= kSa) sav += bindusOf[b - 1];
     VargaPlacement& v = doc.bodies[b].placements[placement];
-    StoreSigns(bindus, v.bindus);
-    StoreSigns(EkadhipatyaLanes(TrikonaLanes(bindus), occupied), v.reducedBindus);
+    StoreSigns(bindusOf[b - 1], v.bindus);
+    StoreSigns(reducedOf[b - 1], v.reducedBindus);
   }
   VargaPlacement& lagna = doc.bodies[kLa].placements[placement];
   StoreSigns(sav, lagna.bindus);

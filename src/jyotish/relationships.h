@@ -50,4 +50,7 @@ bool IsMooltrikona(int planet, int sign);
 // relationships, so ComputePlanetRelationships runs first.
 void ComputeVargaPoints(CTKDoc& doc, int placement);
 
+// The same for every placement 0..24 at once.
+void ComputeVargaPointsOfAllCharts(CTKDoc& doc);
+
 }  // namespace tarkon

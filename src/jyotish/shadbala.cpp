@@ -1,5 +1,6 @@
 #include "jyotish/shadbala.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/chart_names.h"
@@ -24,11 +25,23 @@ bool PrefersEvenSigns(int planet) { return planet == kMo || planet == kVe; }
 
 bool IsPlanet(int body) { return body >= kSu && body <= kSa; }
 
+// std::fmod(longitude, 30.0), exactly, without the library call for a
+// longitude of [0, 360): a quotient rounded up to the next whole sign leaves
+// a small negative remainder, and one sign added back is then exact too.
+double DegreesInSign(double longitude) {
+  if (!(longitude >= 0.0 && longitude < 360.0)) return std::fmod(longitude, 30.0);
+  const double r = longitude - 30.0 * static_cast<int>(longitude / 30.0);
+  return r < 0.0 ? r + 30.0 : r;
+}
+
 }  // namespace
 
 double ArcDistance(double a, double b) {
-  double d = std::fmod(std::fabs(a - b), 360.0);
-  return d > 180.0 ? 360.0 - d : d;
+  double d = std::fabs(a - b);
+  if (!(d < 360.0)) d = std::fmod(d, 360.0);  // below a circle the remainder is d itself
+  // 360 − d is below d exactly when d > 180 (the difference is exact there),
+  // and a NaN stays: the same as the choice, without a branch on a random side.
+  return std::min(d, 360.0 - d);
 }
 
 double UchchaBala(int planet, double longitude) {
@@ -39,28 +52,28 @@ double UchchaBala(int planet, double longitude) {
 double OjaYugmaBala(int planet, int rasiSign, int navamsaSign) {
   // Even sign indices (Aries, Gemini, ...) are the odd-numbered signs.
   const bool wantOdd = !PrefersEvenSigns(planet);
-  double points = 0;
+  // Twelve is even, so a sign's parity survives wrapping it; 15 per match,
+  // counted rather than branched on.
+  int matches = 0;
   for (int sign : {rasiSign, navamsaSign}) {
-    const bool odd = WrapIndex(sign, 12) % 2 == 0;
-    if (odd == wantOdd) points += 15.0;
+    const bool odd = (sign & 1) == 0;
+    matches += odd == wantOdd ? 1 : 0;
   }
-  return points;
+  return 15.0 * matches;
 }
 
 double KendradiBala(int house) {
-  switch (WrapIndex(house, 12) % 3) {
-    case 0: return 60.0;
-    case 1: return 30.0;
-    default: return 15.0;
-  }
+  // Angles, succedent and cadent houses in turn.
+  constexpr std::array<double, 3> kByKind = {60.0, 30.0, 15.0};
+  return kByKind[WrapIndex(house, 12) % 3];
 }
 
 double DrekkanaBala(int planet, double longitude) {
   if (!IsPlanet(planet)) return 0;
-  double inSign = std::fmod(longitude, 30.0);
+  double inSign = DegreesInSign(longitude);
   if (inSign < 0) inSign += 30.0;
   const int third = static_cast<int>(inSign / 10.0);
-  return third == kDrekkanaThird[planet] ? 15.0 : 0.0;
+  return 15.0 * (third == kDrekkanaThird[planet] ? 1 : 0);
 }
 
 double DigBala(int planet, double longitude, const CTKDoc& doc) {
@@ -70,7 +83,7 @@ double DigBala(int planet, double longitude, const CTKDoc& doc) {
 
 void ComputeShadbala(CTKDoc& doc) {
   ComputePlanetRelationships(doc);
-  for (int s = 0; s < kPlacementCount; ++s) ComputeVargaPoints(doc, s);
+  ComputeVargaPointsOfAllCharts(doc);
 
   for (int k = kSu; k <= kSa; ++k) {
     CPlanet& planet = doc.bodies[k];

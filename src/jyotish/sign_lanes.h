@@ -22,7 +22,16 @@ inline SignLanes LoadSigns(const std::array<uint8_t, 12>& counts) {
   return v;
 }
 
-inline void StoreSigns(SignLanes v, std::array<uint8_t, 12>& counts) { std::memcpy(counts.data(), &v, 12); }
+// Straight from the register: the first eight lanes as one word, the next
+// four as another.
+inline void StoreSigns(SignLanes v, std::array<uint8_t, 12>& counts) {
+  using Halves = uint64_t __attribute__((vector_size(16)));
+  using Words = uint32_t __attribute__((vector_size(16)));
+  const uint64_t first = ((Halves)v)[0];
+  const uint32_t next = ((Words)v)[2];
+  std::memcpy(counts.data(), &first, 8);
+  std::memcpy(counts.data() + 8, &next, 4);
+}
 
 // −1 in the lanes of the signs that are set.
 inline LaneMask LoadSignMask(const std::array<bool, 12>& set) {
@@ -50,13 +59,17 @@ Lanes EightSignsOn(Lanes v) {
 
 // Aries .. Scorpio read backwards in lanes 0..7 and Sagittarius .. Pisces in
 // lanes 8..11: each sign then reads the other sign its lord rules (Cancer
-// and Leo, with a lord each, read one another).
+// and Leo, with a lord each, read one another). The spare lanes read 0.
+// The 16-bit pairs of lanes are turned round, then the two lanes of each
+// pair swapped: word moves and shifts, all plain SSE2.
 template <typename Lanes>
 Lanes MirroredSigns(Lanes v) {
-  using Halves = uint64_t __attribute__((vector_size(16)));
-  const Halves h = (Halves)v;
-  const uint64_t high = __builtin_bswap32(static_cast<uint32_t>(h[1]));
-  return (Lanes)Halves{__builtin_bswap64(h[0]), high};
+  using Pairs = uint16_t __attribute__((vector_size(16)));
+  const Pairs p = (Pairs)v;
+  const Pairs turned = __builtin_shufflevector(p, p, 3, 2, 1, 0, 5, 4, 6, 7);
+  const Pairs swapped = (turned << 8) | (turned >> 8);
+  const Pairs twelveLanes = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0};
+  return (Lanes)(swapped & twelveLanes);
 }
 
 }  // namespace tarkon

@@ -1,5 +1,9 @@
 #include "jyotish/special_points.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "astro/floor.h"
 #include "jyotish/sahamas.h"
 #include "jyotish/special_point_tables.h"
@@ -22,13 +26,19 @@ uint8_t HouseFrom(int sign, int fromSign) {
 // points of a chart, so they are read from the record once.
 struct ReferenceSigns {
   int lagna, moon, sun, navamsaLagna;
+  bool allSigns;  // every one a sign 0..11
 };
 
+bool IsSign(int sign) { return sign >= 0 && sign < 12; }
+
 ReferenceSigns ReferenceSignsOf(const CTKDoc& doc) {
-  return {doc.bodies[kLa].sign, doc.bodies[kMo].sign, doc.bodies[kSu].sign, doc.bodies[kLa].navamsaSign};
+  ReferenceSigns from{doc.bodies[kLa].sign, doc.bodies[kMo].sign, doc.bodies[kSu].sign, doc.bodies[kLa].navamsaSign,
+                      false};
+  from.allSigns = IsSign(from.lagna) && IsSign(from.moon) && IsSign(from.sun) && IsSign(from.navamsaLagna);
+  return from;
 }
 
-void ComputeFields(SpecialPoint& point, const ReferenceSigns& from) {
+void ComputeFieldsOfAnyLongitude(SpecialPoint& point, const ReferenceSigns& from) {
   const double L = point.longitude;
   const int sign = Trunc(L / 30.0);
   point.sign = static_cast<uint8_t>(sign);
@@ -43,6 +53,74 @@ void ComputeFields(SpecialPoint& point, const ReferenceSigns& from) {
   point.navamsaHouse = HouseFrom(navamsaSign, from.navamsaLagna);
   point.nakshatra = static_cast<uint8_t>(Trunc(L * 0.075));
   point.pada = static_cast<uint8_t>(Trunc(Frac(L * 0.075) * 4.0));
+}
+
+// HouseFrom for a sign 0..12 (a quotient may round up to a whole circle)
+// counted from a sign 0..11, by table: which of the two signs is further on
+// is as good as random, so a branch on it would be mispredicted half the time.
+constexpr int kMostBehind = 11;
+constexpr auto kHouseOfDifference = [] {
+  std::array<uint8_t, 24> house{};
+  for (int d = -kMostBehind; d <= 12; ++d) house[d + kMostBehind] = static_cast<uint8_t>((d % 12 + 12) % 12);
+  return house;
+}();
+
+uint8_t HouseBetweenSigns(int sign, int fromSign) { return kHouseOfDifference[sign - fromSign + kMostBehind]; }
+
+// Two points' quantities side by side, one per lane of an SSE2 register: a
+// lane's division, product, difference and truncation are those of the
+// scalar instruction, so each lane holds exactly what one point alone gives.
+using Pair = double __attribute__((vector_size(16)));
+using PairInts = int32_t __attribute__((vector_size(8)));
+
+PairInts TruncPair(Pair x) { return __builtin_convertvector(x, PairInts); }
+
+// Frac of numbers of [0, 2^31): what is left after the whole part, which
+// truncation finds; the difference is exact.
+Pair FracPair(Pair x) { return x - __builtin_convertvector(TruncPair(x), Pair); }
+
+bool IsCircleLongitude(double longitude) { return longitude >= 0.0 && longitude < 360.0; }
+
+// The fields of two points with longitudes of [0, 360) and reference signs
+// 0..11, the case of every computed point: every quantity is then below
+// 2^31 and not negative, so floor is truncation, and every sign lies in
+// 0..12. The arithmetic is that of the general case, step for step. The two
+// may be one point.
+void ComputeFieldsOfTwoLongitudes(SpecialPoint& first, SpecialPoint& second, const ReferenceSigns& from) {
+  const Pair L = {first.longitude, second.longitude};
+  const Pair inSigns = L / 30.0;
+  const PairInts sign = TruncPair(inSigns);
+  const Pair minutes = FracPair(L) * 60.0;
+  const PairInts wholeMinutes = TruncPair(minutes);
+  const Pair seconds = FracPair(minutes) * 60.0;
+  const PairInts degrees = TruncPair(FracPair(inSigns) * 30.0);
+  const PairInts navamsaSign = TruncPair(FracPair(L / 40.0) * 360.0 / 30.0);
+  const Pair inNakshatras = L * 0.075;
+  const PairInts nakshatra = TruncPair(inNakshatras);
+  const PairInts pada = TruncPair(FracPair(inNakshatras) * 4.0);
+  SpecialPoint* points[2] = {&first, &second};
+  for (int k = 0; k < 2; ++k) {
+    SpecialPoint& point = *points[k];
+    point.sign = static_cast<uint8_t>(sign[k]);
+    point.house = HouseBetweenSigns(sign[k], from.lagna);
+    point.houseFromMoon = HouseBetweenSigns(sign[k], from.moon);
+    point.houseFromSun = HouseBetweenSigns(sign[k], from.sun);
+    point.minutes = static_cast<uint8_t>(wholeMinutes[k]);
+    point.seconds = seconds[k];
+    point.degrees = static_cast<uint8_t>(degrees[k]);
+    point.navamsaSign = static_cast<uint8_t>(navamsaSign[k]);
+    point.navamsaHouse = HouseBetweenSigns(navamsaSign[k], from.navamsaLagna);
+    point.nakshatra = static_cast<uint8_t>(nakshatra[k]);
+    point.pada = static_cast<uint8_t>(pada[k]);
+  }
+}
+
+void ComputeFields(SpecialPoint& point, const ReferenceSigns& from) {
+  if (from.allSigns && IsCircleLongitude(point.longitude)) {
+    ComputeFieldsOfTwoLongitudes(point, point, from);
+  } else {
+    ComputeFieldsOfAnyLongitude(point, from);
+  }
 }
 
 // The five upagrahas counted from the Sun: Dhuma, Vyatipata, Parivesha,
@@ -69,7 +147,17 @@ void ComputeSpecialPoints(CTKDoc& doc) {
   // Records 11..14 were written by the special lagnas of the natal moment.
   ComputeSahamaLongitudes(doc);
   const ReferenceSigns from = ReferenceSignsOf(doc);
-  for (SpecialPoint& point : doc.specialPoints) ComputeFields(point, from);
+  auto& points = doc.specialPoints;
+  std::size_t r = 0;
+  for (; r + 1 < points.size(); r += 2) {
+    if (from.allSigns && IsCircleLongitude(points[r].longitude) && IsCircleLongitude(points[r + 1].longitude)) {
+      ComputeFieldsOfTwoLongitudes(points[r], points[r + 1], from);
+    } else {
+      ComputeFields(points[r], from);
+      ComputeFields(points[r + 1], from);
+    }
+  }
+  for (; r < points.size(); ++r) ComputeFields(points[r], from);
 }
 
 }  // namespace tarkon

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -30,6 +31,11 @@ TEST(TemporaryRelation, ByHouseFromThePlanet) {
           << "from sign " << signOfK << ", house " << house;
     }
   }
+  // Signs a record holds out of range: two circles on still counts the house;
+  // further behind than two circles the count goes below house 1, an enemy.
+  EXPECT_EQ(TemporaryRelation(0, 13), kRelFriend);
+  EXPECT_EQ(TemporaryRelation(40, 1), kRelEnemy);
+  EXPECT_EQ(TemporaryRelation(1000, 0), kRelEnemy);
 }
 
 TEST(CombineRelations, CombinationTable) {
@@ -189,6 +195,22 @@ TEST(SthanaParts, OjaYugmaKendradiDrekkana) {
   for (const Case& c : kCases) {
     EXPECT_EQ(DrekkanaBala(c.planet, c.longitude), c.drekkana) << BodyAbbreviation(c.planet) << " at " << c.longitude;
   }
+}
+
+// Just below and at every boundary of a third, the third is the one the
+// exact remainder in the sign gives, however the quotient by 30 rounds.
+TEST(SthanaParts, DrekkanaAtTheEdgesOfEveryThird) {
+  for (int edge = 0; edge <= 36; ++edge) {
+    for (double longitude : {std::nextafter(10.0 * edge, 0.0), 10.0 * edge, std::nextafter(10.0 * edge, 400.0)}) {
+      if (longitude >= 360.0) continue;
+      const int third = static_cast<int>(std::fmod(longitude, 30.0) / 10.0);
+      EXPECT_EQ(DrekkanaBala(kSu, longitude), third == 0 ? 15 : 0) << longitude;
+      EXPECT_EQ(DrekkanaBala(kMe, longitude), third == 1 ? 15 : 0) << longitude;
+    }
+  }
+  EXPECT_EQ(DrekkanaBala(kSu, -5.0), 0);  // −5° is the last third of Pisces
+  EXPECT_EQ(DrekkanaBala(kMo, -5.0), 15);
+  EXPECT_EQ(DrekkanaBala(kSu, 365.0), 15);
 }
 
 TEST(DigBala, DistanceFromTheWeakestAngle) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "astro/ayanamsa.h"
 #include "astro/bodies.h"
@@ -53,6 +54,36 @@ TEST(SahamaLongitude, FollowsTheNightReversalAndTheAddedSign) {
   // clang-format on
   for (const Case& c : kCases) {
     EXPECT_NEAR(SahamaLongitude(c.dayFlag, c.A, c.B, c.R), c.expected, 1e-9) << c.what;
+  }
+}
+
+// Exactly 360·(q − floor q) of q = x / 360, a remainder rounding to a whole
+// circle taken as 0, for differences of either sign, whole circles, tiny
+// remainders and sizes beyond a 32-bit quotient.
+TEST(SahamaLongitude, ReducesLikeTheFloorOfTheQuotient) {
+  auto mod360 = [](double x) {
+    const double q = x / 360.0;
+    const double f = q - std::floor(q) + 0.0;
+    return 360.0 * (f < 1.0 ? f : 0.0);
+  };
+  auto reference = [&](double X, double Y, double R) {
+    double L = mod360(R + X - Y);
+    if (mod360(X - Y) < mod360(X - R)) L = L + 30.0 >= 360.0 ? L + 30.0 - 360.0 : L + 30.0;
+    return L;
+  };
+  struct Operands {
+    double A, B, R;
+  };
+  // clang-format off
+  constexpr Operands kCases[] = {
+      {100, 40, 10}, {40, 100, 10}, {10, 100, 40}, {0, 360, 0}, {0, 720, 350}, {1e-300, 0, 0}, {0, 1e-300, 0},
+      {0, 1e-13, 359.9999999999999}, {359.9999999999999, 0, 0}, {5, 5, 5}, {-725, 3, 1e9}, {7.7e11, 1, 2},
+      {-7.7e11, 1, 2}, {1e300, 0, 0},
+  };
+  // clang-format on
+  for (const Operands& c : kCases) {
+    EXPECT_EQ(SahamaLongitude(1, c.A, c.B, c.R), reference(c.A, c.B, c.R)) << c.A << " " << c.B << " " << c.R;
+    EXPECT_EQ(SahamaLongitude(0, c.A, c.B, c.R), reference(c.B, c.A, c.R)) << c.A << " " << c.B << " " << c.R;
   }
 }
 
@@ -172,6 +203,41 @@ TEST(ComputeSpecialPoints, FieldsOfAPoint) {
   EXPECT_EQ(p.navamsaHouse, 9);
   EXPECT_EQ(p.nakshatra, 9);
   EXPECT_EQ(p.pada, 1);
+}
+
+// At the edges of signs, navamsas and the circle, and counted from the first
+// and the last sign, every field is what floor and the remainder give.
+TEST(ComputeSpecialPoints, FieldsAtTheEdges) {
+  auto frac = [](double x) { return x - std::floor(x); };
+  auto houseFrom = [](int sign, int from) { return ((sign - from) % 12 + 12) % 12; };
+  std::vector<double> longitudes = {0.0, 1e-300, 359.999999999, std::nextafter(360.0, 0.0)};
+  for (int k = 1; k < 36; ++k) {
+    longitudes.push_back(std::nextafter(10.0 * k, 0.0));
+    longitudes.push_back(10.0 * k);
+    longitudes.push_back(40.0 / 3.0 * k);
+  }
+  for (int from : {0, 11}) {
+    CTKDoc doc;
+    doc.bodies[kLa].sign = doc.bodies[kMo].sign = doc.bodies[kSu].sign = doc.bodies[kLa].navamsaSign = from;
+    for (double L : longitudes) {
+      SpecialPoint p;
+      p.longitude = L;
+      ComputeSpecialPointFields(p, doc);
+      const int sign = static_cast<int>(std::floor(L / 30.0));
+      const int navamsa = static_cast<int>(std::floor(frac(L / 40.0) * 360.0 / 30.0));
+      EXPECT_EQ(p.sign, sign) << L;
+      EXPECT_EQ(p.house, houseFrom(sign, from)) << L;
+      EXPECT_EQ(p.houseFromMoon, houseFrom(sign, from)) << L;
+      EXPECT_EQ(p.houseFromSun, houseFrom(sign, from)) << L;
+      EXPECT_EQ(p.degrees, static_cast<int>(std::floor(frac(L / 30.0) * 30.0))) << L;
+      EXPECT_EQ(p.minutes, static_cast<int>(std::floor(frac(L) * 60.0))) << L;
+      EXPECT_EQ(p.seconds, frac(frac(L) * 60.0) * 60.0) << L;
+      EXPECT_EQ(p.navamsaSign, navamsa) << L;
+      EXPECT_EQ(p.navamsaHouse, houseFrom(navamsa, from)) << L;
+      EXPECT_EQ(p.nakshatra, static_cast<int>(std::floor(L * 0.075))) << L;
+      EXPECT_EQ(p.pada, static_cast<int>(std::floor(frac(L * 0.075) * 4.0))) << L;
+    }
+  }
 }
 
 // --- The Vedic weekday and the eight parts ---------------------------------------
