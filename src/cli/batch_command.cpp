@@ -157,6 +157,7 @@ constexpr std::size_t kInFlightBytes = std::size_t{24} << 20;
 struct Piece {
   CsvChunk input;            // whole CSV records or whole lines
   std::string rows;          // the results rows of its charts
+  std::size_t charts = 0;    // how many rows
   std::string messages;      // its lines for standard error, in input order
   bool linesFailed = false;  // a line could not be computed
   bool reportsFailed = false;
@@ -186,6 +187,7 @@ void FailLine(Piece& piece, const BatchRun& run, int line, const std::string& wh
 // The row of a computed chart and, when asked, its report file.
 void ChartDone(Piece& piece, const BatchRun& run, int line, const CTKDoc& doc) {
   AppendBatchRow(piece.rows, line, doc);
+  ++piece.charts;
   if (!run.options.report) return;
   const std::string error =
       WriteFileWhole(ReportFileName(*run.options.outDir, line), run.options.report->build(doc, run.options.library));
@@ -194,14 +196,13 @@ void ChartDone(Piece& piece, const BatchRun& run, int line, const CTKDoc& doc) {
   piece.reportsFailed = true;
 }
 
-// Computes one chart, the record `make()` returns built in place; a line that
-// cannot be computed is reported and skipped. A failed allocation is no
-// fault of the line and ends the run.
-template <typename Make>
-void ComputeLine(Piece& piece, const BatchRun& run, int line, Make&& make) {
+// Computes one chart: `compute()` enters and computes it and gives the
+// record; a line that cannot be computed is reported and skipped. A failed
+// allocation is no fault of the line and ends the run.
+template <typename Compute>
+void ComputeLine(Piece& piece, const BatchRun& run, int line, Compute&& compute) {
   try {
-    const CTKDoc doc = make();
-    ChartDone(piece, run, line, doc);
+    ChartDone(piece, run, line, compute());
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& e) {
@@ -209,21 +210,35 @@ void ComputeLine(Piece& piece, const BatchRun& run, int line, Make&& make) {
   }
 }
 
-// The charts of one piece's items, each line bad before any computation
-// reported as it comes.
-void ComputeItems(Piece& piece, const BatchRun& run, const std::vector<BatchItem>& items, AstroContext& ctx) {
+// The charts of the records of a piece of a table, each entered and
+// computed in one working record, so the record is neither built nor freed
+// for every row.
+void ComputeRecords(Piece& piece, const BatchRun& run, const std::vector<CsvRecord>& records, AstroContext& ctx) {
+  BatchChartReader reader(*run.columns, run.newChart);
+  CTKDoc doc;
+  for (const CsvRecord& record : records) {
+    const std::string error = reader.Read(record);
+    if (!error.empty()) {
+      FailLine(piece, run, record.line, error);
+      continue;
+    }
+    ComputeLine(piece, run, record.line, [&]() -> const CTKDoc& {
+      reader.Enter(doc);
+      ComputeChart(doc, ctx);
+      return doc;
+    });
+  }
+}
+
+// The charts of the items of a list of chart files, each line bad before
+// any computation reported as it comes.
+void ComputeFiles(Piece& piece, const BatchRun& run, const std::vector<BatchItem>& items, AstroContext& ctx) {
   for (const BatchItem& item : items) {
     if (!item.error.empty()) {
       FailLine(piece, run, item.line, item.error);
-    } else if (item.chartFile.empty()) {
-      ComputeLine(piece, run, item.line, [&] {
-        CTKDoc doc = ChartOfItem(item, run.newChart);
-        ComputeChart(doc, ctx);
-        return doc;
-      });
-    } else {
-      ComputeLine(piece, run, item.line, [&] { return LoadChart(item.chartFile, run.defaults.zoom, ctx); });
+      continue;
     }
+    ComputeLine(piece, run, item.line, [&] { return LoadChart(item.chartFile, run.defaults.zoom, ctx); });
   }
 }
 
@@ -236,16 +251,14 @@ std::string PieceText(const Piece& piece, const BatchRun& run) {
 void ComputePiece(Piece& piece, const BatchRun& run, AstroContext& ctx) {
   piece.rows.clear();
   piece.messages.clear();
+  piece.charts = 0;
   piece.linesFailed = piece.reportsFailed = false;
   if (!piece.input.error.empty()) {
     FailLine(piece, run, piece.input.firstLine, piece.input.error);
   } else if (run.columns) {
-    std::vector<BatchItem> items;
-    for (const CsvRecord& record : ParseCsvRecords(PieceText(piece, run), piece.input.firstLine))
-      items.push_back(run.columns->ItemOf(record));
-    ComputeItems(piece, run, items, ctx);
+    ComputeRecords(piece, run, ParseCsvRecords(PieceText(piece, run), piece.input.firstLine), ctx);
   } else {
-    ComputeItems(piece, run, ItemsFromListLines(run.options.input, PieceText(piece, run), piece.input.firstLine), ctx);
+    ComputeFiles(piece, run, ItemsFromListLines(run.options.input, PieceText(piece, run), piece.input.firstLine), ctx);
   }
 }
 
@@ -353,7 +366,7 @@ Delivered RunPieces(const BatchRun& run, CsvChunkReader& reader, BatchOutput& ou
     std::fputs(piece.messages.c_str(), stderr);
     const bool written = output.Write(piece.rows);
     std::lock_guard lock(counting);
-    delivered.charts += static_cast<std::size_t>(std::count(piece.rows.begin(), piece.rows.end(), '\n'));
+    delivered.charts += piece.charts;
     delivered.inputBytes += piece.input.bytes.size();
     delivered.linesFailed = delivered.linesFailed || piece.linesFailed;
     delivered.reportsFailed = delivered.reportsFailed || piece.reportsFailed;

@@ -69,40 +69,91 @@ BatchColumns BatchColumns::FromHeader(const std::string& path, const CsvRecord& 
   return columns;
 }
 
-BatchItem BatchColumns::ItemOf(const CsvRecord& record) const {
-  BatchItem item;
-  item.line = record.line;
-  if (!record.error.empty()) {
-    item.error = record.error;
-    return item;
-  }
+template <typename Value, typename Flag>
+std::string BatchColumns::ReadCells(const CsvRecord& record, Value&& value, Flag&& flag) const {
+  if (!record.error.empty()) return record.error;
   if (record.fields.size() != names_.size()) {
-    item.error = Format("expected %zu fields as in the header, got %zu", names_.size(), record.fields.size());
-    return item;
+    return Format("expected %zu fields as in the header, got %zu", names_.size(), record.fields.size());
   }
-  item.options.reserve(2 * names_.size());
   for (size_t c = 0; c < record.fields.size(); ++c) {
     const std::string& cell = record.fields[c];
     const std::string& column = names_[c];
     // Bytes of another encoding would be read as other characters, or
     // refused for a reason that is not the real one.
     if (!IsValidUtf8(cell)) {
-      item.error = column + ": the cell is not valid UTF-8 (for a table in Windows-1251 give --input-encoding " +
-                   "cp1251): " + QuotedForMessage(cell);
-      item.options.clear();
-      return item;
+      return column + ": the cell is not valid UTF-8 (for a table in Windows-1251 give --input-encoding " +
+             "cp1251): " + QuotedForMessage(cell);
     }
     if (kinds_[c] == Kind::kValue) {
-      if (!cell.empty()) item.options.insert(item.options.end(), {options_[c], cell});
+      if (!cell.empty()) value(c, cell);
     } else if (cell == "1") {
-      item.options.push_back(options_[c]);
+      flag(c);
     } else if (!cell.empty() && cell != "0") {
-      item.error = column + ": expected 0 or 1 (or nothing), got " + QuotedForMessage(cell);
-      item.options.clear();
-      return item;
+      return column + ": expected 0 or 1 (or nothing), got " + QuotedForMessage(cell);
     }
   }
+  return {};
+}
+
+BatchItem BatchColumns::ItemOf(const CsvRecord& record) const {
+  BatchItem item;
+  item.line = record.line;
+  item.options.reserve(2 * names_.size());
+  item.error = ReadCells(
+      record,
+      [&](size_t c, const std::string& cell) {
+        item.options.insert(item.options.end(), {options_[c], cell});
+      },
+      [&](size_t c) { item.options.push_back(options_[c]); });
+  if (!item.error.empty()) item.options.clear();
   return item;
+}
+
+BatchChartReader::BatchChartReader(const BatchColumns& columns, const CTKDoc& newChart)
+    : columns_(columns), newChart_(newChart) {
+  AddBirthOptions(table_, options_);
+  // The header admits only options of the table, so every column finds its row.
+  for (const std::string& option : columns.options_) byColumn_.push_back(FindOption(table_, option));
+}
+
+std::string BatchChartReader::Read(const CsvRecord& record) {
+  for (const Option* option : byColumn_) {
+    if (option->flag != nullptr) {
+      *option->flag = false;
+    } else {
+      option->value->reset();
+    }
+  }
+  return columns_.ReadCells(
+      record, [this](size_t c, const std::string& cell) { *byColumn_[c]->value = cell; },
+      [this](size_t c) { *byColumn_[c]->flag = true; });
+}
+
+void BatchChartReader::Enter(CTKDoc& doc) const {
+  // The entered fields only (those a chart file holds, and the zoom): the
+  // computation derives every other field from them, as when the desktop
+  // program recomputes an edited chart in its own record, so the 40 KB of
+  // the last row's placements are not copied over first.
+  const CTKDoc& n = newChart_;
+  doc.natalPlace = n.natalPlace;
+  doc.transitPlace = n.transitPlace;
+  doc.chartNumber = n.chartNumber;
+  doc.socionicType = n.socionicType;
+  doc.sex = n.sex;
+  doc.placeName = n.placeName;
+  doc.givenName = n.givenName;
+  doc.surname = n.surname;
+  doc.transitTitle = n.transitTitle;
+  doc.transitPlaceName = n.transitPlaceName;
+  doc.notes = n.notes;
+  doc.natalMoment = n.natalMoment;
+  doc.transitMoment = n.transitMoment;
+  doc.transitInterval = n.transitInterval;
+  doc.created = n.created;
+  doc.ayanamsaKind = n.ayanamsaKind;
+  doc.yearKind = n.yearKind;
+  doc.zoom = n.zoom;
+  ApplyBirthOptions(options_, doc);
 }
 
 std::vector<BatchItem> ItemsFromCsv(const std::string& path, const std::string& text) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "chart/chart_record.h"
+#include "cli/birth_options.h"
+#include "cli/option_parser.h"
 #include "document/app_settings.h"
 #include "document/clock.h"
 #include "text/csv.h"
@@ -49,10 +51,43 @@ class BatchColumns {
   bool NamesAtlasPlaces() const;
 
  private:
+  friend class BatchChartReader;
   enum class Kind { kValue, kFlag };
+  // Checks the cells of `record` and hands on each one given: `value(c,
+  // cell)` for a value in column c, `flag(c)` for a flag set. Returns what
+  // makes the line bad, empty for a good one.
+  template <typename Value, typename Flag>
+  std::string ReadCells(const CsvRecord& record, Value&& value, Flag&& flag) const;
   std::vector<std::string> names_;    // as the header has them
   std::vector<std::string> options_;  // "--" + name
   std::vector<Kind> kinds_;
+};
+
+// The entered charts of a table's records, one after another: the cells of
+// a record are read straight into the birth options of one table of
+// options, bound once, and applied over the new chart in a working record
+// the caller keeps from row to row. Each chart is the one ChartOfItem gives
+// for the record's item, and a bad line has the same message.
+class BatchChartReader {
+ public:
+  // `columns` and `newChart` (NewChartFields) outlive the reader.
+  BatchChartReader(const BatchColumns& columns, const CTKDoc& newChart);
+  BatchChartReader(const BatchChartReader&) = delete;
+  BatchChartReader& operator=(const BatchChartReader&) = delete;
+
+  // Reads the cells of `record`; returns what makes the line bad before any
+  // computation (as ItemOf words it), empty for a good line.
+  std::string Read(const CsvRecord& record);
+  // The chart of the record last read well, entered into `doc` over the new
+  // chart's fields. Throws UsageError for a value out of its range.
+  void Enter(CTKDoc& doc) const;
+
+ private:
+  const BatchColumns& columns_;
+  const CTKDoc& newChart_;
+  BirthOptions options_;
+  std::vector<Option> table_;            // stores into options_
+  std::vector<const Option*> byColumn_;  // the row of each column's option
 };
 
 // Every line of a CSV table as ItemsFromCsv's pieces give them: the header,

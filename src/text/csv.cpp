@@ -45,6 +45,7 @@ struct FieldsInto {
   CsvRecord& record;
   std::string field;
   void Add(char c) { field += c; }
+  void Add(std::string_view run) { field += run; }
   void Close() { record.fields.push_back(std::move(field)), field.clear(); }
   size_t Count() const { return record.fields.size(); }
   void Fail(std::string why) { record.error = std::move(why); }
@@ -53,6 +54,7 @@ struct FieldsInto {
 struct FieldsNowhere {
   size_t count = 0;
   void Add(char) {}
+  void Add(std::string_view) {}
   void Close() { ++count; }
   size_t Count() const { return count; }
   void Fail(const std::string&) {}
@@ -82,9 +84,9 @@ bool ReadQuotedField(Cursor& at, Fields& fields) {
 // quote stands inside it.
 template <typename Fields>
 bool ReadPlainField(Cursor& at, Fields& fields) {
-  while (!at.AtEnd() && at.text[at.i] != ',' && at.text[at.i] != '\n' && at.text[at.i] != '"' && !at.AtCrLf()) {
-    fields.Add(at.text[at.i++]);
-  }
+  const size_t start = at.i;
+  while (!at.AtEnd() && at.text[at.i] != ',' && at.text[at.i] != '\n' && at.text[at.i] != '"' && !at.AtCrLf()) ++at.i;
+  fields.Add(at.text.substr(start, at.i - start));
   return at.AtEnd() || at.text[at.i] != '"';
 }
 
@@ -128,6 +130,8 @@ std::vector<CsvRecord> ParseCsvRecords(std::string_view text, int firstLine) {
     if (at.TakeLineEnd()) continue;  // an empty line is no record
     CsvRecord record;
     record.line = at.line;
+    // The records of a table have as many fields as the one before, mostly.
+    if (!records.empty()) record.fields.reserve(records.back().fields.size());
     FieldsInto fields{record, {}};
     const bool more = ReadRecord(at, fields);
     records.push_back(std::move(record));

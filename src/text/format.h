@@ -18,6 +18,16 @@ namespace tarkon {
 // printf call; for the many numbers of a results table.
 void AppendFixed(std::string& out, double value, int decimals);
 
+// The longest text WriteShortFixed writes: the sign, ten digits, the point
+// and nine decimals.
+inline constexpr int kShortFixedChars = 21;
+
+// Writes `value` at `out` (room for kShortFixedChars characters) as
+// AppendFixed appends it, when it is short: `decimals` 0..9 and a magnitude
+// below 2^33. Returns the end of the text, or nullptr for another value (for
+// AppendFixed).
+char* WriteShortFixed(char* out, double value, int decimals);
+
 // Appends a whole number in decimal.
 void AppendInteger(std::string& out, long long value);
 

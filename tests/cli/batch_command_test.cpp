@@ -244,6 +244,30 @@ TEST_F(BatchCommand, OutputIsIdenticalForAnyNumberOfThreads) {
   EXPECT_EQ(ReadFile(Path("many-out.csv")), one.out);
 }
 
+// Each row's chart is its own cells over a new chart: the names, summer
+// time, era and transit a row before it gave are not carried into a row
+// that leaves those cells empty.
+TEST_F(BatchCommand, RowsTakeNothingFromTheRowsBefore) {
+  const std::string header = "surname,date,time,zone,dst,bc,lat,lon,transit-date,transit-time\r\n";
+  const std::string given = "Ivanov,12.04.0961,09:07:00,5,1,1,40n43,74w00,01.01.2000,12:00:00\r\n";
+  const std::string plain = ",27.11.1986,06:42:10,3,,0,55n45,37e35,,\r\n";
+  WriteFile(Path("mixed.csv"), header + given + plain + given);
+  WriteFile(Path("alone.csv"), header + plain);
+  const CliRun mixed = Run("batch '" + Path("mixed.csv") + "' --report basic --out-dir '" + Path("mixed") + "'");
+  const CliRun alone = Run("batch '" + Path("alone.csv") + "' --report basic --out-dir '" + Path("alone") + "'");
+  ASSERT_EQ(mixed.status, 0) << mixed.err;
+  ASSERT_EQ(alone.status, 0) << alone.err;
+  Table m = ParseTable(mixed.out), a = ParseTable(alone.out);
+  ASSERT_EQ(m.rows.size(), 3u);
+  ASSERT_EQ(a.rows.size(), 1u);
+  EXPECT_NE(m.rows[0], m.rows[1]);
+  m.rows[1].erase("line");
+  a.rows[0].erase("line");
+  EXPECT_EQ(m.rows[1], a.rows[0]);
+  EXPECT_EQ(ReadFile(Path("mixed/line-0003.txt")), ReadFile(Path("alone/line-0002.txt")));
+  EXPECT_EQ(ReadFile(Path("mixed/line-0002.txt")), ReadFile(Path("mixed/line-0004.txt")));
+}
+
 // Each reference chart's options as one CSV line (a column it does not use
 // left empty) give a row with the reference positions: sidereal longitudes
 // to 1e-6, sign, house, nakshatra and pada counted from 1, the ayanamsa and

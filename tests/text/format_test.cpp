@@ -81,6 +81,13 @@ TEST(Format, AppendFixedPrintsWhatPrintfPrints) {
                            359.9999995,
                            359.99999949999998,
                            123.4567895,
+                           0.0078125,  // 1/128 and 3/128: exact ties at the sixth decimal
+                           0.0234375,
+                           0x1p33,  // where the exact integer form gives way to the general one
+                           std::nextafter(0x1p33, 0.0),
+                           -std::nextafter(0x1p33, 0.0),
+                           0x1p-60,
+                           -0x1p-1000,
                            1e15 + 0.5,
                            1e300,
                            -1e300,
