@@ -21,6 +21,9 @@ inline constexpr Ayanamsa kTropical{};
 // choice (index 0); any index outside 0..10 is computed as Lahiri (index 1).
 double AyanamsaDegrees(int index, double T);
 
+// The same at two moments at once.
+void AyanamsaDegreesAtTwoMoments(int index, double first, double second, double& atFirst, double& atSecond);
+
 // The index the computation actually uses for a stored index.
 int EffectiveAyanamsaIndex(int index);
 

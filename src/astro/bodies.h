@@ -78,4 +78,9 @@ void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, GeoPosition p
 // stores in `sidereal`, without the MC and the equatorial place.
 double ComputeLagnaSidereal(AstroContext& ctx, double T, GeoPosition place, Ayanamsa ayanamsa);
 
+// ComputeLagna at T and ComputeLagnaSidereal at `second` together, the
+// latter returned: the same values as the two calls give.
+double ComputeLagnaAtTwoMoments(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, double second,
+                                Ayanamsa secondAyanamsa, GeoPosition place);
+
 }  // namespace tarkon

@@ -1,6 +1,7 @@
 #include "astro/frame.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "astro/angles.h"
@@ -129,8 +130,10 @@ void LongitudeAndLatitude(const lanes::Polar<L>& p, SinCosOf<L>& l, SinCosOf<L>&
     l = {lb.sin[0], lb.cos[0]};
     b = {lb.sin[1], lb.cos[1]};
   } else {
-    l = SinCosLanes(p.longitude * kRadiansPerDegree);
-    b = SinCosLanes(p.latitude * kRadiansPerDegree);
+    SineCosinePair longitude, latitude;
+    SinCos(p.longitude * kRadiansPerDegree, p.latitude * kRadiansPerDegree, longitude, latitude);
+    l = {longitude.sin, longitude.cos};
+    b = {latitude.sin, latitude.cos};
   }
 }
 
@@ -175,9 +178,9 @@ void Rotate(lanes::Vector<L> x, const FrameRotations<L>& f, lanes::Vector<L>& e,
 
 Apparent<double> TailOf(const lanes::Vector<double>& e, const lanes::Vector<double>& c, double ayanamsa) {
   // Right ascension with longitude, declination with latitude.
-  const DoublePair along = Atan2(DoublePair{e.y, c.y}, DoublePair{e.x, c.x});
-  const DoublePair across =
-      Atan2(DoublePair{e.z, c.z}, DoublePair{std::sqrt(e.x * e.x + e.y * e.y), std::sqrt(c.x * c.x + c.y * c.y)});
+  DoublePair along, across;
+  Atan2(DoublePair{e.y, c.y}, DoublePair{e.x, c.x}, DoublePair{e.z, c.z},
+        DoublePair{std::sqrt(e.x * e.x + e.y * e.y), std::sqrt(c.x * c.x + c.y * c.y)}, along, across);
   Apparent<double> a;
   a.rightAscension = LongitudeDegrees(along[0]);
   a.declination = across[0] / kRadiansPerDegree;
@@ -192,10 +195,13 @@ Apparent<DoublePair> TailOf(const lanes::Vector<DoublePair>& e, const lanes::Vec
                             DoublePair ayanamsa) {
   using lanes::Sqrt;
   Apparent<DoublePair> a;
-  a.rightAscension = LongitudeDegrees(Atan2(e.y, e.x));
-  a.declination = Atan2(e.z, Sqrt(e.x * e.x + e.y * e.y)) / kRadiansPerDegree;
-  a.tropical = LongitudeDegrees(Atan2(c.y, c.x));
-  a.latitude = Atan2(c.z, Sqrt(c.x * c.x + c.y * c.y)) / kRadiansPerDegree;
+  DoublePair rightAscension, tropical, declination, latitude;
+  Atan2(e.y, e.x, c.y, c.x, rightAscension, tropical);
+  Atan2(e.z, Sqrt(e.x * e.x + e.y * e.y), c.z, Sqrt(c.x * c.x + c.y * c.y), declination, latitude);
+  a.rightAscension = LongitudeDegrees(rightAscension);
+  a.declination = declination / kRadiansPerDegree;
+  a.tropical = LongitudeDegrees(tropical);
+  a.latitude = latitude / kRadiansPerDegree;
   a.distance = Sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
   a.sidereal = lanes::Reduce360(a.tropical - ayanamsa);
   return a;
@@ -253,18 +259,18 @@ struct Nutation {
 template <typename L>
 void NutationSines(L N, L FDN, L FN, L N2, L ls, SinCosOf<L> (&sc)[4], L& sinLs) {
   if constexpr (std::is_same_v<L, double>) {
-    const SineCosinePair a = SinCos(DoublePair{N, FDN});
-    const SineCosinePair b = SinCos(DoublePair{FN, N2});
+    SineCosinePair a, b;
+    SinCos(DoublePair{N, FDN}, DoublePair{FN, N2}, a, b);
     sc[0] = {a.sin[0], a.cos[0]};
     sc[1] = {a.sin[1], a.cos[1]};
     sc[2] = {b.sin[0], b.cos[0]};
     sc[3] = {b.sin[1], b.cos[1]};
     sinLs = Sin(ls);
   } else {
-    sc[0] = SinCosLanes(N);
-    sc[1] = SinCosLanes(FDN);
-    sc[2] = SinCosLanes(FN);
-    sc[3] = SinCosLanes(N2);
+    SineCosinePair r[4];
+    SinCos(N, FDN, r[0], r[1]);
+    SinCos(FN, N2, r[2], r[3]);
+    for (int k = 0; k < 4; ++k) sc[k] = {r[k].sin, r[k].cos};
     sinLs = SinCosLanes(ls).sin;
   }
 }
@@ -301,8 +307,10 @@ FrameRotations<L> RotationsAt(L T) {
     mean = {e.sin[0], e.cos[0]};
     nutated = {e.sin[1], e.cos[1]};
   } else {
-    mean = SinCosLanes(MeanObliquityOf(T) * kRadiansPerDegree);
-    nutated = SinCosLanes(n.eps);
+    SineCosinePair m, e;
+    SinCos(MeanObliquityOf(T) * kRadiansPerDegree, n.eps, m, e);
+    mean = {m.sin, m.cos};
+    nutated = {e.sin, e.cos};
   }
   return {mean.cos, mean.sin, n.dpsi * nutated.cos, n.dpsi * nutated.sin, n.deps};
 }
@@ -315,13 +323,30 @@ void SunMotionOf(const lanes::Polar<L>& sun, SinCosOf<L> m, lanes::Vector<L>& x,
   PositionAndVelocity(sun, sunRates, x, v);
 }
 
+// True when every lane of every coordinate is +0 (not −0, whose sine
+// keeps its sign).
+template <typename L>
+bool IsPositiveZero(const lanes::Polar<L>& p) {
+  const L zero = lanes::Splat<L>(0.0);
+  return std::memcmp(&p.radius, &zero, sizeof zero) == 0 && std::memcmp(&p.latitude, &zero, sizeof zero) == 0 &&
+         std::memcmp(&p.longitude, &zero, sizeof zero) == 0;
+}
+
 // The geometric geocentric vector of a planet, moved back along the combined
 // motion by the light time of its length (light time and aberration together).
 template <typename L>
 lanes::Vector<L> LightTimeCorrected(PlanetIndex planet, const lanes::Polar<L>& input, SinCosOf<L> anomaly,
                                     const lanes::Vector<L>& xs, const lanes::Vector<L>& vs) {
   lanes::Vector<L> xp, vp;
-  PositionAndVelocity(input, PlanetRates(planet, MultiplesFrom(anomaly)), xp, vp);
+  if (planet == PlanetIndex::Sun && IsPositiveZero(input)) {
+    // The Sun stands at the origin of the heliocentric frame with no rates
+    // of its own: its position and motion are +0, as the conversion of the
+    // zero input gives them, without the sines and cosines of zero angles.
+    const L zero = lanes::Splat<L>(0.0);
+    xp = vp = {zero, zero, zero};
+  } else {
+    PositionAndVelocity(input, PlanetRates(planet, MultiplesFrom(anomaly)), xp, vp);
+  }
   lanes::Vector<L> x{xp.x + xs.x, xp.y + xs.y, xp.z + xs.z};
   const L delta0 = lanes::Sqrt(x.x * x.x + x.y * x.y + x.z * x.z);
   const L f = 0.00578 * delta0 * 1e-4;

@@ -15,22 +15,33 @@ struct AscendantAndMc {
   double mc;
 };
 
-AscendantAndMc AscendantAt(double T, GeoPosition place) {
-  const double eps = MeanObliquity(T) / kDegreesPerRadian;
-  // Right ascension of the meridian: the local mean sidereal time.
-  const double theta = LocalSiderealTime(T * 36525.0 + 51544.5, place.eastLongitude) * kPi / 12.0;
-  const double phi = place.northLatitude / kDegreesPerRadian;
+// The local sidereal time and the mean obliquity of a moment, radians: the
+// angles the ascendant is found from.
+struct MeridianAngles {
+  double theta;  // right ascension of the meridian: the local mean sidereal time
+  double eps;    // mean obliquity of date
+};
 
-  const SineCosinePair te = SinCos(DoublePair{theta, eps});
+MeridianAngles MeridianAnglesAt(double T, GeoPosition place) {
+  return {LocalSiderealTime(T * 36525.0 + 51544.5, place.eastLongitude) * kPi / 12.0,
+          MeanObliquity(T) / kDegreesPerRadian};
+}
+
+// The arguments of the two arc tangents of a moment: the MC's and that of
+// the rising point (atan q = atan2(q, 1)). On the equator at sidereal time 0
+// the denominator is exactly zero and the quotient an IEEE infinity, whose
+// arc tangent is the right ±π/2.
+struct ArcArguments {
+  DoublePair y, x;
+};
+
+ArcArguments ArcArgumentsOf(const SineCosinePair& te, double tanPhi) {
   const double sinTheta = te.sin[0], cosTheta = te.cos[0], sinEps = te.sin[1], cosEps = te.cos[1];
-  const SineCosine latitude = SinCos(phi);
-  const double tanPhi = latitude.sin / latitude.cos;
-  // The MC and the arc tangent of the rising point in one register
-  // (atan q = atan2(q, 1)). On the equator at sidereal time 0 the
-  // denominator is exactly zero and the quotient an IEEE infinity, whose arc
-  // tangent is the right ±π/2.
-  const DoublePair arcs = Atan2(DoublePair{sinTheta, -cosTheta / (sinEps * tanPhi + cosEps * sinTheta)},
-                                DoublePair{cosEps * cosTheta, 1.0});
+  return {DoublePair{sinTheta, -cosTheta / (sinEps * tanPhi + cosEps * sinTheta)}, DoublePair{cosEps * cosTheta, 1.0}};
+}
+
+// The ascendant and the MC from the two arc tangents.
+AscendantAndMc AscendantFromArcs(DoublePair arcs) {
   const double mc = arcs[0];
   double h = arcs[1];
   // The arc tangent gives the rising or the setting point; the ascendant is
@@ -52,16 +63,33 @@ AscendantAndMc AscendantAt(double T, GeoPosition place) {
   return {ascendant, mcDegrees};
 }
 
-}  // namespace
-
-double ComputeLagnaSidereal(AstroContext& ctx, double T, GeoPosition place, Ayanamsa ayanamsa) {
-  ctx.currentT = T;
-  return Reduce360(AscendantAt(T, place).ascendant - ayanamsa.degrees);
+AscendantAndMc AscendantAt(double T, GeoPosition place) {
+  const MeridianAngles m = MeridianAnglesAt(T, place);
+  const double phi = place.northLatitude / kDegreesPerRadian;
+  SineCosinePair te, latitude;
+  SinCos(DoublePair{m.theta, m.eps}, DoublePair{phi, phi}, te, latitude);
+  const ArcArguments a = ArcArgumentsOf(te, latitude.sin[0] / latitude.cos[0]);
+  return AscendantFromArcs(Atan2(a.y, a.x));
 }
 
-void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, GeoPosition place, Ayanamsa ayanamsa) {
-  ctx.currentT = T;
-  const AscendantAndMc points = AscendantAt(T, place);
+// The same at two moments, their sines, cosines and arc tangents taken
+// together.
+void AscendantsAt(double first, double second, GeoPosition place, AscendantAndMc& atFirst, AscendantAndMc& atSecond) {
+  const MeridianAngles m1 = MeridianAnglesAt(first, place), m2 = MeridianAnglesAt(second, place);
+  const double phi = place.northLatitude / kDegreesPerRadian;
+  SineCosinePair te1, te2;
+  SinCos(DoublePair{m1.theta, m1.eps}, DoublePair{m2.theta, m2.eps}, te1, te2);
+  const SineCosine latitude = SinCos(phi);
+  const double tanPhi = latitude.sin / latitude.cos;
+  const ArcArguments a1 = ArcArgumentsOf(te1, tanPhi), a2 = ArcArgumentsOf(te2, tanPhi);
+  DoublePair arcs1, arcs2;
+  Atan2(a1.y, a1.x, a2.y, a2.x, arcs1, arcs2);
+  atFirst = AscendantFromArcs(arcs1);
+  atSecond = AscendantFromArcs(arcs2);
+}
+
+// The lagna's record from its ascendant and MC.
+void WriteLagna(BodyPosition& body, double T, const AscendantAndMc& points, Ayanamsa ayanamsa) {
   const double ascendant = points.ascendant;
   const double mcDegrees = points.mc;
 
@@ -77,6 +105,27 @@ void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, GeoPosition p
   body.sidereal = Reduce360(ascendant - ayanamsa.degrees);
   body.helioLongitude = mcDegrees;
   body.helioLatitude = Reduce360(mcDegrees - ayanamsa.degrees);
+}
+
+}  // namespace
+
+double ComputeLagnaSidereal(AstroContext& ctx, double T, GeoPosition place, Ayanamsa ayanamsa) {
+  ctx.currentT = T;
+  return Reduce360(AscendantAt(T, place).ascendant - ayanamsa.degrees);
+}
+
+void ComputeLagna(AstroContext& ctx, BodyPosition& body, double T, GeoPosition place, Ayanamsa ayanamsa) {
+  ctx.currentT = T;
+  WriteLagna(body, T, AscendantAt(T, place), ayanamsa);
+}
+
+double ComputeLagnaAtTwoMoments(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, double second,
+                                Ayanamsa secondAyanamsa, GeoPosition place) {
+  AscendantAndMc atFirst, atSecond;
+  AscendantsAt(T, second, place, atFirst, atSecond);
+  ctx.currentT = T;
+  WriteLagna(body, T, atFirst, ayanamsa);
+  return Reduce360(atSecond.ascendant - secondAyanamsa.degrees);
 }
 
 }  // namespace tarkon

@@ -18,22 +18,11 @@
 namespace tarkon {
 namespace {
 
-// sin(2π·Frac(phase + rate·T)) of N arguments given in revolutions; for
-// one moment two at a time.
+// sin(2π·Frac(phase + rate·T)) of N arguments given in revolutions.
 template <typename L, typename Term, std::size_t N>
 void SinesOfRevolutions(const Term (&terms)[N], L T, L (&sines)[N]) {
-  if constexpr (std::is_same_v<L, double>) {
-    for (std::size_t k = 0; k < N; k += 2) {
-      const Term& a = terms[k];
-      const Term& b = terms[k + 1 < N ? k + 1 : k];
-      const SineCosinePair sc =
-          SinCos(DoublePair{kTwoPi * Frac(a.phase + a.rate * T), kTwoPi * Frac(b.phase + b.rate * T)});
-      sines[k] = sc.sin[0];
-      if (k + 1 < N) sines[k + 1] = sc.sin[1];
-    }
-  } else {
-    for (std::size_t k = 0; k < N; ++k) sines[k] = SinCos(kTwoPi * lanes::Frac(terms[k].phase + terms[k].rate * T)).sin;
-  }
+  series::SinesOfAngles<N>([&](std::size_t k) { return kTwoPi * lanes::Frac(terms[k].phase + terms[k].rate * T); },
+                           sines);
 }
 
 // Largest multiples of the four fundamental arguments the term lists use.
@@ -298,9 +287,9 @@ lanes::Polar<L> MoonSeries(L T) {
   const L d = kTwoPi * Frac(0.82736186 + 1236.85308708 * T - 0.00000397 * T2) + dd / kArcsecondsPerRadian;
 
   const L inclinationFactor = 1.000002708 + 139.978 * dgam;
-  lanes::SinCosOf<L> scl, scls, scf, scd;
-  series::SinCosOfTwo(l, ls, scl, scls);
-  series::SinCosOfTwo(f, d, scf, scd);
+  lanes::SinCosOf<L> sc[4];
+  series::SinCosOfFour<L>({l, ls, f, d}, sc);
+  const lanes::SinCosOf<L> scl = sc[0], scls = sc[1], scf = sc[2], scd = sc[3];
   MoonTables<L> tables;
   tables.Build(kMoonAnomaly, {scl.sin, scl.cos}, lanes::Splat<L>(1.000002208));
   tables.Build(kSunAnomaly, {scls.sin, scls.cos}, 0.997504612 - 0.002495388 * T);

@@ -29,6 +29,15 @@ void KeepHeliocentric(BodyPosition& body, double radius, double latitude, double
 
 void AddTerms(std::span<const Term> terms, const MultiplesOfTwo& own, const PerturberTables<DoublePair>& perturbers,
               DoublePair T, Accumulators<DoublePair>& acc) {
+  if (trig_detail::HasAvx2()) {
+    AddTermsAvx2(terms, own, perturbers, T, acc);
+  } else {
+    AddTermsPortable(terms, own, perturbers, T, acc);
+  }
+}
+
+void AddTermsPortable(std::span<const Term> terms, const MultiplesOfTwo& own,
+                      const PerturberTables<DoublePair>& perturbers, DoublePair T, Accumulators<DoublePair>& acc) {
   DoublePair U = {1.0, 1.0}, V = {0.0, 0.0};
   DoublePair dlc{}, dls{}, drc{}, drs{}, dbc{}, dbs{};
   for (const Term& term : terms) {

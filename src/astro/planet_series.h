@@ -164,17 +164,33 @@ struct MultiplesOf {
 template <typename L, std::size_t N>
 void BuildMultiples(const MultiplesOf<L> (&tables)[N]) {
   if constexpr (std::is_same_v<L, double>) {
-    for (std::size_t k = 0; k < N; k += 2) {
-      const MultiplesOf<L>& a = tables[k];
-      const MultiplesOf<L>& b = tables[k + 1 < N ? k + 1 : k];
-      const SineCosinePair sc = SinCos(DoublePair{a.angle, b.angle});
-      BuildMultiplesFrom<double>(*a.table, sc.cos[0], sc.sin[0], a.n);
-      if (k + 1 < N) BuildMultiplesFrom<double>(*b.table, sc.cos[1], sc.sin[1], b.n);
+    // Four angles to a pass; a last one, two or three fill the lanes they need.
+    for (std::size_t k = 0; k < N; k += 4) {
+      auto angle = [&](std::size_t i) { return tables[i < N ? i : k].angle; };
+      SineCosinePair first, second;
+      if (k + 2 < N) {
+        SinCos(DoublePair{angle(k), angle(k + 1)}, DoublePair{angle(k + 2), angle(k + 3)}, first, second);
+      } else {
+        first = SinCos(DoublePair{angle(k), angle(k + 1)});
+      }
+      for (std::size_t i = k; i < N && i < k + 4; ++i) {
+        const SineCosinePair& sc = i < k + 2 ? first : second;
+        BuildMultiplesFrom<double>(*tables[i].table, sc.cos[(i - k) & 1], sc.sin[(i - k) & 1], tables[i].n);
+      }
     }
   } else {
-    for (const MultiplesOf<L>& t : tables) {
-      const SineCosinePair sc = SinCos(t.angle);
-      BuildMultiplesFrom<L>(*t.table, sc.cos, sc.sin, t.n);
+    for (std::size_t k = 0; k < N; k += 2) {
+      const MultiplesOf<L>& a = tables[k];
+      if (k + 1 == N) {
+        const SineCosinePair sc = SinCos(a.angle);
+        BuildMultiplesFrom<L>(*a.table, sc.cos, sc.sin, a.n);
+        break;
+      }
+      const MultiplesOf<L>& b = tables[k + 1];
+      SineCosinePair first, second;
+      SinCos(a.angle, b.angle, first, second);
+      BuildMultiplesFrom<L>(*a.table, first.cos, first.sin, a.n);
+      BuildMultiplesFrom<L>(*b.table, second.cos, second.sin, b.n);
     }
   }
 }
@@ -188,8 +204,27 @@ void SinCosOfTwo(L a, L b, lanes::SinCosOf<L>& first, lanes::SinCosOf<L>& second
     first = {sc.sin[0], sc.cos[0]};
     second = {sc.sin[1], sc.cos[1]};
   } else {
-    first = lanes::SinCosLanes(a);
-    second = lanes::SinCosLanes(b);
+    SineCosinePair p, q;
+    SinCos(a, b, p, q);
+    first = {p.sin, p.cos};
+    second = {q.sin, q.cos};
+  }
+}
+
+// The sines and cosines of four angles: for one moment in one four-lane
+// pass, for two moments two angles' lanes to a pass.
+template <typename L>
+void SinCosOfFour(const L (&angles)[4], lanes::SinCosOf<L> (&out)[4]) {
+  if constexpr (std::is_same_v<L, double>) {
+    SineCosinePair p, q;
+    SinCos(DoublePair{angles[0], angles[1]}, DoublePair{angles[2], angles[3]}, p, q);
+    out[0] = {p.sin[0], p.cos[0]};
+    out[1] = {p.sin[1], p.cos[1]};
+    out[2] = {q.sin[0], q.cos[0]};
+    out[3] = {q.sin[1], q.cos[1]};
+  } else {
+    SinCosOfTwo(angles[0], angles[1], out[0], out[1]);
+    SinCosOfTwo(angles[2], angles[3], out[2], out[3]);
   }
 }
 
@@ -244,8 +279,15 @@ inline void AddTerms(std::span<const Term> terms, const Multiples& own, const Pe
 // Out of line: inlined into a series, GCC 12 at -O2 drops stores into the
 // tables that the walk reads through the perturbers' pointers (it takes them
 // for dead stores), and the terms read stale values.
+// On a processor with AVX2 in 256-bit registers, elsewhere in pairs; the
+// same bits either way.
 void AddTerms(std::span<const Term> terms, const MultiplesOfTwo& own, const PerturberTables<DoublePair>& perturbers,
               DoublePair T, Accumulators<DoublePair>& acc);
+// The two forms, for tests that hold them to the same bits.
+void AddTermsPortable(std::span<const Term> terms, const MultiplesOfTwo& own,
+                      const PerturberTables<DoublePair>& perturbers, DoublePair T, Accumulators<DoublePair>& acc);
+void AddTermsAvx2(std::span<const Term> terms, const MultiplesOfTwo& own, const PerturberTables<DoublePair>& perturbers,
+                  DoublePair T, Accumulators<DoublePair>& acc);
 
 // The mean anomaly 2π·Frac(phase + rate·T) in radians. Floor is std::floor
 // without the call.
@@ -262,20 +304,40 @@ struct RevolutionsArgument {
   double rate;
 };
 
-// The sines of N such arguments: for one moment two at a time.
-template <typename L, std::size_t N>
-void SinesOfRevolutions(const RevolutionsArgument (&arguments)[N], L T, L (&sines)[N]) {
+// The sines of the N angles angle(0..N−1): for one moment four to a pass
+// (a last one, two or three fill the lanes they need), for two moments two
+// angles' lanes to a pass.
+template <std::size_t N, typename L, typename Angle>
+void SinesOfAngles(Angle angle, L (&sines)[N]) {
   if constexpr (std::is_same_v<L, double>) {
-    for (std::size_t k = 0; k < N; k += 2) {
-      const RevolutionsArgument& a = arguments[k];
-      const RevolutionsArgument& b = arguments[k + 1 < N ? k + 1 : k];
-      const SineCosinePair sc = SinCos(DoublePair{kTwoPi * (a.phase + a.rate * T), kTwoPi * (b.phase + b.rate * T)});
-      sines[k] = sc.sin[0];
-      if (k + 1 < N) sines[k + 1] = sc.sin[1];
+    for (std::size_t k = 0; k < N; k += 4) {
+      auto at = [&](std::size_t i) { return angle(i < N ? i : k); };
+      SineCosinePair first, second;
+      if (k + 2 < N) {
+        SinCos(DoublePair{at(k), at(k + 1)}, DoublePair{at(k + 2), at(k + 3)}, first, second);
+      } else {
+        first = SinCos(DoublePair{at(k), at(k + 1)});
+      }
+      for (std::size_t i = k; i < N && i < k + 4; ++i) sines[i] = (i < k + 2 ? first : second).sin[(i - k) & 1];
     }
   } else {
-    for (std::size_t k = 0; k < N; ++k) sines[k] = SinCos(kTwoPi * (arguments[k].phase + arguments[k].rate * T)).sin;
+    for (std::size_t k = 0; k < N; k += 2) {
+      if (k + 1 == N) {
+        sines[k] = SinCos(angle(k)).sin;
+        break;
+      }
+      SineCosinePair first, second;
+      SinCos(angle(k), angle(k + 1), first, second);
+      sines[k] = first.sin;
+      sines[k + 1] = second.sin;
+    }
   }
+}
+
+// The sines of N such arguments: for one moment four at a time.
+template <typename L, std::size_t N>
+void SinesOfRevolutions(const RevolutionsArgument (&arguments)[N], L T, L (&sines)[N]) {
+  SinesOfAngles<N>([&](std::size_t k) { return kTwoPi * (arguments[k].phase + arguments[k].rate * T); }, sines);
 }
 
 // 360·Frac(revolutions): an angle given in revolutions, in degrees [0, 360).

@@ -80,14 +80,14 @@ series::Heliocentric<L> SunSeries(L T) {
       {&mars, series::MeanAnomaly({0.0543250, 53.1666028}, T), kMarsMultiples},
       {&jupiter, series::MeanAnomaly({0.0551750, 8.4293972}, T), kJupiterMultiples},
   });
-  // Saturn's anomaly shares a register with the Moon's mean elongation.
+  // Saturn's anomaly shares a pass with the Moon's three arguments.
   const L d = series::MeanAnomaly({0.8274, 1236.8531}, T);   // Moon: mean elongation
   const L a = series::MeanAnomaly({0.3749, 1325.5524}, T);   // Moon: mean anomaly
   const L uu = series::MeanAnomaly({0.2591, 1342.2278}, T);  // Moon: argument of latitude
-  lanes::SinCosOf<L> scSaturn, moon[3];
-  series::SinCosOfTwo(series::MeanAnomaly({0.8816500, 3.3938722}, T), d, scSaturn, moon[0]);
-  series::SinCosOfTwo(a, uu, moon[1], moon[2]);
-  series::BuildMultiplesFrom<L>(saturn, scSaturn.cos, scSaturn.sin, kSaturnMultiples);
+  lanes::SinCosOf<L> sc[4];
+  series::SinCosOfFour<L>({series::MeanAnomaly({0.8816500, 3.3938722}, T), d, a, uu}, sc);
+  const lanes::SinCosOf<L> moon[3] = {sc[1], sc[2], sc[3]};
+  series::BuildMultiplesFrom<L>(saturn, sc[0].cos, sc[0].sin, kSaturnMultiples);
   series::PerturberTables<L> perturbers;
   perturbers.Set(Perturber::Venus, venus);
   perturbers.Set(Perturber::Mars, mars);

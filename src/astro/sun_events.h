@@ -2,6 +2,8 @@
 // horizon, the Sun's place taken once at local mean noon).
 #pragma once
 
+#include <span>
+
 #include "astro/astro_context.h"
 #include "astro/geo_position.h"
 
@@ -19,5 +21,18 @@ struct SunEvents {
 // ecliptic by the caller). The Sun's sidereal longitude at the Vedic day's
 // sunrise is taken with the ayanamsa of `ayanamsaKind` at that sunrise.
 SunEvents ComputeSunEvents(AstroContext& ctx, int ayanamsaKind, bool dayFlag, GeoPosition place, double localMjd);
+
+// The events of one moment, as the arguments above.
+struct SunEventsRequest {
+  int ayanamsaKind = 1;
+  bool dayFlag = false;
+  GeoPosition place{};
+  double localMjd = 0;
+};
+
+// The events of several moments at once, `requests[k]` into `events[k]`
+// (as many as there are requests): the same values as one moment at a time,
+// with the Suns of two moments computed together.
+void ComputeSunEvents(AstroContext& ctx, std::span<const SunEventsRequest> requests, std::span<SunEvents> events);
 
 }  // namespace tarkon

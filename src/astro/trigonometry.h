@@ -76,27 +76,6 @@ inline constexpr double kHalfPi2Tail = 2.02226624879595063154e-21;
 // ayanamsa, is about 1.5e5 radians in the year 9999).
 inline constexpr double kReducibleLimit = 823549.0;
 
-// sin(x + y) and cos(x + y) for |x| ≤ π/4, y the tail of the reduced angle.
-inline DoublePair SinKernel(DoublePair x, DoublePair y) {
-  constexpr double S1 = -1.66666666666666324348e-01, S2 = 8.33333333332248946124e-03, S3 = -1.98412698298579493134e-04,
-                   S4 = 2.75573137070700676789e-06, S5 = -2.50507602534068634195e-08, S6 = 1.58969099521155010221e-10;
-  const DoublePair z = x * x;
-  const DoublePair v = z * x;
-  const DoublePair r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
-  return x - ((z * (0.5 * y - v * r) - y) - v * S1);
-}
-
-inline DoublePair CosKernel(DoublePair x, DoublePair y) {
-  constexpr double C1 = 4.16666666666666019037e-02, C2 = -1.38888888888741095749e-03, C3 = 2.48015872894767294178e-05,
-                   C4 = -2.75573143513906633035e-07, C5 = 2.08757232129817482790e-09, C6 = -1.13596475577881948265e-11;
-  const DoublePair z = x * x;
-  const DoublePair w = z * z;
-  const DoublePair r = z * (C1 + z * (C2 + z * C3)) + w * w * (C4 + z * (C5 + z * C6));
-  const DoublePair hz = 0.5 * z;
-  const DoublePair oneLessHz = 1.0 - hz;
-  return oneLessHz + (((1.0 - oneLessHz) - hz) + (z * r - x * y));
-}
-
 SineCosinePair SinCosBeyondReduction(DoublePair x);
 
 }  // namespace trig_detail
@@ -104,10 +83,34 @@ SineCosinePair SinCosBeyondReduction(DoublePair x);
 // The sines and cosines of two angles in radians.
 SineCosinePair SinCos(DoublePair x);
 
+// The sines and cosines of two pairs of angles at once, `a` into `first`
+// and `b` into `second`: on a processor with AVX2 all four in one 256-bit
+// pass, elsewhere pair by pair. Each lane comes out with the bits the pair
+// form gives it.
+void SinCos(DoublePair a, DoublePair b, SineCosinePair& first, SineCosinePair& second);
+
 // The arc tangents of y/x of two pairs in (−π, π], with the quadrant of (x, y)
 // and the signs of zeros as the C library's atan2 has them. Finite arguments,
 // or one infinite with the other finite.
 DoublePair Atan2(DoublePair y, DoublePair x);
+
+// The arc tangents of two pairs at once, (ya, xa) into `first` and (yb, xb)
+// into `second`, with the same bits as the pair form.
+void Atan2(DoublePair ya, DoublePair xa, DoublePair yb, DoublePair xb, DoublePair& first, DoublePair& second);
+
+namespace trig_detail {
+
+// The four-lane forms by instruction set, for tests that hold the two to
+// the same bits; SinCos and Atan2 above choose between them.
+void SinCosFourPortable(DoublePair a, DoublePair b, SineCosinePair& first, SineCosinePair& second);
+void SinCosFourAvx2(DoublePair a, DoublePair b, SineCosinePair& first, SineCosinePair& second);
+void Atan2FourPortable(DoublePair ya, DoublePair xa, DoublePair yb, DoublePair xb, DoublePair& first,
+                       DoublePair& second);
+void Atan2FourAvx2(DoublePair ya, DoublePair xa, DoublePair yb, DoublePair xb, DoublePair& first, DoublePair& second);
+// True when the processor runs the AVX2 forms.
+bool HasAvx2();
+
+}  // namespace trig_detail
 
 // ---- One value at a time, by the same arithmetic.
 

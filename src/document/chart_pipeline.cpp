@@ -94,16 +94,28 @@ void ComputePlacementZeroSigns(CTKDoc& doc) {
   }
 }
 
-// The transit day flag, sun events and special lagnas, and the placement-0
+// The transit day flag from the placement-0 longitudes of the lagna and
+// the Sun, and what its sun events are computed from.
+SunEventsRequest TransitDay(CTKDoc& doc) {
+  doc.transitDayBirth = DayFlag(doc.bodies[kLa].placements[0].longitude, doc.bodies[kSu].placements[0].longitude);
+  return {doc.ayanamsaKind, doc.transitDayBirth != 0, GeoPositionOf(doc.transitPlace), doc.transitMoment.mjd};
+}
+
+// The transit special lagnas from its sun events, and the placement-0
 // signs, houses and nakshatras, from the placement-0 longitudes of bodies
 // 0..12.
-void ComputeTransitDay(CTKDoc& doc, AstroContext& ctx) {
-  const GeoPosition place = GeoPositionOf(doc.transitPlace);
-  doc.transitDayBirth = DayFlag(doc.bodies[kLa].placements[0].longitude, doc.bodies[kSu].placements[0].longitude);
-  doc.transitSunEvents =
-      ComputeSunEvents(ctx, doc.ayanamsaKind, doc.transitDayBirth != 0, place, doc.transitMoment.mjd);
-  ComputeSpecialLagnas(doc, ctx, doc.transitSunEvents, doc.transitDayBirth, 0, place, doc.transitMoment);
+void ComputeTransitSpecialLagnas(CTKDoc& doc, AstroContext& ctx) {
+  ComputeSpecialLagnas(doc, ctx, doc.transitSunEvents, doc.transitDayBirth, 0, GeoPositionOf(doc.transitPlace),
+                       doc.transitMoment);
   ComputePlacementZeroSigns(doc);
+}
+
+// The transit day flag, sun events and special lagnas, and the placement-0
+// signs, houses and nakshatras.
+void ComputeTransitDay(CTKDoc& doc, AstroContext& ctx) {
+  const SunEventsRequest day = TransitDay(doc);
+  doc.transitSunEvents = ComputeSunEvents(ctx, day.ayanamsaKind, day.dayFlag, day.place, day.localMjd);
+  ComputeTransitSpecialLagnas(doc, ctx);
 }
 
 // True when the transit is the natal moment at the natal place, as in a new
@@ -177,14 +189,13 @@ namespace {
 void ComputeNatalPositions(CTKDoc& doc, AstroContext& ctx, double T) {
   const GeoPosition place = GeoPositionOf(doc.natalPlace);
   const double T1 = T - kOneHourInCenturies;
-  const Ayanamsa hourEarlierAyanamsa{AyanamsaDegrees(doc.ayanamsaKind, T1)};
-  doc.ayanamsaValue = AyanamsaDegrees(doc.ayanamsaKind, T);
+  Ayanamsa hourEarlierAyanamsa;
+  AyanamsaDegreesAtTwoMoments(doc.ayanamsaKind, T, T1, doc.ayanamsaValue, hourEarlierAyanamsa.degrees);
   doc.yearLength = YearLengthDays(doc.yearKind);
   const Ayanamsa ayanamsa{doc.ayanamsaValue};
 
   CPlanet& lagna = doc.bodies[kLa];
-  const double lagnaHourEarlier = ComputeLagnaSidereal(ctx, T1, place, hourEarlierAyanamsa);
-  ComputeLagna(ctx, lagna, T, place, ayanamsa);
+  const double lagnaHourEarlier = ComputeLagnaAtTwoMoments(ctx, lagna, T, ayanamsa, T1, hourEarlierAyanamsa, place);
   lagna.speed = HourlyDifference(lagna.sidereal, lagnaHourEarlier, /*bothWays=*/false);  // degrees per hour
 
   TwoMoments two = BeginTwoMoments(T, T1, ayanamsa, hourEarlierAyanamsa);
@@ -209,13 +220,17 @@ void ComputeNatalPositions(CTKDoc& doc, AstroContext& ctx, double T) {
   }
 }
 
-// The sun events and day flag of the natal moment, and the special lagnas
-// and Mandi/Gulika, which become bodies 13..18: points on the ecliptic,
-// placed like the bodies.
-void ComputeNatalDayAndSpecialLagnas(CTKDoc& doc, AstroContext& ctx) {
-  const GeoPosition place = GeoPositionOf(doc.natalPlace);
+// The natal day flag, and what its sun events are computed from.
+SunEventsRequest NatalDay(CTKDoc& doc) {
   doc.natalDayBirth = DayFlag(doc.bodies[kLa].sidereal, doc.bodies[kSu].sidereal);
-  doc.natalSunEvents = ComputeSunEvents(ctx, doc.ayanamsaKind, doc.natalDayBirth != 0, place, doc.natalMoment.mjd);
+  return {doc.ayanamsaKind, doc.natalDayBirth != 0, GeoPositionOf(doc.natalPlace), doc.natalMoment.mjd};
+}
+
+// The special lagnas and Mandi/Gulika of the natal moment from its sun
+// events, which become bodies 13..18: points on the ecliptic, placed like
+// the bodies.
+void ComputeNatalSpecialLagnas(CTKDoc& doc, AstroContext& ctx) {
+  const GeoPosition place = GeoPositionOf(doc.natalPlace);
   ComputeSpecialLagnas(doc, ctx, doc.natalSunEvents, doc.natalDayBirth, 1, place, doc.natalMoment);
   for (int b = kBL; b <= kGk; ++b) {
     CPlanet& point = doc.bodies[b];
@@ -269,12 +284,23 @@ void ComputeChart(CTKDoc& doc, AstroContext& ctx) {
   // transit that is the natal moment and place is taken from the natal
   // chart instead of being computed a second time.
   const bool transitIsNatal = TransitIsNatal(doc, natalT, transitT);
-  if (!transitIsNatal) {
-    ComputeTransitPositions(doc, ctx, transitT, /*workOnly=*/false);
-    ComputeTransitDay(doc, ctx);
-  }
+  if (!transitIsNatal) ComputeTransitPositions(doc, ctx, transitT, /*workOnly=*/false);
   ComputeNatalPositions(doc, ctx, natalT);
-  ComputeNatalDayAndSpecialLagnas(doc, ctx);
+  // The sun events of both moments together (their Suns two at a time),
+  // then the special lagnas, the transit's first: the natal ones are the
+  // last to write the work record.
+  if (transitIsNatal) {
+    const SunEventsRequest natal = NatalDay(doc);
+    doc.natalSunEvents = ComputeSunEvents(ctx, natal.ayanamsaKind, natal.dayFlag, natal.place, natal.localMjd);
+  } else {
+    const SunEventsRequest days[2] = {TransitDay(doc), NatalDay(doc)};
+    SunEvents events[2];
+    ComputeSunEvents(ctx, days, events);
+    doc.transitSunEvents = events[0];
+    doc.natalSunEvents = events[1];
+    ComputeTransitSpecialLagnas(doc, ctx);
+  }
+  ComputeNatalSpecialLagnas(doc, ctx);
   if (transitIsNatal) CopyNatalToTransit(doc);
   ComputePlacements(doc);
 

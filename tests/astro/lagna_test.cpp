@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "astro/astro_context.h"
+#include "astro/ayanamsa.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "astro/frame.h"
@@ -135,6 +138,41 @@ TEST(LagnaTest, AscendantRisesInTheEastAndMcCulminates) {
         EXPECT_NEAR(AngleDifference(std::atan2(std::cos(eps) * std::sin(m), std::cos(m)) / kRad, theta), 0.0, 1e-9);
       }
     }
+  }
+}
+
+// The lagna at a moment and the hour before it, taken together, are the
+// values of the two calls apart to the last bit, as are the two ayanamsas:
+// across latitudes (the equator, the tropics, near the pole), the sidereal
+// time 0 on the equator (an infinite quotient), every ayanamsa system, the
+// tropical one and an index out of range.
+TEST(LagnaAtTwoMoments, IsEachMomentAlone) {
+  const double hour = 1.0 / 876600.0;
+  struct Case {
+    double T, eastLongitude, northLatitude;
+    int ayanamsaKind;
+  };
+  std::vector<Case> cases;
+  for (int k = 0; k < 400; ++k) {
+    const double T = -2.0 + 0.0101 * k;
+    cases.push_back({T, -180.0 + 0.9 * k, -89.0 + 0.445 * k, k % 13 - 1});
+  }
+  cases.push_back({0.25, LongitudeForSiderealTime(0.25, 0.0), 0.0, 1});
+  cases.push_back({0.25 + hour, LongitudeForSiderealTime(0.25, 0.0), 0.0, 0});
+  for (const Case& c : cases) {
+    const GeoPosition place{c.eastLongitude, c.northLatitude};
+    const double T1 = c.T - hour;
+    double a = 0, a1 = 0;
+    AyanamsaDegreesAtTwoMoments(c.ayanamsaKind, c.T, T1, a, a1);
+    ASSERT_EQ(a, AyanamsaDegrees(c.ayanamsaKind, c.T));
+    ASSERT_EQ(a1, AyanamsaDegrees(c.ayanamsaKind, T1));
+    AstroContext ctx, alone;
+    BodyPosition together, expected;
+    const double sidereal1 = ComputeLagnaAtTwoMoments(ctx, together, c.T, Ayanamsa{a}, T1, Ayanamsa{a1}, place);
+    ComputeLagna(alone, expected, c.T, place, Ayanamsa{a});
+    ASSERT_EQ(sidereal1, ComputeLagnaSidereal(alone, T1, place, Ayanamsa{a1})) << c.T << " at " << c.northLatitude;
+    ASSERT_EQ(std::memcmp(&together, &expected, sizeof together), 0) << c.T << " at " << c.northLatitude;
+    EXPECT_EQ(ctx.currentT, c.T);
   }
 }
 

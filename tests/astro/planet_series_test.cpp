@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -21,6 +22,7 @@
 #include "astro/pluto200_terms.h"
 #include "astro/saturn200_terms.h"
 #include "astro/sun200_terms.h"
+#include "astro/trigonometry.h"
 #include "astro/uranus200_terms.h"
 #include "astro/venus200_terms.h"
 
@@ -195,6 +197,37 @@ TEST(PlanetSeriesWalk, TimeTermsReuseTheArgumentTimesT) {
   EXPECT_NEAR(acc.dl, w * (1 * u + 2 * v), 1e-12);
   EXPECT_NEAR(acc.dr, w * (3 * u + 4 * v), 1e-12);
   EXPECT_NEAR(acc.db, w * (5 * u + 6 * v), 1e-12);
+}
+
+// The two-moment walk in 256-bit registers gives the bits of the walk in
+// pairs, over every term list the series evaluate, at moments across the
+// range and with T = 0, where every time term vanishes.
+TEST(PlanetSeriesWalk, WideWalkGivesThePairsBits) {
+  if (!trig_detail::HasAvx2()) GTEST_SKIP() << "no AVX2 on this processor";
+  const std::span<const Term> lists[] = {series::kSun200Terms,    series::kMercury200Terms, series::kVenus200Terms,
+                                         series::kMars200Terms,   series::kJupiter200Terms, series::kSaturn200Terms,
+                                         series::kUranus200Terms, series::kNeptune200Terms, series::kPluto200Terms};
+  const DoublePair moments[] = {{0.0, 0.0}, {-1.0, -1.0 - 1.0 / 876600}, {0.8674, 0.8674 - 1.0 / 876600}, {1.0, -0.25}};
+  int seed = 0;
+  for (const std::span<const Term> terms : lists) {
+    for (const DoublePair T : moments) {
+      // Tables of made-up anomalies: the walk's arithmetic, not the angles, is under test.
+      series::MultiplesOfTwo own, tables[series::kPerturberCount];
+      auto anomaly = [&seed](double lane) { return DoublePair{0.7 + 1.3 * seed + lane, 2.9 - 0.6 * seed - lane}; };
+      const SineCosinePair ownSc = SinCos(anomaly(0.1));
+      series::BuildMultiplesFrom<DoublePair>(own, ownSc.cos, ownSc.sin, series::kMaxMultiple);
+      series::PerturberTables<DoublePair> perturbers;
+      for (int p = 0; p < series::kPerturberCount; ++p, ++seed) {
+        const SineCosinePair sc = SinCos(anomaly(0.2 * p));
+        series::BuildMultiplesFrom<DoublePair>(tables[p], sc.cos, sc.sin, series::kMaxMultiple);
+        perturbers.Set(static_cast<Perturber>(p), tables[p]);
+      }
+      series::Accumulators<DoublePair> wide{{1.5, -2.5}, {0.25, 0.0}, {-0.0, 3.0}}, pairs = wide;
+      series::AddTermsAvx2(terms, own, perturbers, T, wide);
+      series::AddTermsPortable(terms, own, perturbers, T, pairs);
+      EXPECT_EQ(std::memcmp(&wide, &pairs, sizeof wide), 0) << terms.size() << " terms at T = " << T[0] << ", " << T[1];
+    }
+  }
 }
 
 TEST(PlanetSeriesWalk, ATimeTermOutOfPlaceIsRejected) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "astro/ayanamsa.h"
 #include "astro/bodies.h"
@@ -133,6 +135,34 @@ TEST(SunEventsTest, SunLongitudeAtTheVedicSunrise) {
       BodyPosition sun;
       ComputeSun(ctx, sun, T, kTropical);
       EXPECT_NEAR(e.sunLongitudeAtVedicSunrise, Reduce360(sun.tropical - AyanamsaDegrees(kind, T)), 1e-9);
+    }
+  }
+}
+
+// Moments taken together give each the events it has alone, to the last
+// bit, whatever mix of day and night moments, places and ayanamsas shares a
+// pass (three moments: a pair and one alone).
+TEST(SunEventsTest, MomentsTogetherAreAsAlone) {
+  const SunEventsRequest moments[] = {
+      {1, true, {37.6, 55.75}, Mjd(1986, 11, 27, 13, 42)},  {6, false, {-74.0, 40.7}, Mjd(2024, 2, 29, 3, 5)},
+      {0, false, {151.2, -33.9}, Mjd(1950, 6, 21, 22, 30)}, {1, true, {0.0, 69.9}, Mjd(2001, 6, 21, 12, 0)},
+      {3, false, {-0.1, 51.5}, Mjd(1900, 1, 1, 0, 0)},
+  };
+  auto bits = [](const SunEvents& e) {
+    return std::vector<double>{e.sunrise, e.sunset, e.vedicDaySunrise, e.sunLongitudeAtVedicSunrise};
+  };
+  for (std::size_t a = 0; a < std::size(moments); ++a) {
+    for (std::size_t b = 0; b < std::size(moments); ++b) {
+      const SunEventsRequest together[] = {moments[a], moments[b], moments[(a + b) % std::size(moments)]};
+      SunEvents events[3];
+      AstroContext ctx;
+      ComputeSunEvents(ctx, together, events);
+      for (int k = 0; k < 3; ++k) {
+        const SunEventsRequest& r = together[k];
+        AstroContext alone;
+        const SunEvents expected = ComputeSunEvents(alone, r.ayanamsaKind, r.dayFlag, r.place, r.localMjd);
+        EXPECT_EQ(bits(events[k]), bits(expected)) << "moments " << a << ", " << b << ": number " << k;
+      }
     }
   }
 }

@@ -93,6 +93,52 @@ TEST(Trigonometry, EachLaneIsComputedAsIfAlone) {
   EXPECT_EQ(far.sin[1], Sin(0.5));
 }
 
+// Two pairs at once, by either instruction set, give each lane the bits of
+// the pair form: ordinary angles, values about the octant and quadrant
+// boundaries, zeros of both signs, infinities among the arc tangents' and
+// a pair beyond the reduction beside an ordinary one.
+TEST(Trigonometry, FourLanesGiveThePairsBits) {
+  std::mt19937_64 rng(19);
+  auto raw = [&rng] { return static_cast<double>(rng() >> 11) * 0x1.0p-53; };
+  const double inf = std::numeric_limits<double>::infinity(), pi = std::acos(-1.0);
+  const double special[] = {0.0, -0.0, pi / 4, -pi / 4,  pi / 2,   pi,  3 * pi / 2, 0.41421356237309503,
+                            1.0, -1.0, 1e-300, 823548.9, 823549.0, 1e7, inf,        -inf};
+  auto value = [&](int k) {
+    if (k % 5 == 0) return special[(rng() >> 7) % std::size(special)];
+    const double scale = k % 3 == 0 ? 2e5 : (k % 3 == 1 ? 7.0 : 1e-6);
+    return (2.0 * raw() - 1.0) * scale;
+  };
+  auto same = [](DoublePair a, DoublePair b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  auto finite = [](DoublePair v) {
+    for (int lane = 0; lane < 2; ++lane)
+      if (!std::isfinite(v[lane])) v[lane] = 0.5;
+    return v;
+  };
+  const bool avx2 = trig_detail::HasAvx2();
+  if (!avx2) GTEST_LOG_(INFO) << "no AVX2 here: only the portable four-lane form is checked";
+  for (int k = 0; k < 200000; ++k) {
+    const DoublePair a = {value(k), value(k + 1)}, b = {value(k + 2), value(k + 3)};
+    const DoublePair c = {value(k + 4), value(k + 1)}, d = {value(k + 2), value(k + 5)};
+    // Angles the sine takes are finite; the arc tangent's may be infinite.
+    const DoublePair fa = finite(a), fb = finite(b);
+    const SineCosinePair pa = SinCos(fa), pb = SinCos(fb);
+    const DoublePair ta = Atan2(a, c), tb = Atan2(b, d);
+    SineCosinePair first, second;
+    DoublePair atanFirst, atanSecond;
+    trig_detail::SinCosFourPortable(fa, fb, first, second);
+    trig_detail::Atan2FourPortable(a, c, b, d, atanFirst, atanSecond);
+    ASSERT_TRUE(same(first.sin, pa.sin) && same(first.cos, pa.cos) && same(second.sin, pb.sin) &&
+                same(second.cos, pb.cos) && same(atanFirst, ta) && same(atanSecond, tb))
+        << "portable, case " << k;
+    if (!avx2) continue;
+    trig_detail::SinCosFourAvx2(fa, fb, first, second);
+    trig_detail::Atan2FourAvx2(a, c, b, d, atanFirst, atanSecond);
+    ASSERT_TRUE(same(first.sin, pa.sin) && same(first.cos, pa.cos) && same(second.sin, pb.sin) &&
+                same(second.cos, pb.cos) && same(atanFirst, ta) && same(atanSecond, tb))
+        << "AVX2, case " << k;
+  }
+}
+
 // The kernels' exact output over a fixed set of arguments, folded into one
 // number: any change of the arithmetic — a fused multiply-add contracted by a
 // compiler flag, a reordered sum, a polynomial coefficient — changes it, and
