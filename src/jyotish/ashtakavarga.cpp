@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "astro/trigonometry.h"
+#include "jyotish/ashtakavarga_bindus.h"
 #include "jyotish/ashtakavarga_tables.h"
 #include "jyotish/body_sign_lanes.h"
 #include "jyotish/sign_lanes.h"
@@ -233,21 +235,12 @@ LaneMask SignLane(int sign) {
   return lane;
 }
 
-void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
-  if (placement < 0 || placement >= kPlacementCount) return;
-
-  std::array<int, kContributorCount> contributorSign{};
-  for (int c = kLa; c <= kSa; ++c) contributorSign[c] = WrappedSign(doc.bodies[c].placements[placement].sign);
-
-  // The signs Sun .. Saturn stand in, gathered in registers.
-  LaneMask occupied{};
-  for (int p = kSu; p <= kSa; ++p) occupied |= SignLane(contributorSign[p]);
-
+SignLanes StoreBodyBindusSse2(CTKDoc& doc, int placement, const ContributorSigns& signs, LaneMask occupied) {
   // A contributor in sign S gives its points to the signs S + house − 1;
   // a body has eight contributors, so no lane exceeds 8.
   BodySignLanes<SignLanes> bindus{};
   for (int c = 0; c < kContributorCount; ++c) {
-    const auto& rows = kBodyContributions[c][contributorSign[c]];
+    const auto& rows = kBodyContributions[c][signs[c]];
     for (int k = 0; k < kBodyLaneVectors; ++k) bindus[k] += LoadLanes(rows[k]);
   }
 
@@ -275,6 +268,21 @@ void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
     StoreSigns(bindusOf[b - 1], v.bindus);
     StoreSigns(reducedOf[b - 1], v.reducedBindus);
   }
+  return sav;
+}
+
+void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
+  if (placement < 0 || placement >= kPlacementCount) return;
+
+  ContributorSigns contributorSign{};
+  for (int c = kLa; c <= kSa; ++c) contributorSign[c] = WrappedSign(doc.bodies[c].placements[placement].sign);
+
+  // The signs Sun .. Saturn stand in, gathered in registers.
+  LaneMask occupied{};
+  for (int p = kSu; p <= kSa; ++p) occupied |= SignLane(contributorSign[p]);
+
+  const SignLanes sav = trig_detail::HasAvx2() ? StoreBodyBindusAvx2(doc, placement, contributorSign, occupied)
+                                               : StoreBodyBindusSse2(doc, placement, contributorSign, occupied);
   VargaPlacement& lagna = doc.bodies[kLa].placements[placement];
   StoreSigns(sav, lagna.bindus);
   StoreSigns(EkadhipatyaLanes(TrikonaLanes(ModTwelveLanes(sav)), occupied), lagna.reducedBindus);
