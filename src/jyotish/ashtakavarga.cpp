@@ -167,13 +167,6 @@ SignLanes EkadhipatyaLanes(SignLanes counts, LaneMask occupied) {
   return EkadhipatyaOf(counts, MirroredSigns(counts), occupied, MirroredSigns(occupied), kUnpaired);
 }
 
-// A count mod 12 with 0 counted as 12, by taking off 192, 96, 48, 24 and
-// 12 where they fit: that reaches below 12 from any count up to 255.
-SignLanes ModTwelveLanes(SignLanes counts) {
-  for (uint8_t step : {192, 96, 48, 24, 12}) counts = counts >= step ? counts - step : counts;
-  return counts == 0 ? SignLanes{} + 12 : counts;
-}
-
 }  // namespace
 
 void ReduceTrikona(SignCounts& counts) { StoreSigns(TrikonaLanes(LoadSigns(counts)), counts); }
@@ -235,7 +228,7 @@ LaneMask SignLane(int sign) {
   return lane;
 }
 
-SignLanes StoreBodyBindusSse2(CTKDoc& doc, int placement, const ContributorSigns& signs, LaneMask occupied) {
+void StoreBindusSse2(CTKDoc& doc, int placement, const ContributorSigns& signs, LaneMask occupied) {
   // A contributor in sign S gives its points to the signs S + house − 1;
   // a body has eight contributors, so no lane exceeds 8.
   BodySignLanes<SignLanes> bindus{};
@@ -268,7 +261,9 @@ SignLanes StoreBodyBindusSse2(CTKDoc& doc, int placement, const ContributorSigns
     StoreSigns(bindusOf[b - 1], v.bindus);
     StoreSigns(reducedOf[b - 1], v.reducedBindus);
   }
-  return sav;
+  VargaPlacement& lagna = doc.bodies[kLa].placements[placement];
+  StoreSigns(sav, lagna.bindus);
+  StoreSigns(EkadhipatyaLanes(TrikonaLanes(ModTwelveLanes(sav)), occupied), lagna.reducedBindus);
 }
 
 void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
@@ -281,11 +276,11 @@ void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
   LaneMask occupied{};
   for (int p = kSu; p <= kSa; ++p) occupied |= SignLane(contributorSign[p]);
 
-  const SignLanes sav = trig_detail::HasAvx2() ? StoreBodyBindusAvx2(doc, placement, contributorSign, occupied)
-                                               : StoreBodyBindusSse2(doc, placement, contributorSign, occupied);
-  VargaPlacement& lagna = doc.bodies[kLa].placements[placement];
-  StoreSigns(sav, lagna.bindus);
-  StoreSigns(EkadhipatyaLanes(TrikonaLanes(ModTwelveLanes(sav)), occupied), lagna.reducedBindus);
+  if (trig_detail::HasAvx2()) {
+    StoreBindusAvx2(doc, placement, contributorSign, occupied);
+  } else {
+    StoreBindusSse2(doc, placement, contributorSign, occupied);
+  }
 }
 
 void ComputeAshtakavarga(CTKDoc& doc) {

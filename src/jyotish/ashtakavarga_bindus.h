@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "chart/chart_record.h"
 #include "jyotish/sign_lanes.h"
@@ -16,8 +17,19 @@ using ContributorSigns = std::array<int, 8>;
 
 // Write bindus and reducedBindus of Sun .. Rahu in the placement from the
 // contributors' signs and the signs Sun .. Saturn occupy (−1 lanes), and
-// return Sun .. Saturn's bindus added sign by sign (the sarvashtakavarga).
-SignLanes StoreBodyBindusSse2(CTKDoc& doc, int placement, const ContributorSigns& signs, LaneMask occupied);
-SignLanes StoreBodyBindusAvx2(CTKDoc& doc, int placement, const ContributorSigns& signs, LaneMask occupied);
+// the Lagna's: Sun .. Saturn's bindus added sign by sign (the
+// sarvashtakavarga), reduced from their values mod 12.
+void StoreBindusSse2(CTKDoc& doc, int placement, const ContributorSigns& signs, LaneMask occupied);
+void StoreBindusAvx2(CTKDoc& doc, int placement, const ContributorSigns& signs, LaneMask occupied);
+
+// A count mod 12 with 0 counted as 12, by taking off 192, 96, 48, 24 and
+// 12 where they fit: that reaches below 12 from any count up to 255. Where
+// a step fits, the count less the step is the smaller; where it does not,
+// the difference wraps round above the count, so the lesser of the two is
+// the step taken or not, two instructions a step.
+inline SignLanes ModTwelveLanes(SignLanes counts) {
+  for (uint8_t step : {192, 96, 48, 24, 12}) counts = LaneMin(counts, counts - step);
+  return counts == 0 ? SignLanes{} + 12 : counts;
+}
 
 }  // namespace tarkon

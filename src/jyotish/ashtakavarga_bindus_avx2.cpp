@@ -34,20 +34,48 @@ alignas(32) constexpr auto kBodyRows = [] {
 // body's 24 bytes go out as one 16-byte and one 8-byte store.
 static_assert(offsetof(VargaPlacement, reducedBindus) == offsetof(VargaPlacement, bindus) + 12);
 
-__attribute__((target("avx2"))) inline void StoreRows(VargaPlacement& low, VargaPlacement& high, __m256i bindus,
-                                                      __m256i reduced) {
-  const __m256i head = _mm256_or_si256(bindus, _mm256_bslli_epi128(reduced, 12));
-  const __m256i tail = _mm256_bsrli_epi128(reduced, 4);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(low.bindus.data()), _mm256_castsi256_si128(head));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(high.bindus.data()), _mm256_extracti128_si256(head, 1));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(low.reducedBindus.data() + 4), _mm256_castsi256_si128(tail));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(high.reducedBindus.data() + 4), _mm256_extracti128_si256(tail, 1));
+__attribute__((target("avx2"))) inline void StoreRow(VargaPlacement& v, __m128i bindus, __m128i reduced) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(v.bindus.data()), _mm_or_si128(bindus, _mm_bslli_si128(reduced, 12)));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(v.reducedBindus.data() + 4), _mm_bsrli_si128(reduced, 4));
+}
+
+// The trikona and ekadhipatya reductions of two rows of counts below 128.
+struct Reduction {
+  __m256i partnerOf, unpaired, occupied, partnerOccupied;
+};
+
+__attribute__((target("avx2"))) inline __m256i Reduced(__m256i counts, const Reduction& r) {
+  const __m256i zero = _mm256_setzero_si256();
+  // Trikona: lanes s + 4 and s + 8 of the row are the other two signs of
+  // its triplicity (the first three 32-bit words turned round). One empty
+  // sign keeps the three, two or three clear them, none takes the least.
+  const __m256i four = _mm256_shuffle_epi32(counts, _MM_SHUFFLE(3, 0, 2, 1));
+  const __m256i eight = _mm256_shuffle_epi32(counts, _MM_SHUFFLE(3, 1, 0, 2));
+  const __m256i minusEmpty = _mm256_add_epi8(
+      _mm256_add_epi8(_mm256_cmpeq_epi8(counts, zero), _mm256_cmpeq_epi8(four, zero)), _mm256_cmpeq_epi8(eight, zero));
+  const __m256i least = _mm256_min_epu8(counts, _mm256_min_epu8(four, eight));
+  const __m256i lessened = _mm256_and_si256(_mm256_cmpeq_epi8(minusEmpty, zero), _mm256_sub_epi8(counts, least));
+  const __m256i trikona = _mm256_blendv_epi8(lessened, counts, _mm256_cmpeq_epi8(minusEmpty, _mm256_set1_epi8(-1)));
+
+  // Ekadhipatya: nothing changes when either count is zero or this sign is
+  // occupied; toward an occupied partner this sign keeps the partner's
+  // smaller count or loses all; with neither occupied, equal counts both go
+  // and unequal ones both become the smaller. Counts stay below 128, so
+  // signed byte comparisons order them.
+  const __m256i partner = _mm256_shuffle_epi8(trikona, r.partnerOf);
+  const __m256i keep =
+      _mm256_or_si256(_mm256_or_si256(r.unpaired, r.occupied),
+                      _mm256_or_si256(_mm256_cmpeq_epi8(trikona, zero), _mm256_cmpeq_epi8(partner, zero)));
+  const __m256i towardOccupied = _mm256_and_si256(_mm256_cmpgt_epi8(trikona, partner), partner);
+  const __m256i bothFree = _mm256_andnot_si256(_mm256_cmpeq_epi8(trikona, partner), _mm256_min_epu8(trikona, partner));
+  const __m256i changed = _mm256_blendv_epi8(bothFree, towardOccupied, r.partnerOccupied);
+  return _mm256_blendv_epi8(changed, trikona, keep);
 }
 
 }  // namespace
 
-__attribute__((target("avx2"))) SignLanes StoreBodyBindusAvx2(CTKDoc& doc, int placement, const ContributorSigns& signs,
-                                                              LaneMask occupied) {
+__attribute__((target("avx2"))) void StoreBindusAvx2(CTKDoc& doc, int placement, const ContributorSigns& signs,
+                                                     LaneMask occupied) {
   constexpr int kPairs = kAshtakavargaBodyCount / 2;
   __m256i bindus[kPairs];
   for (__m256i& pair : bindus) pair = _mm256_setzero_si256();
@@ -57,62 +85,41 @@ __attribute__((target("avx2"))) SignLanes StoreBodyBindusAvx2(CTKDoc& doc, int p
       bindus[j] = _mm256_add_epi8(bindus[j], _mm256_load_si256(reinterpret_cast<const __m256i*>(rows + 2 * j)));
   }
 
-  // Lane s reads the other sign of its lord (Aries and Scorpio, Taurus and
-  // Libra, Gemini and Virgo, Sagittarius and Pisces, Capricorn and
-  // Aquarius); Cancer, Leo and the spare lanes read 0 and are kept as they are.
-  const __m256i partnerOf = _mm256_setr_epi8(7, 6, 5, -128, -128, 2, 1, 0, 11, 10, 9, 8, -128, -128, -128, -128,  //
-                                             7, 6, 5, -128, -128, 2, 1, 0, 11, 10, 9, 8, -128, -128, -128, -128);
-  const __m256i unpaired = _mm256_setr_epi8(0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1,  //
-                                            0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1);
-  __m128i occupiedSigns;
-  std::memcpy(&occupiedSigns, &occupied, sizeof occupiedSigns);
-  const __m256i occupiedRow = _mm256_broadcastsi128_si256(occupiedSigns);
-  const __m256i partnerOccupied = _mm256_shuffle_epi8(occupiedRow, partnerOf);
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i minusOne = _mm256_set1_epi8(-1);
-
-  for (int j = 0; j < kPairs; ++j) {
-    const __m256i counts = bindus[j];
-    // Trikona: lanes s + 4 and s + 8 of the row are the other two signs of
-    // its triplicity (the first three 32-bit words turned round). One empty
-    // sign keeps the three, two or three clear them, none takes the least.
-    const __m256i four = _mm256_shuffle_epi32(counts, _MM_SHUFFLE(3, 0, 2, 1));
-    const __m256i eight = _mm256_shuffle_epi32(counts, _MM_SHUFFLE(3, 1, 0, 2));
-    const __m256i minusEmpty =
-        _mm256_add_epi8(_mm256_add_epi8(_mm256_cmpeq_epi8(counts, zero), _mm256_cmpeq_epi8(four, zero)),
-                        _mm256_cmpeq_epi8(eight, zero));
-    const __m256i least = _mm256_min_epu8(counts, _mm256_min_epu8(four, eight));
-    const __m256i lessened = _mm256_and_si256(_mm256_cmpeq_epi8(minusEmpty, zero), _mm256_sub_epi8(counts, least));
-    const __m256i trikona = _mm256_blendv_epi8(lessened, counts, _mm256_cmpeq_epi8(minusEmpty, minusOne));
-
-    // Ekadhipatya: nothing changes when either count is zero or this sign is
-    // occupied; toward an occupied partner this sign keeps the partner's
-    // smaller count or loses all; with neither occupied, equal counts both
-    // go and unequal ones both become the smaller. Counts stay below 9, so
-    // signed byte comparisons order them.
-    const __m256i partner = _mm256_shuffle_epi8(trikona, partnerOf);
-    const __m256i keep =
-        _mm256_or_si256(_mm256_or_si256(unpaired, occupiedRow),
-                        _mm256_or_si256(_mm256_cmpeq_epi8(trikona, zero), _mm256_cmpeq_epi8(partner, zero)));
-    const __m256i towardOccupied = _mm256_and_si256(_mm256_cmpgt_epi8(trikona, partner), partner);
-    const __m256i bothFree =
-        _mm256_andnot_si256(_mm256_cmpeq_epi8(trikona, partner), _mm256_min_epu8(trikona, partner));
-    const __m256i changed = _mm256_blendv_epi8(bothFree, towardOccupied, partnerOccupied);
-    const __m256i reduced = _mm256_blendv_epi8(changed, trikona, keep);
-
-    StoreRows(doc.bodies[kSu + 2 * j].placements[placement], doc.bodies[kSu + 2 * j + 1].placements[placement], counts,
-              reduced);
-  }
-
-  // The sarvashtakavarga: the rows of Sun .. Saturn, Rahu's (the high half of
-  // the last pair) left out; seven planets' counts stay below 64.
+  // The sarvashtakavarga first, so that its reduction overlaps the bodies':
+  // the rows of Sun .. Saturn, Rahu's (the high half of the last pair) left
+  // out; seven planets' counts stay below 64.
   const __m256i lowHalf = _mm256_setr_epi64x(-1, -1, 0, 0);
   const __m256i sum = _mm256_add_epi8(_mm256_add_epi8(bindus[0], bindus[1]),
                                       _mm256_add_epi8(bindus[2], _mm256_and_si256(bindus[3], lowHalf)));
   const __m128i sav = _mm_add_epi8(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1));
-  SignLanes out;
-  std::memcpy(&out, &sav, sizeof out);
-  return out;
+  SignLanes savLanes;
+  std::memcpy(&savLanes, &sav, sizeof savLanes);
+  const SignLanes savModTwelve = ModTwelveLanes(savLanes);
+  __m128i lagnaCounts;
+  std::memcpy(&lagnaCounts, &savModTwelve, sizeof lagnaCounts);
+
+  // Lane s reads the other sign of its lord (Aries and Scorpio, Taurus and
+  // Libra, Gemini and Virgo, Sagittarius and Pisces, Capricorn and
+  // Aquarius); Cancer, Leo and the spare lanes read 0 and are kept as they are.
+  Reduction r;
+  r.partnerOf = _mm256_setr_epi8(7, 6, 5, -128, -128, 2, 1, 0, 11, 10, 9, 8, -128, -128, -128, -128,  //
+                                 7, 6, 5, -128, -128, 2, 1, 0, 11, 10, 9, 8, -128, -128, -128, -128);
+  r.unpaired = _mm256_setr_epi8(0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1,  //
+                                0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1);
+  __m128i occupiedSigns;
+  std::memcpy(&occupiedSigns, &occupied, sizeof occupiedSigns);
+  r.occupied = _mm256_broadcastsi128_si256(occupiedSigns);
+  r.partnerOccupied = _mm256_shuffle_epi8(r.occupied, r.partnerOf);
+
+  const __m256i lagnaReduced = Reduced(_mm256_zextsi128_si256(lagnaCounts), r);
+  StoreRow(doc.bodies[kLa].placements[placement], sav, _mm256_castsi256_si128(lagnaReduced));
+  for (int j = 0; j < kPairs; ++j) {
+    const __m256i reduced = Reduced(bindus[j], r);
+    StoreRow(doc.bodies[kSu + 2 * j].placements[placement], _mm256_castsi256_si128(bindus[j]),
+             _mm256_castsi256_si128(reduced));
+    StoreRow(doc.bodies[kSu + 2 * j + 1].placements[placement], _mm256_extracti128_si256(bindus[j], 1),
+             _mm256_extracti128_si256(reduced, 1));
+  }
 }
 
 }  // namespace tarkon

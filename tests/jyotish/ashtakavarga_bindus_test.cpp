@@ -12,7 +12,7 @@ namespace {
 // The AVX2 form writes the same bytes as the SSE2 form, and nothing beside
 // the bindus: over every placement of many contributor sign sets (all in one
 // sign, crowded, scattered), from records whose other bytes hold a pattern.
-TEST(StoreBodyBindus, Avx2FormWritesWhatTheSse2FormWrites) {
+TEST(StoreBindus, Avx2FormWritesWhatTheSse2FormWrites) {
   if (!trig_detail::HasAvx2()) GTEST_SKIP() << "no AVX2 on this processor";
   CTKDoc sse2;
   for (int b = kLa; b <= kKe; ++b)
@@ -39,9 +39,8 @@ TEST(StoreBodyBindus, Avx2FormWritesWhatTheSse2FormWrites) {
     LaneMask occupied{};
     for (int p = kSu; p <= kSa; ++p) occupied[signs[p]] = -1;
 
-    const SignLanes a = StoreBodyBindusSse2(sse2, placement, signs, occupied);
-    const SignLanes b = StoreBodyBindusAvx2(avx2, placement, signs, occupied);
-    for (int lane = 0; lane < 16; ++lane) ASSERT_EQ(a[lane], b[lane]) << "round " << round << " lane " << lane;
+    StoreBindusSse2(sse2, placement, signs, occupied);
+    StoreBindusAvx2(avx2, placement, signs, occupied);
     for (int body = kLa; body <= kKe; ++body) {
       for (int p : {placement, (placement + 1) % kPlacementCount}) {
         const VargaPlacement& x = sse2.bodies[body].placements[p];
