@@ -1,10 +1,13 @@
 #include "jyotish/special_points.h"
 
+#include <immintrin.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "astro/floor.h"
+#include "astro/trigonometry.h"
 #include "jyotish/sahamas.h"
 #include "jyotish/special_point_tables.h"
 
@@ -115,6 +118,47 @@ void ComputeFieldsOfTwoLongitudes(SpecialPoint& first, SpecialPoint& second, con
   }
 }
 
+// The same for four points at once, with AVX2: each lane's division,
+// product, difference and truncation is again the scalar instruction's.
+// Only the house counts are read sign by sign, by table.
+__attribute__((target("avx2"))) inline __m256d FracFour(__m256d x) {
+  return _mm256_sub_pd(x, _mm256_cvtepi32_pd(_mm256_cvttpd_epi32(x)));
+}
+
+__attribute__((target("avx2"))) void ComputeFieldsOfFourLongitudes(SpecialPoint* points, const ReferenceSigns& from) {
+  const __m256d L = _mm256_setr_pd(points[0].longitude, points[1].longitude, points[2].longitude, points[3].longitude);
+  const __m256d inSigns = _mm256_div_pd(L, _mm256_set1_pd(30.0));
+  const __m256d minutes = _mm256_mul_pd(FracFour(L), _mm256_set1_pd(60.0));
+  const __m256d inNakshatras = _mm256_mul_pd(L, _mm256_set1_pd(0.075));
+  const __m256d navamsas = _mm256_div_pd(
+      _mm256_mul_pd(FracFour(_mm256_div_pd(L, _mm256_set1_pd(40.0))), _mm256_set1_pd(360.0)), _mm256_set1_pd(30.0));
+  alignas(32) double seconds[4];
+  _mm256_store_pd(seconds, _mm256_mul_pd(FracFour(minutes), _mm256_set1_pd(60.0)));
+  alignas(16) int32_t sign[4], wholeMinutes[4], degrees[4], navamsaSign[4], nakshatra[4], pada[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(sign), _mm256_cvttpd_epi32(inSigns));
+  _mm_store_si128(reinterpret_cast<__m128i*>(wholeMinutes), _mm256_cvttpd_epi32(minutes));
+  _mm_store_si128(reinterpret_cast<__m128i*>(degrees),
+                  _mm256_cvttpd_epi32(_mm256_mul_pd(FracFour(inSigns), _mm256_set1_pd(30.0))));
+  _mm_store_si128(reinterpret_cast<__m128i*>(navamsaSign), _mm256_cvttpd_epi32(navamsas));
+  _mm_store_si128(reinterpret_cast<__m128i*>(nakshatra), _mm256_cvttpd_epi32(inNakshatras));
+  _mm_store_si128(reinterpret_cast<__m128i*>(pada),
+                  _mm256_cvttpd_epi32(_mm256_mul_pd(FracFour(inNakshatras), _mm256_set1_pd(4.0))));
+  for (int k = 0; k < 4; ++k) {
+    SpecialPoint& point = points[k];
+    point.sign = static_cast<uint8_t>(sign[k]);
+    point.house = HouseBetweenSigns(sign[k], from.lagna);
+    point.houseFromMoon = HouseBetweenSigns(sign[k], from.moon);
+    point.houseFromSun = HouseBetweenSigns(sign[k], from.sun);
+    point.minutes = static_cast<uint8_t>(wholeMinutes[k]);
+    point.seconds = seconds[k];
+    point.degrees = static_cast<uint8_t>(degrees[k]);
+    point.navamsaSign = static_cast<uint8_t>(navamsaSign[k]);
+    point.navamsaHouse = HouseBetweenSigns(navamsaSign[k], from.navamsaLagna);
+    point.nakshatra = static_cast<uint8_t>(nakshatra[k]);
+    point.pada = static_cast<uint8_t>(pada[k]);
+  }
+}
+
 void ComputeFields(SpecialPoint& point, const ReferenceSigns& from) {
   if (from.allSigns && IsCircleLongitude(point.longitude)) {
     ComputeFieldsOfTwoLongitudes(point, point, from);
@@ -139,16 +183,20 @@ void ComputeSunUpagrahas(CTKDoc& doc) {
 
 void ComputeSpecialPointFields(SpecialPoint& point, const CTKDoc& doc) { ComputeFields(point, ReferenceSignsOf(doc)); }
 
-void ComputeSpecialPoints(CTKDoc& doc) {
-  for (int r = 0; r < 6; ++r) {
-    doc.specialPoints[kFirstSpecialLagnaRecord + r].longitude = doc.bodies[kBL + r].placements[1].longitude;
-  }
-  ComputeSunUpagrahas(doc);
-  // Records 11..14 were written by the special lagnas of the natal moment.
-  ComputeSahamaLongitudes(doc);
+namespace special_points_detail {
+
+void ComputeFieldsOfAllPoints(CTKDoc& doc, bool avx2) {
   const ReferenceSigns from = ReferenceSignsOf(doc);
   auto& points = doc.specialPoints;
   std::size_t r = 0;
+  if (avx2 && from.allSigns) {
+    for (; r + 3 < points.size(); r += 4) {
+      if (!(IsCircleLongitude(points[r].longitude) && IsCircleLongitude(points[r + 1].longitude) &&
+            IsCircleLongitude(points[r + 2].longitude) && IsCircleLongitude(points[r + 3].longitude)))
+        break;
+      ComputeFieldsOfFourLongitudes(&points[r], from);
+    }
+  }
   for (; r + 1 < points.size(); r += 2) {
     if (from.allSigns && IsCircleLongitude(points[r].longitude) && IsCircleLongitude(points[r + 1].longitude)) {
       ComputeFieldsOfTwoLongitudes(points[r], points[r + 1], from);
@@ -158,6 +206,18 @@ void ComputeSpecialPoints(CTKDoc& doc) {
     }
   }
   for (; r < points.size(); ++r) ComputeFields(points[r], from);
+}
+
+}  // namespace special_points_detail
+
+void ComputeSpecialPoints(CTKDoc& doc) {
+  for (int r = 0; r < 6; ++r) {
+    doc.specialPoints[kFirstSpecialLagnaRecord + r].longitude = doc.bodies[kBL + r].placements[1].longitude;
+  }
+  ComputeSunUpagrahas(doc);
+  // Records 11..14 were written by the special lagnas of the natal moment.
+  ComputeSahamaLongitudes(doc);
+  special_points_detail::ComputeFieldsOfAllPoints(doc, trig_detail::HasAvx2());
 }
 
 }  // namespace tarkon
