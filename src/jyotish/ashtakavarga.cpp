@@ -215,19 +215,6 @@ const BodySignLanes<LaneMask> kUnpairedBodies = {LaneMask{},
                                                  LaneMask{},
                                                  LaneMask{}};
 
-// The lane of each sign as a mask: −1 in lane s alone.
-constexpr auto kSignLaneBytes = [] {
-  std::array<std::array<int8_t, 16>, 12> lanes{};
-  for (int s = 0; s < 12; ++s) lanes[s][s] = -1;
-  return lanes;
-}();
-
-LaneMask SignLane(int sign) {
-  LaneMask lane;
-  std::memcpy(&lane, kSignLaneBytes[sign].data(), sizeof lane);
-  return lane;
-}
-
 void StoreBindusSse2(CTKDoc& doc, int placement, const ContributorSigns& signs, LaneMask occupied) {
   // A contributor in sign S gives its points to the signs S + house − 1;
   // a body has eight contributors, so no lane exceeds 8.
@@ -268,23 +255,23 @@ void StoreBindusSse2(CTKDoc& doc, int placement, const ContributorSigns& signs, 
 
 void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
   if (placement < 0 || placement >= kPlacementCount) return;
-
-  ContributorSigns contributorSign{};
-  for (int c = kLa; c <= kSa; ++c) contributorSign[c] = WrappedSign(doc.bodies[c].placements[placement].sign);
-
-  // The signs Sun .. Saturn stand in, gathered in registers.
-  LaneMask occupied{};
-  for (int p = kSu; p <= kSa; ++p) occupied |= SignLane(contributorSign[p]);
-
+  const ContributorSigns signs = ContributorSignsIn(doc, placement);
   if (trig_detail::HasAvx2()) {
-    StoreBindusAvx2(doc, placement, contributorSign, occupied);
+    StoreBindusAvx2(doc, placement, signs, OccupiedSigns(signs));
   } else {
-    StoreBindusSse2(doc, placement, contributorSign, occupied);
+    StoreBindusSse2(doc, placement, signs, OccupiedSigns(signs));
   }
 }
 
 void ComputeAshtakavarga(CTKDoc& doc) {
-  for (int placement = 0; placement < kPlacementCount; ++placement) ComputeAshtakavargaPlacement(doc, placement);
+  if (trig_detail::HasAvx2()) {
+    StoreAllBindusAvx2(doc);
+    return;
+  }
+  for (int placement = 0; placement < kPlacementCount; ++placement) {
+    const ContributorSigns signs = ContributorSignsIn(doc, placement);
+    StoreBindusSse2(doc, placement, signs, OccupiedSigns(signs));
+  }
 }
 
 ShodhyaPindas ComputeShodhyaPindas(const CTKDoc& doc) {

@@ -72,10 +72,24 @@ __attribute__((target("avx2"))) inline __m256i Reduced(__m256i counts, const Red
   return _mm256_blendv_epi8(changed, trikona, keep);
 }
 
-}  // namespace
+__attribute__((target("avx2"))) inline Reduction ReductionFor(LaneMask occupied) {
+  // Lane s reads the other sign of its lord (Aries and Scorpio, Taurus and
+  // Libra, Gemini and Virgo, Sagittarius and Pisces, Capricorn and
+  // Aquarius); Cancer, Leo and the spare lanes read 0 and are kept as they are.
+  Reduction r;
+  r.partnerOf = _mm256_setr_epi8(7, 6, 5, -128, -128, 2, 1, 0, 11, 10, 9, 8, -128, -128, -128, -128,  //
+                                 7, 6, 5, -128, -128, 2, 1, 0, 11, 10, 9, 8, -128, -128, -128, -128);
+  r.unpaired = _mm256_setr_epi8(0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1,  //
+                                0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1);
+  __m128i occupiedSigns;
+  std::memcpy(&occupiedSigns, &occupied, sizeof occupiedSigns);
+  r.occupied = _mm256_broadcastsi128_si256(occupiedSigns);
+  r.partnerOccupied = _mm256_shuffle_epi8(r.occupied, r.partnerOf);
+  return r;
+}
 
-__attribute__((target("avx2"))) void StoreBindusAvx2(CTKDoc& doc, int placement, const ContributorSigns& signs,
-                                                     LaneMask occupied) {
+__attribute__((target("avx2"))) inline void StoreBindusOfPlacement(CTKDoc& doc, int placement,
+                                                                   const ContributorSigns& signs, const Reduction& r) {
   constexpr int kPairs = kAshtakavargaBodyCount / 2;
   __m256i bindus[kPairs];
   for (__m256i& pair : bindus) pair = _mm256_setzero_si256();
@@ -98,19 +112,6 @@ __attribute__((target("avx2"))) void StoreBindusAvx2(CTKDoc& doc, int placement,
   __m128i lagnaCounts;
   std::memcpy(&lagnaCounts, &savModTwelve, sizeof lagnaCounts);
 
-  // Lane s reads the other sign of its lord (Aries and Scorpio, Taurus and
-  // Libra, Gemini and Virgo, Sagittarius and Pisces, Capricorn and
-  // Aquarius); Cancer, Leo and the spare lanes read 0 and are kept as they are.
-  Reduction r;
-  r.partnerOf = _mm256_setr_epi8(7, 6, 5, -128, -128, 2, 1, 0, 11, 10, 9, 8, -128, -128, -128, -128,  //
-                                 7, 6, 5, -128, -128, 2, 1, 0, 11, 10, 9, 8, -128, -128, -128, -128);
-  r.unpaired = _mm256_setr_epi8(0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1,  //
-                                0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1);
-  __m128i occupiedSigns;
-  std::memcpy(&occupiedSigns, &occupied, sizeof occupiedSigns);
-  r.occupied = _mm256_broadcastsi128_si256(occupiedSigns);
-  r.partnerOccupied = _mm256_shuffle_epi8(r.occupied, r.partnerOf);
-
   const __m256i lagnaReduced = Reduced(_mm256_zextsi128_si256(lagnaCounts), r);
   StoreRow(doc.bodies[kLa].placements[placement], sav, _mm256_castsi256_si128(lagnaReduced));
   for (int j = 0; j < kPairs; ++j) {
@@ -119,6 +120,20 @@ __attribute__((target("avx2"))) void StoreBindusAvx2(CTKDoc& doc, int placement,
              _mm256_castsi256_si128(reduced));
     StoreRow(doc.bodies[kSu + 2 * j + 1].placements[placement], _mm256_extracti128_si256(bindus[j], 1),
              _mm256_extracti128_si256(reduced, 1));
+  }
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) void StoreBindusAvx2(CTKDoc& doc, int placement, const ContributorSigns& signs,
+                                                     LaneMask occupied) {
+  StoreBindusOfPlacement(doc, placement, signs, ReductionFor(occupied));
+}
+
+__attribute__((target("avx2"))) void StoreAllBindusAvx2(CTKDoc& doc) {
+  for (int placement = 0; placement < kPlacementCount; ++placement) {
+    const ContributorSigns signs = ContributorSignsIn(doc, placement);
+    StoreBindusOfPlacement(doc, placement, signs, ReductionFor(OccupiedSigns(signs)));
   }
 }
 
