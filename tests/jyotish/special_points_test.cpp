@@ -83,9 +83,14 @@ TEST(SahamaLongitude, ReducesLikeTheFloorOfTheQuotient) {
       {-7.7e11, 1, 2}, {1e300, 0, 0},
   };
   // clang-format on
-  for (const Operands& c : kCases) {
-    EXPECT_EQ(SahamaLongitude(1, c.A, c.B, c.R), reference(c.A, c.B, c.R)) << c.A << " " << c.B << " " << c.R;
-    EXPECT_EQ(SahamaLongitude(0, c.A, c.B, c.R), reference(c.B, c.A, c.R)) << c.A << " " << c.B << " " << c.R;
+  // The plain form, and the AVX2 form where the processor runs it.
+  std::vector<double (*)(int, double, double, double)> forms = {SahamaLongitude};
+  if (trig_detail::HasAvx2()) forms.push_back(sahamas_detail::SahamaLongitudeAvx2);
+  for (auto* sahama : forms) {
+    for (const Operands& c : kCases) {
+      EXPECT_EQ(sahama(1, c.A, c.B, c.R), reference(c.A, c.B, c.R)) << c.A << " " << c.B << " " << c.R;
+      EXPECT_EQ(sahama(0, c.A, c.B, c.R), reference(c.B, c.A, c.R)) << c.A << " " << c.B << " " << c.R;
+    }
   }
 }
 
