@@ -39,35 +39,37 @@ __attribute__((target("avx2"))) inline void StoreRow(VargaPlacement& v, __m128i 
   _mm_storel_epi64(reinterpret_cast<__m128i*>(v.reducedBindus.data() + 4), _mm_bsrli_si128(reduced, 4));
 }
 
-// The trikona and ekadhipatya reductions of two rows of counts below 128.
+// The trikona and ekadhipatya reductions of two rows of counts below 128:
+// the partner sign's lane, the lanes kept as they are (Cancer, Leo, the
+// spare lanes and the occupied signs) and the lanes whose partner is occupied.
 struct Reduction {
-  __m256i partnerOf, unpaired, occupied, partnerOccupied;
+  __m256i partnerOf, kept, partnerOccupied;
 };
 
 __attribute__((target("avx2"))) inline __m256i Reduced(__m256i counts, const Reduction& r) {
   const __m256i zero = _mm256_setzero_si256();
   // Trikona: lanes s + 4 and s + 8 of the row are the other two signs of
-  // its triplicity (the first three 32-bit words turned round). One empty
-  // sign keeps the three, two or three clear them, none takes the least.
+  // its triplicity (the first three 32-bit words turned round). None empty
+  // takes the least from each and one empty (the least 0) keeps the three,
+  // so both are the count less the least; two or three empty, which is the
+  // middle count 0, clear them.
   const __m256i four = _mm256_shuffle_epi32(counts, _MM_SHUFFLE(3, 0, 2, 1));
   const __m256i eight = _mm256_shuffle_epi32(counts, _MM_SHUFFLE(3, 1, 0, 2));
-  const __m256i minusEmpty = _mm256_add_epi8(
-      _mm256_add_epi8(_mm256_cmpeq_epi8(counts, zero), _mm256_cmpeq_epi8(four, zero)), _mm256_cmpeq_epi8(eight, zero));
-  const __m256i least = _mm256_min_epu8(counts, _mm256_min_epu8(four, eight));
-  const __m256i lessened = _mm256_and_si256(_mm256_cmpeq_epi8(minusEmpty, zero), _mm256_sub_epi8(counts, least));
-  const __m256i trikona = _mm256_blendv_epi8(lessened, counts, _mm256_cmpeq_epi8(minusEmpty, _mm256_set1_epi8(-1)));
+  const __m256i lowerOfTwo = _mm256_min_epu8(four, eight);
+  const __m256i least = _mm256_min_epu8(counts, lowerOfTwo);
+  const __m256i middle = _mm256_max_epu8(lowerOfTwo, _mm256_min_epu8(counts, _mm256_max_epu8(four, eight)));
+  const __m256i trikona = _mm256_andnot_si256(_mm256_cmpeq_epi8(middle, zero), _mm256_sub_epi8(counts, least));
 
-  // Ekadhipatya: nothing changes when either count is zero or this sign is
-  // occupied; toward an occupied partner this sign keeps the partner's
-  // smaller count or loses all; with neither occupied, equal counts both go
-  // and unequal ones both become the smaller. Counts stay below 128, so
-  // signed byte comparisons order them.
+  // Ekadhipatya: nothing changes when either count is zero (their lesser is)
+  // or this sign is occupied; toward an occupied partner this sign keeps the
+  // partner's smaller count or loses all; with neither occupied, equal counts
+  // both go and unequal ones both become the smaller. Counts stay below 128,
+  // so signed byte comparisons order them.
   const __m256i partner = _mm256_shuffle_epi8(trikona, r.partnerOf);
-  const __m256i keep =
-      _mm256_or_si256(_mm256_or_si256(r.unpaired, r.occupied),
-                      _mm256_or_si256(_mm256_cmpeq_epi8(trikona, zero), _mm256_cmpeq_epi8(partner, zero)));
+  const __m256i lesser = _mm256_min_epu8(trikona, partner);
+  const __m256i keep = _mm256_or_si256(r.kept, _mm256_cmpeq_epi8(lesser, zero));
   const __m256i towardOccupied = _mm256_and_si256(_mm256_cmpgt_epi8(trikona, partner), partner);
-  const __m256i bothFree = _mm256_andnot_si256(_mm256_cmpeq_epi8(trikona, partner), _mm256_min_epu8(trikona, partner));
+  const __m256i bothFree = _mm256_andnot_si256(_mm256_cmpeq_epi8(trikona, partner), lesser);
   const __m256i changed = _mm256_blendv_epi8(bothFree, towardOccupied, r.partnerOccupied);
   return _mm256_blendv_epi8(changed, trikona, keep);
 }
@@ -79,12 +81,13 @@ __attribute__((target("avx2"))) inline Reduction ReductionFor(LaneMask occupied)
   Reduction r;
   r.partnerOf = _mm256_setr_epi8(7, 6, 5, -128, -128, 2, 1, 0, 11, 10, 9, 8, -128, -128, -128, -128,  //
                                  7, 6, 5, -128, -128, 2, 1, 0, 11, 10, 9, 8, -128, -128, -128, -128);
-  r.unpaired = _mm256_setr_epi8(0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1,  //
-                                0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1);
+  const __m256i unpaired = _mm256_setr_epi8(0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1,  //
+                                            0, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1);
   __m128i occupiedSigns;
   std::memcpy(&occupiedSigns, &occupied, sizeof occupiedSigns);
-  r.occupied = _mm256_broadcastsi128_si256(occupiedSigns);
-  r.partnerOccupied = _mm256_shuffle_epi8(r.occupied, r.partnerOf);
+  const __m256i occupiedRow = _mm256_broadcastsi128_si256(occupiedSigns);
+  r.kept = _mm256_or_si256(unpaired, occupiedRow);
+  r.partnerOccupied = _mm256_shuffle_epi8(occupiedRow, r.partnerOf);
   return r;
 }
 
