@@ -97,9 +97,10 @@ __attribute__((target("avx2"))) inline void StoreBindusOfPlacement(CTKDoc& doc, 
   __m256i bindus[kPairs];
   for (__m256i& pair : bindus) pair = _mm256_setzero_si256();
   for (int c = 0; c < kContributorCount; ++c) {
-    const Row* rows = kBodyRows[c][signs[c]].data();
+    const auto& rows = kBodyRows[c][signs[c]];
     for (int j = 0; j < kPairs; ++j)
-      bindus[j] = _mm256_add_epi8(bindus[j], _mm256_load_si256(reinterpret_cast<const __m256i*>(rows + 2 * j)));
+      bindus[j] = _mm256_add_epi8(
+          bindus[j], _mm256_load_si256(reinterpret_cast<const __m256i*>(rows[2 * static_cast<std::size_t>(j)].data())));
   }
 
   // The sarvashtakavarga first, so that its reduction overlaps the bodies':

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -280,7 +281,7 @@ TEST(ComputeSpecialPoints, FourWideFieldsMatchTwoWide) {
         const SpecialPoint& a = two.specialPoints[r];
         const SpecialPoint& b = four.specialPoints[r];
         SCOPED_TRACE(testing::Message() << "record " << r << " at " << a.longitude);
-        EXPECT_EQ(std::memcmp(&a.seconds, &b.seconds, sizeof a.seconds), 0);
+        EXPECT_EQ(std::bit_cast<uint64_t>(a.seconds), std::bit_cast<uint64_t>(b.seconds));
         const uint8_t x[] = {a.sign,         a.house,       a.degrees,      a.minutes,   a.houseFromMoon,
                              a.houseFromSun, a.navamsaSign, a.navamsaHouse, a.nakshatra, a.pada};
         const uint8_t y[] = {b.sign,         b.house,       b.degrees,      b.minutes,   b.houseFromMoon,
