@@ -4,6 +4,17 @@
 #include <cmath>
 
 namespace tarkon {
+namespace {
+
+// Degrees gone in the sign, std::fmod(longitude, 30.0) to the bit: in
+// [0, 360) the longitude less its whole signs is exact, so the library
+// call is left for a damaged record.
+double DegreesInSign(double longitude) {
+  if (!(longitude >= 0.0 && longitude < 360.0)) return std::fmod(longitude, 30.0);
+  return longitude - 30.0 * static_cast<int>(static_cast<unsigned>(longitude) / 30u);
+}
+
+}  // namespace
 
 void ComputeCharaKarakas(CTKDoc& doc) {
   constexpr int kRanked = 8;  // Su, Mo, Ma, Me, Ju, Ve, Sa, Ra
@@ -14,7 +25,7 @@ void ComputeCharaKarakas(CTKDoc& doc) {
   for (int r = 0; r < kRanked; ++r) {
     const int b = kSu + r;
     bodies[r] = b;
-    const double d = std::fmod(doc.bodies[b].placements[1].longitude, 30.0);
+    const double d = DegreesInSign(doc.bodies[b].placements[1].longitude);
     degrees[b] = b == kRa ? 30.0 - d : d;
   }
   // Insertion, largest first: a body moves up only past smaller degrees, so

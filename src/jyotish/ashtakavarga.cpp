@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "astro/trigonometry.h"
+#include "jyotish/ashtakavarga_bindus.h"
 #include "jyotish/ashtakavarga_tables.h"
 #include "jyotish/body_sign_lanes.h"
 #include "jyotish/sign_lanes.h"
@@ -165,13 +167,6 @@ SignLanes EkadhipatyaLanes(SignLanes counts, LaneMask occupied) {
   return EkadhipatyaOf(counts, MirroredSigns(counts), occupied, MirroredSigns(occupied), kUnpaired);
 }
 
-// A count mod 12 with 0 counted as 12, by taking off 192, 96, 48, 24 and
-// 12 where they fit: that reaches below 12 from any count up to 255.
-SignLanes ModTwelveLanes(SignLanes counts) {
-  for (uint8_t step : {192, 96, 48, 24, 12}) counts = counts >= step ? counts - step : counts;
-  return counts == 0 ? SignLanes{} + 12 : counts;
-}
-
 }  // namespace
 
 void ReduceTrikona(SignCounts& counts) { StoreSigns(TrikonaLanes(LoadSigns(counts)), counts); }
@@ -220,34 +215,12 @@ const BodySignLanes<LaneMask> kUnpairedBodies = {LaneMask{},
                                                  LaneMask{},
                                                  LaneMask{}};
 
-// The lane of each sign as a mask: −1 in lane s alone.
-constexpr auto kSignLaneBytes = [] {
-  std::array<std::array<int8_t, 16>, 12> lanes{};
-  for (int s = 0; s < 12; ++s) lanes[s][s] = -1;
-  return lanes;
-}();
-
-LaneMask SignLane(int sign) {
-  LaneMask lane;
-  std::memcpy(&lane, kSignLaneBytes[sign].data(), sizeof lane);
-  return lane;
-}
-
-void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
-  if (placement < 0 || placement >= kPlacementCount) return;
-
-  std::array<int, kContributorCount> contributorSign{};
-  for (int c = kLa; c <= kSa; ++c) contributorSign[c] = WrappedSign(doc.bodies[c].placements[placement].sign);
-
-  // The signs Sun .. Saturn stand in, gathered in registers.
-  LaneMask occupied{};
-  for (int p = kSu; p <= kSa; ++p) occupied |= SignLane(contributorSign[p]);
-
+void StoreBindusSse2(CTKDoc& doc, int placement, const ContributorSigns& signs, LaneMask occupied) {
   // A contributor in sign S gives its points to the signs S + house − 1;
   // a body has eight contributors, so no lane exceeds 8.
   BodySignLanes<SignLanes> bindus{};
   for (int c = 0; c < kContributorCount; ++c) {
-    const auto& rows = kBodyContributions[c][contributorSign[c]];
+    const auto& rows = kBodyContributions[c][signs[c]];
     for (int k = 0; k < kBodyLaneVectors; ++k) bindus[k] += LoadLanes(rows[k]);
   }
 
@@ -280,8 +253,25 @@ void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
   StoreSigns(EkadhipatyaLanes(TrikonaLanes(ModTwelveLanes(sav)), occupied), lagna.reducedBindus);
 }
 
+void ComputeAshtakavargaPlacement(CTKDoc& doc, int placement) {
+  if (placement < 0 || placement >= kPlacementCount) return;
+  const ContributorSigns signs = ContributorSignsIn(doc, placement);
+  if (trig_detail::HasAvx2()) {
+    StoreBindusAvx2(doc, placement, signs, OccupiedSigns(signs));
+  } else {
+    StoreBindusSse2(doc, placement, signs, OccupiedSigns(signs));
+  }
+}
+
 void ComputeAshtakavarga(CTKDoc& doc) {
-  for (int placement = 0; placement < kPlacementCount; ++placement) ComputeAshtakavargaPlacement(doc, placement);
+  if (trig_detail::HasAvx2()) {
+    StoreAllBindusAvx2(doc);
+    return;
+  }
+  for (int placement = 0; placement < kPlacementCount; ++placement) {
+    const ContributorSigns signs = ContributorSignsIn(doc, placement);
+    StoreBindusSse2(doc, placement, signs, OccupiedSigns(signs));
+  }
 }
 
 ShodhyaPindas ComputeShodhyaPindas(const CTKDoc& doc) {

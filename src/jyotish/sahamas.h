@@ -16,4 +16,12 @@ double SahamaLongitude(int dayFlag, double A, double B, double R);
 // longitudes are written.
 void ComputeSahamaLongitudes(CTKDoc& doc);
 
+namespace sahamas_detail {
+
+// SahamaLongitude with AVX2 (which the processor must run): the same bits,
+// for tests that hold the two forms to them.
+double SahamaLongitudeAvx2(int dayFlag, double A, double B, double R);
+
+}  // namespace sahamas_detail
+
 }  // namespace tarkon

@@ -87,8 +87,9 @@ void ComputeShadbala(CTKDoc& doc) {
 
   for (int k = kSu; k <= kSa; ++k) {
     CPlanet& planet = doc.bodies[k];
-    StrengthComponents& st = planet.strength;
-    st = StrengthComponents{};
+    // Built in registers and stored whole: clearing the record's copy first
+    // would be a string store, slow to start for a few dozen bytes.
+    StrengthComponents st{};
 
     st.uchcha = UchchaBala(k, planet.sidereal);
     for (int s : kSaptavargaPlacements) st.saptavargaja += planet.placements[s].vargaPoints;
@@ -103,6 +104,7 @@ void ComputeShadbala(CTKDoc& doc) {
     st.kala = st.nathonnatha + st.paksha + st.tribhaga + st.abda + st.masa + st.vara + st.hora + st.ayana + st.yuddha;
     st.naisargika = kNaisargikaBala[k];
     st.total = st.sthana + st.dig + st.kala + st.cheshta + st.naisargika + st.drik;
+    planet.strength = st;
   }
 }
 

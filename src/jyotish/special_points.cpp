@@ -1,10 +1,13 @@
 #include "jyotish/special_points.h"
 
+#include <immintrin.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "astro/floor.h"
+#include "astro/trigonometry.h"
 #include "jyotish/sahamas.h"
 #include "jyotish/special_point_tables.h"
 
@@ -115,6 +118,74 @@ void ComputeFieldsOfTwoLongitudes(SpecialPoint& first, SpecialPoint& second, con
   }
 }
 
+// The same for four points at once, with AVX2: each lane's division,
+// product, difference and truncation is again the scalar instruction's.
+// The ten byte fields of a point lie side by side, so each point's go out
+// in one 16-byte store, the padding after them written as zeros.
+static_assert(offsetof(SpecialPoint, house) == offsetof(SpecialPoint, sign) + 1 &&
+              offsetof(SpecialPoint, degrees) == offsetof(SpecialPoint, sign) + 2 &&
+              offsetof(SpecialPoint, minutes) == offsetof(SpecialPoint, sign) + 3 &&
+              offsetof(SpecialPoint, houseFromMoon) == offsetof(SpecialPoint, sign) + 4 &&
+              offsetof(SpecialPoint, houseFromSun) == offsetof(SpecialPoint, sign) + 5 &&
+              offsetof(SpecialPoint, navamsaSign) == offsetof(SpecialPoint, sign) + 6 &&
+              offsetof(SpecialPoint, navamsaHouse) == offsetof(SpecialPoint, sign) + 7 &&
+              offsetof(SpecialPoint, nakshatra) == offsetof(SpecialPoint, sign) + 8 &&
+              offsetof(SpecialPoint, pada) == offsetof(SpecialPoint, sign) + 9 &&
+              sizeof(SpecialPoint) >= offsetof(SpecialPoint, sign) + 16);
+
+__attribute__((target("avx2"))) inline __m256d FracFour(__m256d x) {
+  return _mm256_sub_pd(x, _mm256_cvtepi32_pd(_mm256_cvttpd_epi32(x)));
+}
+
+// HouseBetweenSigns lane by lane: the difference −11..12 turned into 0..11.
+__attribute__((target("avx2"))) inline __m128i HousesFrom(__m128i signs, int fromSign) {
+  const __m128i twelve = _mm_set1_epi32(12);
+  __m128i d = _mm_sub_epi32(signs, _mm_set1_epi32(fromSign));
+  d = _mm_add_epi32(d, _mm_and_si128(_mm_srai_epi32(d, 31), twelve));
+  return _mm_sub_epi32(d, _mm_and_si128(_mm_cmpgt_epi32(d, _mm_set1_epi32(11)), twelve));
+}
+
+// Four fields of four points (each below 256) as bytes, point by point:
+// point k's four bytes in 32-bit word k.
+__attribute__((target("avx2"))) inline __m128i PointMajorBytes(__m128i a, __m128i b, __m128i c, __m128i d) {
+  const __m128i fieldMajor = _mm_packus_epi16(_mm_packus_epi32(a, b), _mm_packus_epi32(c, d));
+  return _mm_shuffle_epi8(fieldMajor, _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15));
+}
+
+__attribute__((target("avx2"))) void ComputeFieldsOfFourLongitudes(SpecialPoint* points, const ReferenceSigns& from) {
+  const __m256d L = _mm256_setr_pd(points[0].longitude, points[1].longitude, points[2].longitude, points[3].longitude);
+  const __m256d inSigns = _mm256_div_pd(L, _mm256_set1_pd(30.0));
+  const __m256d minutes = _mm256_mul_pd(FracFour(L), _mm256_set1_pd(60.0));
+  const __m256d inNakshatras = _mm256_mul_pd(L, _mm256_set1_pd(0.075));
+  const __m256d navamsas = _mm256_div_pd(
+      _mm256_mul_pd(FracFour(_mm256_div_pd(L, _mm256_set1_pd(40.0))), _mm256_set1_pd(360.0)), _mm256_set1_pd(30.0));
+  const __m256d seconds = _mm256_mul_pd(FracFour(minutes), _mm256_set1_pd(60.0));
+  const __m128i sign = _mm256_cvttpd_epi32(inSigns);
+  const __m128i wholeMinutes = _mm256_cvttpd_epi32(minutes);
+  const __m128i degrees = _mm256_cvttpd_epi32(_mm256_mul_pd(FracFour(inSigns), _mm256_set1_pd(30.0)));
+  const __m128i navamsaSign = _mm256_cvttpd_epi32(navamsas);
+  const __m128i nakshatra = _mm256_cvttpd_epi32(inNakshatras);
+  const __m128i pada = _mm256_cvttpd_epi32(_mm256_mul_pd(FracFour(inNakshatras), _mm256_set1_pd(4.0)));
+
+  // Fields in their order in the record: sign, house, degrees, minutes;
+  // houses from the Moon and the Sun, navamsa sign and house; nakshatra, pada.
+  const __m128i first = PointMajorBytes(sign, HousesFrom(sign, from.lagna), degrees, wholeMinutes);
+  const __m128i second = PointMajorBytes(HousesFrom(sign, from.moon), HousesFrom(sign, from.sun), navamsaSign,
+                                         HousesFrom(navamsaSign, from.navamsaLagna));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i third = PointMajorBytes(nakshatra, pada, zero, zero);
+  const __m128i firstTwoLow = _mm_unpacklo_epi32(first, second), firstTwoHigh = _mm_unpackhi_epi32(first, second);
+  const __m128i thirdLow = _mm_unpacklo_epi32(third, zero), thirdHigh = _mm_unpackhi_epi32(third, zero);
+  const __m128i rows[4] = {_mm_unpacklo_epi64(firstTwoLow, thirdLow), _mm_unpackhi_epi64(firstTwoLow, thirdLow),
+                           _mm_unpacklo_epi64(firstTwoHigh, thirdHigh), _mm_unpackhi_epi64(firstTwoHigh, thirdHigh)};
+  alignas(32) double secondsOf[4];
+  _mm256_store_pd(secondsOf, seconds);
+  for (int k = 0; k < 4; ++k) {
+    points[k].seconds = secondsOf[k];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&points[k].sign), rows[k]);
+  }
+}
+
 void ComputeFields(SpecialPoint& point, const ReferenceSigns& from) {
   if (from.allSigns && IsCircleLongitude(point.longitude)) {
     ComputeFieldsOfTwoLongitudes(point, point, from);
@@ -139,16 +210,20 @@ void ComputeSunUpagrahas(CTKDoc& doc) {
 
 void ComputeSpecialPointFields(SpecialPoint& point, const CTKDoc& doc) { ComputeFields(point, ReferenceSignsOf(doc)); }
 
-void ComputeSpecialPoints(CTKDoc& doc) {
-  for (int r = 0; r < 6; ++r) {
-    doc.specialPoints[kFirstSpecialLagnaRecord + r].longitude = doc.bodies[kBL + r].placements[1].longitude;
-  }
-  ComputeSunUpagrahas(doc);
-  // Records 11..14 were written by the special lagnas of the natal moment.
-  ComputeSahamaLongitudes(doc);
+namespace special_points_detail {
+
+void ComputeFieldsOfAllPoints(CTKDoc& doc, bool avx2) {
   const ReferenceSigns from = ReferenceSignsOf(doc);
   auto& points = doc.specialPoints;
   std::size_t r = 0;
+  if (avx2 && from.allSigns) {
+    for (; r + 3 < points.size(); r += 4) {
+      if (!(IsCircleLongitude(points[r].longitude) && IsCircleLongitude(points[r + 1].longitude) &&
+            IsCircleLongitude(points[r + 2].longitude) && IsCircleLongitude(points[r + 3].longitude)))
+        break;
+      ComputeFieldsOfFourLongitudes(&points[r], from);
+    }
+  }
   for (; r + 1 < points.size(); r += 2) {
     if (from.allSigns && IsCircleLongitude(points[r].longitude) && IsCircleLongitude(points[r + 1].longitude)) {
       ComputeFieldsOfTwoLongitudes(points[r], points[r + 1], from);
@@ -158,6 +233,18 @@ void ComputeSpecialPoints(CTKDoc& doc) {
     }
   }
   for (; r < points.size(); ++r) ComputeFields(points[r], from);
+}
+
+}  // namespace special_points_detail
+
+void ComputeSpecialPoints(CTKDoc& doc) {
+  for (int r = 0; r < 6; ++r) {
+    doc.specialPoints[kFirstSpecialLagnaRecord + r].longitude = doc.bodies[kBL + r].placements[1].longitude;
+  }
+  ComputeSunUpagrahas(doc);
+  // Records 11..14 were written by the special lagnas of the natal moment.
+  ComputeSahamaLongitudes(doc);
+  special_points_detail::ComputeFieldsOfAllPoints(doc, trig_detail::HasAvx2());
 }
 
 }  // namespace tarkon

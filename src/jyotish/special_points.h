@@ -17,4 +17,13 @@ void ComputeSpecialPoints(CTKDoc& doc);
 // navamsa house from the lagna's navamsa sign.
 void ComputeSpecialPointFields(SpecialPoint& point, const CTKDoc& doc);
 
+namespace special_points_detail {
+
+// The fields of all 51 records from their longitudes, four at a time with
+// AVX2 when `avx2` (which the processor must then run), else two at a time:
+// for tests that hold the two forms to the same bytes.
+void ComputeFieldsOfAllPoints(CTKDoc& doc, bool avx2);
+
+}  // namespace special_points_detail
+
 }  // namespace tarkon

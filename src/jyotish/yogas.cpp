@@ -1,5 +1,7 @@
 #include "jyotish/yogas.h"
 
+#include <cstddef>
+
 #include "jyotish/yoga_rules.h"
 
 namespace tarkon {
@@ -7,16 +9,27 @@ namespace tarkon {
 void ComputeYogas(CTKDoc& doc) {
   YogaResults& results = doc.yogaResults;
   results.count = 0;
-  results.records.clear();
+  // A recomputed chart writes over the records it already holds: assigning
+  // the names keeps their strings' storage, where new records would each
+  // allocate theirs again.
+  std::size_t used = 0;
   for (const YogaRule& rule : kYogaRules) {
     YogaBodyFlags involved{};
     if (!rule.test(doc, involved)) continue;
     ++results.count;
-    if (static_cast<int>(results.records.size()) >= kMaxYogaRecords) continue;
+    if (static_cast<int>(used) >= kMaxYogaRecords) continue;
     involved[kLa] = 1;  // the lagna takes part in every yoga and is never shown
-    results.records.push_back(YogaRecord{rule.number, rule.latinName, rule.russianName, rule.formula,
-                                         kYogaInterpretationFile, involved, rule.rarity});
+    if (used == results.records.size()) results.records.emplace_back();
+    YogaRecord& record = results.records[used++];
+    record.number = rule.number;
+    record.latinName = rule.latinName;
+    record.russianName = rule.russianName;
+    record.formula = rule.formula;
+    record.file = kYogaInterpretationFile;
+    record.involved = involved;
+    record.rarity = rule.rarity;
   }
+  results.records.resize(used);
 }
 
 }  // namespace tarkon

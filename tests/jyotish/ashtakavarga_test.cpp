@@ -108,6 +108,16 @@ TEST(SarvashtakavargaModTwelve, CountsAFullTwelveAsTwelve) {
   EXPECT_EQ(SarvashtakavargaModTwelve(sav), expected);
 }
 
+// Every count a byte holds, twelve at a time.
+TEST(SarvashtakavargaModTwelve, HoldsForEveryByteCount) {
+  for (int first = 0; first < 256; first += 12) {
+    SignCounts sav{};
+    for (int s = 0; s < 12; ++s) sav[s] = static_cast<uint8_t>(std::min(first + s, 255));
+    const SignCounts got = SarvashtakavargaModTwelve(sav);
+    for (int s = 0; s < 12; ++s) EXPECT_EQ(got[s], sav[s] % 12 == 0 ? 12 : sav[s] % 12) << int{sav[s]};
+  }
+}
+
 // --- Longevity terms ----------------------------------------------------------
 
 struct AmsayuCase {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,6 +13,7 @@
 #include "astro/ayanamsa.h"
 #include "astro/bodies.h"
 #include "astro/frame.h"
+#include "astro/trigonometry.h"
 #include "chart/divisional.h"
 #include "document/chart_pipeline.h"
 #include "jyotish/sahamas.h"
@@ -81,9 +84,14 @@ TEST(SahamaLongitude, ReducesLikeTheFloorOfTheQuotient) {
       {-7.7e11, 1, 2}, {1e300, 0, 0},
   };
   // clang-format on
-  for (const Operands& c : kCases) {
-    EXPECT_EQ(SahamaLongitude(1, c.A, c.B, c.R), reference(c.A, c.B, c.R)) << c.A << " " << c.B << " " << c.R;
-    EXPECT_EQ(SahamaLongitude(0, c.A, c.B, c.R), reference(c.B, c.A, c.R)) << c.A << " " << c.B << " " << c.R;
+  // The plain form, and the AVX2 form where the processor runs it.
+  std::vector<double (*)(int, double, double, double)> forms = {SahamaLongitude};
+  if (trig_detail::HasAvx2()) forms.push_back(sahamas_detail::SahamaLongitudeAvx2);
+  for (auto* sahama : forms) {
+    for (const Operands& c : kCases) {
+      EXPECT_EQ(sahama(1, c.A, c.B, c.R), reference(c.A, c.B, c.R)) << c.A << " " << c.B << " " << c.R;
+      EXPECT_EQ(sahama(0, c.A, c.B, c.R), reference(c.B, c.A, c.R)) << c.A << " " << c.B << " " << c.R;
+    }
   }
 }
 
@@ -236,6 +244,50 @@ TEST(ComputeSpecialPoints, FieldsAtTheEdges) {
       EXPECT_EQ(p.navamsaHouse, houseFrom(navamsa, from)) << L;
       EXPECT_EQ(p.nakshatra, static_cast<int>(std::floor(L * 0.075))) << L;
       EXPECT_EQ(p.pada, static_cast<int>(std::floor(frac(L * 0.075) * 4.0))) << L;
+    }
+  }
+}
+
+// The four-wide AVX2 form writes what the two-wide form writes, for the
+// edge longitudes above 51 records at a time, and around a record off the
+// circle (which both leave to the general arithmetic).
+TEST(ComputeSpecialPoints, FourWideFieldsMatchTwoWide) {
+  if (!trig_detail::HasAvx2()) GTEST_SKIP() << "no AVX2 on this processor";
+  std::vector<double> longitudes = {0.0, 1e-300, 359.999999999, std::nextafter(360.0, 0.0)};
+  for (int k = 1; k < 36; ++k) {
+    longitudes.push_back(std::nextafter(10.0 * k, 0.0));
+    longitudes.push_back(10.0 * k);
+    longitudes.push_back(40.0 / 3.0 * k);
+    longitudes.push_back(std::nextafter(40.0 / 3.0 * k, 0.0));
+  }
+  for (int k = 1; k < 108; ++k) {  // the navamsa edges, either side
+    longitudes.push_back(std::nextafter(10.0 / 3.0 * k, 0.0));
+    longitudes.push_back(std::nextafter(10.0 / 3.0 * k, 360.0));
+  }
+  for (double offCircle : {0.5, 360.0, -3.0}) {
+    for (std::size_t first = 0; first < longitudes.size(); first += kSpecialPointCount) {
+      CTKDoc two;
+      two.bodies[kLa].sign = 11;
+      two.bodies[kMo].sign = 0;
+      two.bodies[kSu].sign = 5;
+      two.bodies[kLa].navamsaSign = 7;
+      for (int r = 0; r < kSpecialPointCount; ++r)
+        two.specialPoints[r].longitude = longitudes[(first + r) % longitudes.size()];
+      two.specialPoints[9].longitude = offCircle;
+      CTKDoc four = two;
+      special_points_detail::ComputeFieldsOfAllPoints(two, false);
+      special_points_detail::ComputeFieldsOfAllPoints(four, true);
+      for (int r = 0; r < kSpecialPointCount; ++r) {
+        const SpecialPoint& a = two.specialPoints[r];
+        const SpecialPoint& b = four.specialPoints[r];
+        SCOPED_TRACE(testing::Message() << "record " << r << " at " << a.longitude);
+        EXPECT_EQ(std::bit_cast<uint64_t>(a.seconds), std::bit_cast<uint64_t>(b.seconds));
+        const uint8_t x[] = {a.sign,         a.house,       a.degrees,      a.minutes,   a.houseFromMoon,
+                             a.houseFromSun, a.navamsaSign, a.navamsaHouse, a.nakshatra, a.pada};
+        const uint8_t y[] = {b.sign,         b.house,       b.degrees,      b.minutes,   b.houseFromMoon,
+                             b.houseFromSun, b.navamsaSign, b.navamsaHouse, b.nakshatra, b.pada};
+        EXPECT_EQ(std::memcmp(x, y, sizeof x), 0);
+      }
     }
   }
 }

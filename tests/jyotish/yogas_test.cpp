@@ -428,6 +428,11 @@ TEST(ComputeYogas, MatchesReferenceCharts) {
   for (const json& ref : charts) {
     SCOPED_TRACE(ref["_options"].get<std::string>());
     CTKDoc doc = ComputedReferenceChart(ref);
+    // Records left from an earlier computation are written over whole, and
+    // those beyond the new count dropped.
+    doc.yogaResults.records.assign(
+        60,
+        YogaRecord{99, "stale name of some length", "stale", "stale", "stale", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 9.f});
     ComputeYogas(doc);
     const json& expected = ref["yogaResults"];
     EXPECT_EQ(doc.yogaResults.count, expected["count"].get<int>());
