@@ -2,7 +2,13 @@
 // the two lords of Scorpio (Mars, Ketu) and of Aquarius (Saturn, Rahu).
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "chart/chart_bodies.h"
 #include "chart/chart_record.h"
+#include "chart/house_stats.h"
+#include "chart/relations.h"
 
 namespace tarkon {
 
@@ -21,5 +27,11 @@ struct ArudhaCoLords {
 // longitudes and relation codes of bodies 0..9 and its house statistics, so
 // it runs after ComputePlacementRelations and ComputeHouseStats.
 void ComputeArudhaPadas(CTKDoc& doc, int placement, ArudhaCoLords& coLords);
+
+// The same for one chart from its bodies, its relation codes and its house
+// statistics (their graha counts): the arudha sign of each house 0..11 into
+// `byHouse`.
+void ArudhasOfChart(const ChartBodies& bodies, const ChartRelations& relations, const ChartHouseStats& houses,
+                    ArudhaCoLords& coLords, std::array<uint8_t, kHouseCount>& byHouse);
 
 }  // namespace tarkon

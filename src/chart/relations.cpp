@@ -1,13 +1,15 @@
 #include "chart/relations.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "chart/chart_names.h"
 
 namespace tarkon {
 namespace {
 
-constexpr int kLastRelatedBody = kKe;  // relations cover the ten bodies La..Ke
+constexpr int kLastRelatedBody = kChartBodyCount - 1;  // relations cover the ten bodies La..Ke
 
 constexpr bool IsMovable(int sign) { return sign % 3 == 0; }
 constexpr bool IsFixed(int sign) { return sign % 3 == 1; }
@@ -93,26 +95,34 @@ void ComputeNatalRelations(CTKDoc& doc) {
   }
 }
 
+static_assert(std::endian::native == std::endian::little, "a row's bytes are assembled low byte first");
+
+ChartRelations RelationsOfChart(const ChartBodies& bodies) {
+  // column[j] is where body j's sign picks its column in body j's part of
+  // the table, so a row of codes is one lookup per source.
+  std::array<int, kChartBodyCount> column{};
+  for (int j = kLa; j < kChartBodyCount; ++j) column[j] = j * 144 + bodies.sign[j];
+  // Each row is put together in registers and stored whole: bytes stored
+  // one by one and read back as a row would wait for every byte.
+  ChartRelations rows{};
+  for (int i = kLa; i < kChartBodyCount; ++i) {
+    const uint8_t* row = kRelationTable.code + std::ptrdiff_t{12} * bodies.sign[i];
+    uint64_t low = kHouseClass[bodies.house[i]];
+    for (int j = kSu; j < 8; ++j) low |= uint64_t{row[column[j]]} << (8 * j);
+    const uint16_t high = static_cast<uint16_t>(row[column[8]] | row[column[9]] << 8);
+    std::memcpy(rows[i].data(), &low, sizeof low);
+    std::memcpy(rows[i].data() + sizeof low, &high, sizeof high);
+  }
+  return rows;
+}
+
+void StoreChartRelations(CTKDoc& doc, int placement, const ChartRelations& rows) {
+  for (int i = kLa; i < kChartBodyCount; ++i) doc.bodies[i].placements[placement].relations = rows[i];
+}
+
 void ComputePlacementRelations(CTKDoc& doc, int placement) {
   if (placement < 0 || placement >= kPlacementCount) return;
-  // The signs and houses of this chart, gathered once before any code is
-  // written: the bodies' placements lie far apart in the record, and every
-  // relation byte written into it could otherwise alias them and force them
-  // to be read again. column[j] is where body j's sign picks its column in
-  // body j's part of the table, so a row of codes is one lookup per source.
-  std::array<int, kLastRelatedBody + 1> sign{}, house{}, column{};
-  for (int i = kLa; i <= kLastRelatedBody; ++i) {
-    const VargaPlacement& p = doc.bodies[i].placements[placement];
-    sign[i] = p.sign < 12 ? p.sign : p.sign % 12;
-    house[i] = p.house;
-    column[i] = i * 144 + sign[i];
-  }
-  for (int i = kLa; i <= kLastRelatedBody; ++i) {
-    const uint8_t* row = kRelationTable.code + std::ptrdiff_t{12} * sign[i];
-    std::array<uint8_t, 10>& codes = doc.bodies[i].placements[placement].relations;
-    codes[0] = static_cast<uint8_t>(house[i] < 12 ? kHouseClass[house[i]] : HouseClass(house[i]));
-    for (int j = kSu; j <= kLastRelatedBody; ++j) codes[j] = row[column[j]];
-  }
+  StoreChartRelations(doc, placement, RelationsOfChart(GatherChartBodies(doc, placement)));
 }
 
 }  // namespace tarkon

@@ -3,6 +3,10 @@
 // aspect.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "chart/chart_bodies.h"
 #include "chart/chart_record.h"
 
 namespace tarkon {
@@ -26,5 +30,15 @@ void ComputeNatalRelations(CTKDoc& doc);
 // The same for chart `placement` (0..24) from that chart's signs and houses,
 // into placements[placement].relations of bodies 0..9.
 void ComputePlacementRelations(CTKDoc& doc, int placement);
+
+// One chart's relations: row i is what placements[p].relations of body i
+// holds, [0] its house class and [j] the code from body j = 1..9.
+using ChartRelations = std::array<std::array<uint8_t, kChartBodyCount>, kChartBodyCount>;
+
+// The relations of the chart whose bodies are `bodies`.
+ChartRelations RelationsOfChart(const ChartBodies& bodies);
+
+// Writes `rows` into placements[placement].relations of bodies 0..9.
+void StoreChartRelations(CTKDoc& doc, int placement, const ChartRelations& rows);
 
 }  // namespace tarkon
