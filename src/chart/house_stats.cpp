@@ -1,5 +1,7 @@
 #include "chart/house_stats.h"
 
+#include <emmintrin.h>
+
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -57,6 +59,31 @@ constexpr int kCounted = kLastCountedBody + 1;
 
 using BodyMask = unsigned;
 
+// The packed counts of every set of the ten bodies.
+constexpr auto kPackedCountsOfSet = [] {
+  std::array<uint64_t, 1 << kCounted> t{};
+  for (std::size_t m = 1; m < t.size(); ++m) {
+    const int lowest = __builtin_ctz(static_cast<unsigned>(m));
+    t[m] = t[m & (m - 1)] + kPackedCounts[lowest];
+  }
+  return t;
+}();
+
+// For each body the set of the bodies in its house, itself included: the
+// ten houses side by side in a vector, each compared with all of them at
+// once.
+std::array<BodyMask, kCounted> SameHouseSets(const std::array<uint8_t, kCounted>& house) {
+  alignas(16) uint8_t lanes[16] = {};
+  std::memcpy(lanes, house.data(), kCounted);
+  // Lanes past the ten hold a house no body has.
+  for (int k = kCounted; k < 16; ++k) lanes[k] = 0xff;
+  const __m128i all = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes));
+  std::array<BodyMask, kCounted> same{};
+  for (int i = kLa; i <= kLastCountedBody; ++i)
+    same[i] = static_cast<BodyMask>(_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi8(static_cast<char>(house[i])))));
+  return same;
+}
+
 // Each body's rank in its house by increasing longitude, equal longitudes
 // (within kSameLongitude) in body order, as a stable sort of the house
 // gives it: the bodies strictly below it, and the equal ones before it in
@@ -68,16 +95,13 @@ using BodyMask = unsigned;
 // bodies within a hair of one another, which only rounding could tell
 // apart) falls back to sorting, so the result stays the one an insertion by
 // longitude gives. Returns false when the fallback is needed.
-bool RankByPairs(const std::array<int, kCounted>& house, const std::array<double, kCounted>& longitude,
+bool RankByPairs(const std::array<BodyMask, kCounted>& sameHouse, const std::array<double, kCounted>& longitude,
                  std::array<uint8_t, kCounted>& order) {
-  std::array<BodyMask, kHouseCount> inHouse{};
-  for (int j = kLa; j <= kLastCountedBody; ++j) inHouse[house[j]] |= BodyMask{1} << j;
-
   std::array<int, kCounted> rank{}, equals{};
   for (int i = kLa; i < kLastCountedBody; ++i) {
     const double own = longitude[i];
     // The bodies after body i in body order that share its house.
-    for (BodyMask later = inHouse[house[i]] & ~((BodyMask{2} << i) - 1); later != 0; later &= later - 1) {
+    for (BodyMask later = sameHouse[i] & ~((BodyMask{2} << i) - 1); later != 0; later &= later - 1) {
       const int j = __builtin_ctz(later);
       const bool jBelow = longitude[j] < own - kSameLongitude;
       const bool iBelow = own < longitude[j] - kSameLongitude;
@@ -136,20 +160,18 @@ void RankBySorting(const std::array<int, kCounted>& house, const std::array<doub
 ChartHouseStats HouseStatsOfChart(const ChartBodies& bodies) {
   std::array<int, kCounted> house{};
   for (int j = kLa; j <= kLastCountedBody; ++j) house[j] = bodies.house[j];
+  const std::array<BodyMask, kCounted> sameHouse = SameHouseSets(bodies.house);
 
-  // One pass over the bodies counts them into their houses: each body adds
-  // its packed counts (one byte per count) to its house's word.
+  // Each body writes its house's counts, those of the set it shares the
+  // house with: the bodies of one house all write the same word, so no
+  // house waits for the count of the body before.
   ChartHouseStats out;
-  for (int j = kLa; j <= kLastCountedBody; ++j) out.packed[house[j]] += kPackedCounts[j];
+  for (int j = kLa; j <= kLastCountedBody; ++j) out.packed[house[j]] = kPackedCountsOfSet[sameHouse[j]];
 
   // Ranking by comparisons takes no branch that the longitudes decide; the
   // sort is kept for the bodies that stand together in threes.
-  if (!RankByPairs(house, bodies.longitude, out.order)) RankBySorting(house, bodies.longitude, out.order);
+  if (!RankByPairs(sameHouse, bodies.longitude, out.order)) RankBySorting(house, bodies.longitude, out.order);
   return out;
-}
-
-int GrahasInHouse(const ChartHouseStats& stats, int house) {
-  return static_cast<uint8_t>(stats.packed[house] >> kGrahasShift);
 }
 
 void StoreChartHouseStats(CTKDoc& doc, int placement, const ChartHouseStats& stats,

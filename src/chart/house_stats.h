@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "chart/chart_bodies.h"
@@ -30,8 +31,11 @@ struct ChartHouseStats {
 // The house statistics of the chart whose bodies are `bodies`.
 ChartHouseStats HouseStatsOfChart(const ChartBodies& bodies);
 
-// The grahas (bodies 1..9) in house 0..11 of `stats`.
-int GrahasInHouse(const ChartHouseStats& stats, int house);
+// The grahas (bodies 1..9) in house 0..11 of `stats`: the third byte of its
+// word, as HouseVargaStats lays them out.
+inline int GrahasInHouse(const ChartHouseStats& stats, int house) {
+  return static_cast<uint8_t>(stats.packed[house] >> 8 * offsetof(HouseVargaStats, grahas));
+}
 
 // Writes `stats` with the houses' arudha signs `arudhas` into
 // houses[h].stats[placement], and the bodies' placements[placement].order.
