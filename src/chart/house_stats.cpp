@@ -73,11 +73,14 @@ constexpr auto kPackedCountsOfSet = [] {
 // ten houses side by side in a vector, each compared with all of them at
 // once.
 std::array<BodyMask, kCounted> SameHouseSets(const std::array<uint8_t, kCounted>& house) {
-  alignas(16) uint8_t lanes[16] = {};
-  std::memcpy(lanes, house.data(), kCounted);
-  // Lanes past the ten hold a house no body has.
-  for (int k = kCounted; k < 16; ++k) lanes[k] = 0xff;
-  const __m128i all = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes));
+  // The vector is put together in registers (eight houses, then the last
+  // two): one wide read of bytes just stored one by one would wait for all
+  // of them. Lanes past the ten hold a house no body has.
+  uint16_t lastTwo;
+  std::memcpy(&lastTwo, house.data() + 8, sizeof lastTwo);
+  __m128i all = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(house.data()));
+  all = _mm_insert_epi16(all, lastTwo, 4);
+  all = _mm_or_si128(all, _mm_set_epi8(-1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
   std::array<BodyMask, kCounted> same{};
   for (int i = kLa; i <= kLastCountedBody; ++i)
     same[i] = static_cast<BodyMask>(_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi8(static_cast<char>(house[i])))));
@@ -97,7 +100,10 @@ std::array<BodyMask, kCounted> SameHouseSets(const std::array<uint8_t, kCounted>
 // longitude gives. Returns false when the fallback is needed.
 bool RankByPairs(const std::array<BodyMask, kCounted>& sameHouse, const std::array<double, kCounted>& longitude,
                  std::array<uint8_t, kCounted>& order) {
-  std::array<int, kCounted> rank{}, equals{};
+  // The ranks and the counts of equal bodies are kept four bits a body in
+  // one word each (neither exceeds nine), in registers rather than in memory
+  // that each pair would add to in turn.
+  uint64_t ranks = 0, equals = 0;
   for (int i = kLa; i < kLastCountedBody; ++i) {
     const double own = longitude[i];
     // The bodies after body i in body order that share its house.
@@ -105,19 +111,14 @@ bool RankByPairs(const std::array<BodyMask, kCounted>& sameHouse, const std::arr
       const int j = __builtin_ctz(later);
       const bool jBelow = longitude[j] < own - kSameLongitude;
       const bool iBelow = own < longitude[j] - kSameLongitude;
-      const int equal = !jBelow && !iBelow ? 1 : 0;
-      rank[i] += jBelow ? 1 : 0;
-      rank[j] += jBelow ? 0 : 1;
-      equals[i] += equal;
-      equals[j] += equal;
+      const uint64_t equal = !jBelow && !iBelow ? 1 : 0;
+      ranks += uint64_t{1} << (4 * (jBelow ? i : j));
+      equals += equal << (4 * i) | equal << (4 * j);
     }
   }
-  bool crowded = false;
-  for (int j = kLa; j <= kLastCountedBody; ++j) {
-    order[j] = static_cast<uint8_t>(rank[j]);
-    crowded |= equals[j] > 1;
-  }
-  return !crowded;
+  for (int j = kLa; j <= kLastCountedBody; ++j) order[j] = static_cast<uint8_t>(ranks >> (4 * j) & 0xf);
+  // A body equal to two others has a count with more than its lowest bit.
+  return (equals & 0xeeeeeeeeeeeeeeeeULL) == 0;
 }
 
 // The same ranks by a stable insertion by longitude within each house.
