@@ -56,14 +56,16 @@ int StrengthKey(int sign, int grahas, int strong, int ownSign, int exaltedSign) 
 
 // The stronger of the two co-lords, by the first rule that tells them
 // apart; `current` when none does.
-int StrongerCoLord(const ChartBodies& bodies, const ChartRelations& relations, const ChartHouseStats& houses,
+int StrongerCoLord(const CTKDoc& doc, int placement, const ChartBodies& bodies, const ChartHouseStats& houses,
                    const LordTable& lords, const DualLordship& s, int current) {
   const int a = s.first, b = s.second;
   const int signA = bodies.sign[a], signB = bodies.sign[b];
-  const int keyA = StrengthKey(signA, GrahasInHouse(houses, bodies.house[a]),
-                               StrongRelations(relations[a], signA, lords), s.sign, s.firstExalted);
+  const int keyA =
+      StrengthKey(signA, GrahasInHouse(houses, bodies.house[a]),
+                  StrongRelations(doc.bodies[a].placements[placement].relations, signA, lords), s.sign, s.firstExalted);
   const int keyB = StrengthKey(signB, GrahasInHouse(houses, bodies.house[b]),
-                               StrongRelations(relations[b], signB, lords), s.sign, s.secondExalted);
+                               StrongRelations(doc.bodies[b].placements[placement].relations, signB, lords), s.sign,
+                               s.secondExalted);
 
   // Last, the degrees gone in the sign; the node moves backwards, so its
   // degrees are counted from the end of the sign.
@@ -112,15 +114,16 @@ const LordTable& NaturalLords() {
 
 }  // namespace
 
-void ArudhasOfChart(const ChartBodies& bodies, const ChartRelations& relations, const ChartHouseStats& houses,
+void ArudhasOfChart(const CTKDoc& doc, int placement, const ChartBodies& bodies, const ChartHouseStats& houses,
                     ArudhaCoLords& coLords, std::array<uint8_t, kHouseCount>& byHouse) {
   LordTable lords = NaturalLords();
   lords[kScorpio] = coLords.scorpio;
   lords[kAquarius] = coLords.aquarius;
 
-  coLords.scorpio = lords[kScorpio] = StrongerCoLord(bodies, relations, houses, lords, kScorpioLords, coLords.scorpio);
+  coLords.scorpio = lords[kScorpio] =
+      StrongerCoLord(doc, placement, bodies, houses, lords, kScorpioLords, coLords.scorpio);
   coLords.aquarius = lords[kAquarius] =
-      StrongerCoLord(bodies, relations, houses, lords, kAquariusLords, coLords.aquarius);
+      StrongerCoLord(doc, placement, bodies, houses, lords, kAquariusLords, coLords.aquarius);
 
   // The arudha of each sign from the sign of its lord in this chart; house
   // h is the (h+1)-th sign from the lagna's.
@@ -133,14 +136,12 @@ void ArudhasOfChart(const ChartBodies& bodies, const ChartRelations& relations, 
 
 void ComputeArudhaPadas(CTKDoc& doc, int placement, ArudhaCoLords& coLords) {
   if (placement < 0 || placement >= kPlacementCount) return;
-  // The relation codes and graha counts as the record holds them.
-  ChartRelations relations{};
-  for (int i = kLa; i < kChartBodyCount; ++i) relations[i] = doc.bodies[i].placements[placement].relations;
+  // The graha counts as the record holds them.
   ChartHouseStats houses;
   for (int h = 0; h < kHouseCount; ++h)
     std::memcpy(&houses.packed[h], &doc.houses[h].stats[placement], sizeof(HouseVargaStats));
   std::array<uint8_t, kHouseCount> arudhas{};
-  ArudhasOfChart(GatherChartBodies(doc, placement), relations, houses, coLords, arudhas);
+  ArudhasOfChart(doc, placement, GatherChartBodies(doc, placement), houses, coLords, arudhas);
   for (int h = 0; h < kHouseCount; ++h) doc.houses[h].stats[placement].arudha = arudhas[h];
 }
 

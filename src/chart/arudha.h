@@ -8,7 +8,6 @@
 #include "chart/chart_bodies.h"
 #include "chart/chart_record.h"
 #include "chart/house_stats.h"
-#include "chart/relations.h"
 
 namespace tarkon {
 
@@ -28,10 +27,10 @@ struct ArudhaCoLords {
 // it runs after ComputePlacementRelations and ComputeHouseStats.
 void ComputeArudhaPadas(CTKDoc& doc, int placement, ArudhaCoLords& coLords);
 
-// The same for one chart from its bodies, its relation codes and its house
-// statistics (their graha counts): the arudha sign of each house 0..11 into
-// `byHouse`.
-void ArudhasOfChart(const ChartBodies& bodies, const ChartRelations& relations, const ChartHouseStats& houses,
+// The same for chart `placement` from its bodies gathered in `bodies`, the
+// relation codes `doc` holds and its house statistics `houses` (their graha
+// counts): the arudha sign of each house 0..11 into `byHouse`.
+void ArudhasOfChart(const CTKDoc& doc, int placement, const ChartBodies& bodies, const ChartHouseStats& houses,
                     ArudhaCoLords& coLords, std::array<uint8_t, kHouseCount>& byHouse);
 
 }  // namespace tarkon

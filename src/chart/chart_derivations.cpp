@@ -8,15 +8,15 @@ namespace tarkon {
 
 void ComputeChartDerivations(CTKDoc& doc, int placement, ArudhaCoLords& coLords) {
   if (placement < 0 || placement >= kPlacementCount) return;
-  // Everything is derived from the gathered bodies and kept at hand, and
-  // written into the record only at the end: the arudhas read the relations
-  // and graha counts just derived, not the record's bytes.
+  // Everything is derived from the bodies gathered once. The relation rows
+  // are written first, each whole, and the arudhas read the few codes they
+  // need back; the house statistics wait for the arudhas to be stored with
+  // them.
   const ChartBodies bodies = GatherChartBodies(doc, placement);
-  const ChartRelations relations = RelationsOfChart(bodies);
+  StoreChartRelations(doc, placement, bodies);
   const ChartHouseStats stats = HouseStatsOfChart(bodies);
   std::array<uint8_t, kHouseCount> arudhas{};
-  ArudhasOfChart(bodies, relations, stats, coLords, arudhas);
-  StoreChartRelations(doc, placement, relations);
+  ArudhasOfChart(doc, placement, bodies, stats, coLords, arudhas);
   StoreChartHouseStats(doc, placement, stats, arudhas);
 }
 

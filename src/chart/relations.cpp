@@ -97,32 +97,26 @@ void ComputeNatalRelations(CTKDoc& doc) {
 
 static_assert(std::endian::native == std::endian::little, "a row's bytes are assembled low byte first");
 
-ChartRelations RelationsOfChart(const ChartBodies& bodies) {
+void StoreChartRelations(CTKDoc& doc, int placement, const ChartBodies& bodies) {
   // column[j] is where body j's sign picks its column in body j's part of
   // the table, so a row of codes is one lookup per source.
   std::array<int, kChartBodyCount> column{};
   for (int j = kLa; j < kChartBodyCount; ++j) column[j] = j * 144 + bodies.sign[j];
-  // Each row is put together in registers and stored whole: bytes stored
-  // one by one and read back as a row would wait for every byte.
-  ChartRelations rows{};
+  // Each row is put together in registers and stored whole.
   for (int i = kLa; i < kChartBodyCount; ++i) {
     const uint8_t* row = kRelationTable.code + std::ptrdiff_t{12} * bodies.sign[i];
     uint64_t low = kHouseClass[bodies.house[i]];
     for (int j = kSu; j < 8; ++j) low |= uint64_t{row[column[j]]} << (8 * j);
     const uint16_t high = static_cast<uint16_t>(row[column[8]] | row[column[9]] << 8);
-    std::memcpy(rows[i].data(), &low, sizeof low);
-    std::memcpy(rows[i].data() + sizeof low, &high, sizeof high);
+    uint8_t* codes = doc.bodies[i].placements[placement].relations.data();
+    std::memcpy(codes, &low, sizeof low);
+    std::memcpy(codes + sizeof low, &high, sizeof high);
   }
-  return rows;
-}
-
-void StoreChartRelations(CTKDoc& doc, int placement, const ChartRelations& rows) {
-  for (int i = kLa; i < kChartBodyCount; ++i) doc.bodies[i].placements[placement].relations = rows[i];
 }
 
 void ComputePlacementRelations(CTKDoc& doc, int placement) {
   if (placement < 0 || placement >= kPlacementCount) return;
-  StoreChartRelations(doc, placement, RelationsOfChart(GatherChartBodies(doc, placement)));
+  StoreChartRelations(doc, placement, GatherChartBodies(doc, placement));
 }
 
 }  // namespace tarkon

@@ -31,14 +31,8 @@ void ComputeNatalRelations(CTKDoc& doc);
 // into placements[placement].relations of bodies 0..9.
 void ComputePlacementRelations(CTKDoc& doc, int placement);
 
-// One chart's relations: row i is what placements[p].relations of body i
-// holds, [0] its house class and [j] the code from body j = 1..9.
-using ChartRelations = std::array<std::array<uint8_t, kChartBodyCount>, kChartBodyCount>;
-
-// The relations of the chart whose bodies are `bodies`.
-ChartRelations RelationsOfChart(const ChartBodies& bodies);
-
-// Writes `rows` into placements[placement].relations of bodies 0..9.
-void StoreChartRelations(CTKDoc& doc, int placement, const ChartRelations& rows);
+// The relations of the chart whose bodies are `bodies`, written into
+// placements[placement].relations of bodies 0..9.
+void StoreChartRelations(CTKDoc& doc, int placement, const ChartBodies& bodies);
 
 }  // namespace tarkon
