@@ -25,11 +25,18 @@ constexpr DualLordship kAquariusLords = {kAquarius, kSa, kRa, kLibra, kGemini};
 
 using LordTable = std::array<int, 12>;
 
+// A longitude outside [0, 360) comes only from a damaged record, so its
+// library call is kept out of the way of the common path.
+[[gnu::noinline, gnu::cold]] double DegreesInSignOutsideTheCircle(double longitude) {
+  return std::fmod(longitude, 30.0);
+}
+
 // Degrees gone in the sign by a chart's own longitude: fmod(longitude, 30).
 // In [0, 360) that is the longitude less its whole signs, which is exact and
 // so the same bits, without the library call.
 double DegreesInSign(double longitude) {
-  if (!(longitude >= 0.0 && longitude < 360.0)) return std::fmod(longitude, 30.0);
+  if (!(longitude >= 0.0 && longitude < 360.0)) [[unlikely]]
+    return DegreesInSignOutsideTheCircle(longitude);
   return longitude - 30.0 * static_cast<int>(static_cast<unsigned>(longitude) / 30u);
 }
 
@@ -55,9 +62,11 @@ int StrengthKey(int sign, int grahas, int strong, int ownSign, int exaltedSign) 
 }
 
 // The stronger of the two co-lords, by the first rule that tells them
-// apart; `current` when none does.
-int StrongerCoLord(const CTKDoc& doc, int placement, const ChartBodies& bodies, const ChartHouseStats& houses,
-                   const LordTable& lords, const DualLordship& s, int current) {
+// apart; `current` when none does. Inlined into its one caller, where both
+// choices are scheduled together.
+[[gnu::always_inline]] inline int StrongerCoLord(const CTKDoc& doc, int placement, const ChartBodies& bodies,
+                                                 const ChartHouseStats& houses, const LordTable& lords,
+                                                 const DualLordship& s, int current) {
   const int a = s.first, b = s.second;
   const int signA = bodies.sign[a], signB = bodies.sign[b];
   const int keyA =
