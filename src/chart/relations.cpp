@@ -1,5 +1,7 @@
 #include "chart/relations.h"
 
+#include <emmintrin.h>
+
 #include <array>
 #include <bit>
 #include <cstring>
@@ -68,6 +70,48 @@ constexpr RelationTable MakeRelationTable() {
 
 constexpr RelationTable kRelationTable = MakeRelationTable();
 
+// The same codes by body j and its sign, as a vector over the sign of the
+// body they reach (twelve lanes of sixteen; the lagna's are empty).
+constexpr int kLanes = 16;
+struct RelationColumns {
+  alignas(16) std::array<std::array<std::array<uint8_t, kLanes>, 12>, kLastRelatedBody + 1> code;
+};
+
+constexpr RelationColumns MakeRelationColumns() {
+  RelationColumns t{};
+  for (int j = kSu; j <= kLastRelatedBody; ++j)
+    for (int sj = 0; sj < 12; ++sj)
+      for (int si = 0; si < 12; ++si) t.code[j][sj][si] = kRelationTable.At(j, si, sj);
+  return t;
+}
+
+alignas(16) constexpr RelationColumns kRelationColumns = MakeRelationColumns();
+
+// Sixteen vectors of sixteen bytes transposed by four rounds of
+// interleaving: afterwards vector r holds what was byte bitreverse(r) of
+// each vector, kBitReversed naming where each byte's vector went.
+void TransposeBytes(std::array<__m128i, kLanes>& x) {
+  std::array<__m128i, kLanes> y;
+  for (int i = 0; i < 8; ++i) {
+    y[i] = _mm_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
+    y[i + 8] = _mm_unpackhi_epi8(x[2 * i], x[2 * i + 1]);
+  }
+  for (int i = 0; i < 8; ++i) {
+    x[i] = _mm_unpacklo_epi16(y[2 * i], y[2 * i + 1]);
+    x[i + 8] = _mm_unpackhi_epi16(y[2 * i], y[2 * i + 1]);
+  }
+  for (int i = 0; i < 8; ++i) {
+    y[i] = _mm_unpacklo_epi32(x[2 * i], x[2 * i + 1]);
+    y[i + 8] = _mm_unpackhi_epi32(x[2 * i], x[2 * i + 1]);
+  }
+  for (int i = 0; i < 8; ++i) {
+    x[i] = _mm_unpacklo_epi64(y[2 * i], y[2 * i + 1]);
+    x[i + 8] = _mm_unpackhi_epi64(y[2 * i], y[2 * i + 1]);
+  }
+}
+
+constexpr std::array<uint8_t, kLanes> kBitReversed = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+
 // Class of house index 0..11 (see HouseClass).
 constexpr uint8_t kHouseClass[12] = {1, 4, 4, 1, 2, 3, 1, 3, 2, 1, 4, 3};
 
@@ -98,19 +142,22 @@ void ComputeNatalRelations(CTKDoc& doc) {
 static_assert(std::endian::native == std::endian::little, "a row's bytes are assembled low byte first");
 
 void StoreChartRelations(CTKDoc& doc, int placement, const ChartBodies& bodies) {
-  // column[j] is where body j's sign picks its column in body j's part of
-  // the table, so a row of codes is one lookup per source.
-  std::array<int, kChartBodyCount> column{};
-  for (int j = kLa; j < kChartBodyCount; ++j) column[j] = j * 144 + bodies.sign[j];
-  // Each row is put together in registers and stored whole.
+  // Body j's codes towards every sign, a vector for each body (the lagna's
+  // empty), made into rows by one transposition: row s holds the codes from
+  // every body towards a body in sign s. A body's row is then the one of its
+  // sign, its house class put in front. Byte moves only, the same on every
+  // processor.
+  std::array<__m128i, kLanes> column{};
+  for (int j = kSu; j < kChartBodyCount; ++j)
+    column[j] = _mm_load_si128(reinterpret_cast<const __m128i*>(kRelationColumns.code[j][bodies.sign[j]].data()));
+  TransposeBytes(column);
   for (int i = kLa; i < kChartBodyCount; ++i) {
-    const uint8_t* row = kRelationTable.code + std::ptrdiff_t{12} * bodies.sign[i];
-    uint64_t low = kHouseClass[bodies.house[i]];
-    for (int j = kSu; j < 8; ++j) low |= uint64_t{row[column[j]]} << (8 * j);
-    const uint16_t high = static_cast<uint16_t>(row[column[8]] | row[column[9]] << 8);
+    const int sign = bodies.sign[i];
+    const __m128i row = _mm_or_si128(column[kBitReversed[sign]], _mm_cvtsi32_si128(kHouseClass[bodies.house[i]]));
     uint8_t* codes = doc.bodies[i].placements[placement].relations.data();
-    std::memcpy(codes, &low, sizeof low);
-    std::memcpy(codes + sizeof low, &high, sizeof high);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(codes), row);
+    const uint16_t last = static_cast<uint16_t>(_mm_extract_epi16(row, 4));
+    std::memcpy(codes + 8, &last, sizeof last);
   }
 }
 
