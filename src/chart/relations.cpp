@@ -91,23 +91,27 @@ alignas(16) constexpr RelationColumns kRelationColumns = MakeRelationColumns();
 // interleaving: afterwards vector r holds what was byte bitreverse(r) of
 // each vector, kBitReversed naming where each byte's vector went.
 void TransposeBytes(std::array<__m128i, kLanes>& x) {
+  // One round: neighbouring vectors interleaved, the low halves into the
+  // first eight vectors and the high halves into the last eight.
+  const auto round = [](const std::array<__m128i, kLanes>& in, std::array<__m128i, kLanes>& out, auto low, auto high) {
+    for (int i = 0; i < 8; ++i) {
+      out[i] = low(in[2 * i], in[2 * i + 1]);
+      out[i + 8] = high(in[2 * i], in[2 * i + 1]);
+    }
+  };
   std::array<__m128i, kLanes> y;
-  for (int i = 0; i < 8; ++i) {
-    y[i] = _mm_unpacklo_epi8(x[2 * i], x[2 * i + 1]);
-    y[i + 8] = _mm_unpackhi_epi8(x[2 * i], x[2 * i + 1]);
-  }
-  for (int i = 0; i < 8; ++i) {
-    x[i] = _mm_unpacklo_epi16(y[2 * i], y[2 * i + 1]);
-    x[i + 8] = _mm_unpackhi_epi16(y[2 * i], y[2 * i + 1]);
-  }
-  for (int i = 0; i < 8; ++i) {
-    y[i] = _mm_unpacklo_epi32(x[2 * i], x[2 * i + 1]);
-    y[i + 8] = _mm_unpackhi_epi32(x[2 * i], x[2 * i + 1]);
-  }
-  for (int i = 0; i < 8; ++i) {
-    x[i] = _mm_unpacklo_epi64(y[2 * i], y[2 * i + 1]);
-    x[i + 8] = _mm_unpackhi_epi64(y[2 * i], y[2 * i + 1]);
-  }
+  round(
+      x, y, [](__m128i a, __m128i b) { return _mm_unpacklo_epi8(a, b); },
+      [](__m128i a, __m128i b) { return _mm_unpackhi_epi8(a, b); });
+  round(
+      y, x, [](__m128i a, __m128i b) { return _mm_unpacklo_epi16(a, b); },
+      [](__m128i a, __m128i b) { return _mm_unpackhi_epi16(a, b); });
+  round(
+      x, y, [](__m128i a, __m128i b) { return _mm_unpacklo_epi32(a, b); },
+      [](__m128i a, __m128i b) { return _mm_unpackhi_epi32(a, b); });
+  round(
+      y, x, [](__m128i a, __m128i b) { return _mm_unpacklo_epi64(a, b); },
+      [](__m128i a, __m128i b) { return _mm_unpackhi_epi64(a, b); });
 }
 
 constexpr std::array<uint8_t, kLanes> kBitReversed = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
