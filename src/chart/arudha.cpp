@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace tarkon {
 namespace {
@@ -24,22 +25,25 @@ constexpr DualLordship kAquariusLords = {kAquarius, kSa, kRa, kLibra, kGemini};
 
 using LordTable = std::array<int, 12>;
 
-// A stored sign or house 0..11 as an index, whatever a damaged record holds.
-int SignIndex(int sign) { return sign < 12 ? sign : sign % 12; }
+// A longitude outside [0, 360) comes only from a damaged record, so its
+// library call is kept out of the way of the common path.
+[[gnu::noinline, gnu::cold]] double DegreesInSignOutsideTheCircle(double longitude) {
+  return std::fmod(longitude, 30.0);
+}
 
 // Degrees gone in the sign by a chart's own longitude: fmod(longitude, 30).
 // In [0, 360) that is the longitude less its whole signs, which is exact and
 // so the same bits, without the library call.
 double DegreesInSign(double longitude) {
-  if (!(longitude >= 0.0 && longitude < 360.0)) return std::fmod(longitude, 30.0);
+  if (!(longitude >= 0.0 && longitude < 360.0)) [[unlikely]]
+    return DegreesInSignOutsideTheCircle(longitude);
   return longitude - 30.0 * static_cast<int>(static_cast<unsigned>(longitude) / 30u);
 }
 
-// Conjunctions and sign aspects (codes above 1) that a body receives from
-// Jupiter, from Mercury and from the lord of the sign it stands in.
-int StrongRelations(const VargaPlacement& at, const LordTable& lords) {
-  const auto& rel = at.relations;
-  const int sources[3] = {kJu, kMe, lords[SignIndex(at.sign)]};
+// Conjunctions and sign aspects (codes above 1) that a body in `sign`
+// receives from Jupiter, from Mercury and from the lord of that sign.
+int StrongRelations(const std::array<uint8_t, kChartBodyCount>& rel, int sign, const LordTable& lords) {
+  const int sources[3] = {kJu, kMe, lords[sign]};
   int count = 0;
   for (int j : sources)
     if (j >= 0 && j < static_cast<int>(rel.size())) count += rel[j] > 1 ? 1 : 0;
@@ -53,25 +57,28 @@ int StrongRelations(const VargaPlacement& at, const LordTable& lords) {
 // and its dispositor, then exaltation, then the quality of its sign (dual
 // above fixed above movable). Comparing the two numbers is taking the rules
 // in turn, without a branch for each.
-int StrengthKey(const VargaPlacement& at, int grahas, int strong, int ownSign, int exaltedSign) {
-  const int sign = at.sign;
+int StrengthKey(int sign, int grahas, int strong, int ownSign, int exaltedSign) {
   return (sign != ownSign ? 1 << 16 : 0) | grahas << 8 | strong << 3 | (sign == exaltedSign ? 1 << 2 : 0) | sign % 3;
 }
 
 // The stronger of the two co-lords, by the first rule that tells them
-// apart; `current` when none does.
-int StrongerCoLord(const CTKDoc& doc, int placement, const LordTable& lords, const DualLordship& s, int current) {
+// apart; `current` when none does. Inlined into its one caller, where both
+// choices are scheduled together.
+[[gnu::always_inline]] inline int StrongerCoLord(const CTKDoc& doc, int placement, const ChartBodies& bodies,
+                                                 const ChartHouseStats& houses, const LordTable& lords,
+                                                 const DualLordship& s, int current) {
   const int a = s.first, b = s.second;
-  const VargaPlacement& atA = doc.bodies[a].placements[placement];
-  const VargaPlacement& atB = doc.bodies[b].placements[placement];
-  const int grahasA = doc.houses[SignIndex(atA.house)].stats[placement].grahas;
-  const int grahasB = doc.houses[SignIndex(atB.house)].stats[placement].grahas;
-  const int keyA = StrengthKey(atA, grahasA, StrongRelations(atA, lords), s.sign, s.firstExalted);
-  const int keyB = StrengthKey(atB, grahasB, StrongRelations(atB, lords), s.sign, s.secondExalted);
+  const int signA = bodies.sign[a], signB = bodies.sign[b];
+  const int keyA =
+      StrengthKey(signA, GrahasInHouse(houses, bodies.house[a]),
+                  StrongRelations(doc.bodies[a].placements[placement].relations, signA, lords), s.sign, s.firstExalted);
+  const int keyB = StrengthKey(signB, GrahasInHouse(houses, bodies.house[b]),
+                               StrongRelations(doc.bodies[b].placements[placement].relations, signB, lords), s.sign,
+                               s.secondExalted);
 
   // Last, the degrees gone in the sign; the node moves backwards, so its
   // degrees are counted from the end of the sign.
-  const double degreesA = DegreesInSign(atA.longitude), degreesB = 30.0 - DegreesInSign(atB.longitude);
+  const double degreesA = DegreesInSign(bodies.longitude[a]), degreesB = 30.0 - DegreesInSign(bodies.longitude[b]);
   // Each rule overrides the later ones, as selections rather than jumps.
   int stronger = degreesA != degreesB ? b : current;
   stronger = degreesA > degreesB ? a : stronger;
@@ -116,28 +123,35 @@ const LordTable& NaturalLords() {
 
 }  // namespace
 
-void ComputeArudhaPadas(CTKDoc& doc, int placement, ArudhaCoLords& coLords) {
-  if (placement < 0 || placement >= kPlacementCount) return;
-
+void ArudhasOfChart(const CTKDoc& doc, int placement, const ChartBodies& bodies, const ChartHouseStats& houses,
+                    ArudhaCoLords& coLords, std::array<uint8_t, kHouseCount>& byHouse) {
   LordTable lords = NaturalLords();
   lords[kScorpio] = coLords.scorpio;
   lords[kAquarius] = coLords.aquarius;
 
-  coLords.scorpio = lords[kScorpio] = StrongerCoLord(doc, placement, lords, kScorpioLords, coLords.scorpio);
-  coLords.aquarius = lords[kAquarius] = StrongerCoLord(doc, placement, lords, kAquariusLords, coLords.aquarius);
+  coLords.scorpio = lords[kScorpio] =
+      StrongerCoLord(doc, placement, bodies, houses, lords, kScorpioLords, coLords.scorpio);
+  coLords.aquarius = lords[kAquarius] =
+      StrongerCoLord(doc, placement, bodies, houses, lords, kAquariusLords, coLords.aquarius);
 
-  // The arudha of each sign from the sign of its lord in this chart, all
-  // gathered before any arudha byte is written into the record (a written
-  // byte could alias the signs and force them to be read again); house h is
-  // the (h+1)-th sign from the lagna's.
-  std::array<uint8_t, 12> bySign{};
-  for (int s = 0; s < 12; ++s)
-    bySign[s] = kArudhaTable.sign[s][SignIndex(doc.bodies[lords[s]].placements[placement].sign)];
-  const int lagnaSign = SignIndex(doc.bodies[kLa].placements[placement].sign);
+  // The arudha of each sign from the sign of its lord in this chart; house
+  // h is the (h+1)-th sign from the lagna's.
+  const int lagnaSign = bodies.sign[kLa];
   for (int h = 0; h < kHouseCount; ++h) {
-    const int s = lagnaSign + h;
-    doc.houses[h].stats[placement].arudha = bySign[s < 12 ? s : s - 12];
+    const int s = lagnaSign + h < 12 ? lagnaSign + h : lagnaSign + h - 12;
+    byHouse[h] = kArudhaTable.sign[s][bodies.sign[lords[s]]];
   }
+}
+
+void ComputeArudhaPadas(CTKDoc& doc, int placement, ArudhaCoLords& coLords) {
+  if (placement < 0 || placement >= kPlacementCount) return;
+  // The graha counts as the record holds them.
+  ChartHouseStats houses;
+  for (int h = 0; h < kHouseCount; ++h)
+    std::memcpy(&houses.packed[h], &doc.houses[h].stats[placement], sizeof(HouseVargaStats));
+  std::array<uint8_t, kHouseCount> arudhas{};
+  ArudhasOfChart(doc, placement, GatherChartBodies(doc, placement), houses, coLords, arudhas);
+  for (int h = 0; h < kHouseCount; ++h) doc.houses[h].stats[placement].arudha = arudhas[h];
 }
 
 }  // namespace tarkon

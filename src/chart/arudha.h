@@ -2,7 +2,12 @@
 // the two lords of Scorpio (Mars, Ketu) and of Aquarius (Saturn, Rahu).
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "chart/chart_bodies.h"
 #include "chart/chart_record.h"
+#include "chart/house_stats.h"
 
 namespace tarkon {
 
@@ -21,5 +26,11 @@ struct ArudhaCoLords {
 // longitudes and relation codes of bodies 0..9 and its house statistics, so
 // it runs after ComputePlacementRelations and ComputeHouseStats.
 void ComputeArudhaPadas(CTKDoc& doc, int placement, ArudhaCoLords& coLords);
+
+// The same for chart `placement` from its bodies gathered in `bodies`, the
+// relation codes `doc` holds and its house statistics `houses` (their graha
+// counts): the arudha sign of each house 0..11 into `byHouse`.
+void ArudhasOfChart(const CTKDoc& doc, int placement, const ChartBodies& bodies, const ChartHouseStats& houses,
+                    ArudhaCoLords& coLords, std::array<uint8_t, kHouseCount>& byHouse);
 
 }  // namespace tarkon

@@ -1,12 +1,17 @@
 #include "chart/house_stats.h"
 
+#include <emmintrin.h>
+
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace tarkon {
 namespace {
 
-constexpr int kLastCountedBody = kKe;  // the ten bodies La..Ke
+constexpr int kLastCountedBody = kChartBodyCount - 1;  // the ten bodies La..Ke
 
 // Longitudes closer than this (degrees) are one and the same point reached
 // by two roads of arithmetic. Rahu and Ketu stand exactly opposite, so in
@@ -21,9 +26,19 @@ constexpr bool IsNaturalMalefic(int body) {
 }
 constexpr bool IsNaturalBenefic(int body) { return body == kMo || body == kMe || body == kJu || body == kVe; }
 
-// The counts of a house packed one byte each into a word; ten bodies never
+// The counts of a house packed one byte each into a word, in the order and
+// at the places the record keeps them (the arudha last); ten bodies never
 // carry a byte into the next.
-constexpr int kOccupantsShift = 0, kPlanetsShift = 8, kGrahasShift = 16, kMaleficsShift = 24, kBeneficsShift = 32;
+constexpr int kOccupantsShift = 0, kPlanetsShift = 8, kGrahasShift = 16, kMaleficsShift = 24, kBeneficsShift = 32,
+              kArudhaShift = 40;
+static_assert(std::endian::native == std::endian::little && sizeof(HouseVargaStats) == 6 &&
+                  offsetof(HouseVargaStats, occupants) == kOccupantsShift / 8 &&
+                  offsetof(HouseVargaStats, planets) == kPlanetsShift / 8 &&
+                  offsetof(HouseVargaStats, grahas) == kGrahasShift / 8 &&
+                  offsetof(HouseVargaStats, malefics) == kMaleficsShift / 8 &&
+                  offsetof(HouseVargaStats, benefics) == kBeneficsShift / 8 &&
+                  offsetof(HouseVargaStats, arudha) == kArudhaShift / 8,
+              "the packed counts are the record's bytes of a house");
 
 constexpr uint64_t PackedCounts(int body) {
   uint64_t c = uint64_t{1} << kOccupantsShift;
@@ -42,61 +57,68 @@ constexpr std::array<uint64_t, kLastCountedBody + 1> kPackedCounts = [] {
 
 constexpr int kCounted = kLastCountedBody + 1;
 
-// A set of the ten bodies, bit j for body j; and their longitudes two to a
-// vector, so that one comparison settles two pairs of bodies.
-using Lanes = double __attribute__((vector_size(16)));
-using LaneBits = int64_t __attribute__((vector_size(16)));
 using BodyMask = unsigned;
-constexpr int kLanePairs = (kLastCountedBody + 1) / 2;
 
-// Bit counts of every set of the ten bodies.
-constexpr std::array<uint8_t, 1 << (kLastCountedBody + 1)> kBodyCount = [] {
-  std::array<uint8_t, 1 << (kLastCountedBody + 1)> t{};
-  for (std::size_t m = 1; m < t.size(); ++m) t[m] = static_cast<uint8_t>(t[m >> 1] + (m & 1));
+// The packed counts of every set of the ten bodies.
+constexpr auto kPackedCountsOfSet = [] {
+  std::array<uint64_t, 1 << kCounted> t{};
+  for (std::size_t m = 1; m < t.size(); ++m) {
+    const int lowest = __builtin_ctz(static_cast<unsigned>(m));
+    t[m] = t[m & (m - 1)] + kPackedCounts[lowest];
+  }
   return t;
 }();
 
-// The bodies j (as bits) for which the comparison is true in lane pair k:
-// the sign bits of each pair of lanes, two bodies to a pair.
-BodyMask MaskOf(const std::array<LaneBits, kLanePairs>& holds) {
-  BodyMask bits = 0;
-  for (int k = 0; k < kLanePairs; ++k)
-    bits |= static_cast<BodyMask>(__builtin_ia32_movmskpd(reinterpret_cast<Lanes>(holds[k]))) << (2 * k);
-  return bits;
+// For each body the set of the bodies in its house, itself included: the
+// ten houses side by side in a vector, each compared with all of them at
+// once.
+std::array<BodyMask, kCounted> SameHouseSets(const std::array<uint8_t, kCounted>& house) {
+  // The vector is put together in registers (eight houses, then the last
+  // two): one wide read of bytes just stored one by one would wait for all
+  // of them. Lanes past the ten hold a house no body has.
+  uint16_t lastTwo;
+  std::memcpy(&lastTwo, house.data() + 8, sizeof lastTwo);
+  __m128i all = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(house.data()));
+  all = _mm_insert_epi16(all, lastTwo, 4);
+  all = _mm_or_si128(all, _mm_set_epi8(-1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  std::array<BodyMask, kCounted> same{};
+  for (int i = kLa; i <= kLastCountedBody; ++i)
+    same[i] = static_cast<BodyMask>(_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi8(static_cast<char>(house[i])))));
+  return same;
 }
 
 // Each body's rank in its house by increasing longitude, equal longitudes
 // (within kSameLongitude) in body order, as a stable sort of the house
 // gives it: the bodies strictly below it, and the equal ones before it in
-// body order. That count is the stable sort's rank whenever "equal" links
-// no body to two others; a body equal to two others (three bodies within a
-// hair of one another, which only rounding could tell apart) falls back to
-// sorting, so the result stays the one an insertion by longitude gives.
-// Returns false when the fallback is needed.
-bool RankByCounting(const std::array<int, kCounted>& house, const std::array<double, kCounted>& longitude,
-                    std::array<uint8_t, kCounted>& order) {
-  std::array<BodyMask, kHouseCount> inHouse{};
-  for (int j = kLa; j <= kLastCountedBody; ++j) inHouse[house[j]] |= BodyMask{1} << j;
-
-  std::array<Lanes, kLanePairs> at, lowered;
-  for (std::size_t k = 0; k < kLanePairs; ++k) {
-    at[k] = Lanes{longitude[2 * k], longitude[2 * k + 1]};
-    lowered[k] = at[k] - kSameLongitude;
-  }
-  BodyMask crowded = 0;
-  for (int i = kLa; i <= kLastCountedBody; ++i) {
-    const double own = longitude[i], ownLowered = own - kSameLongitude;
-    std::array<LaneBits, kLanePairs> below, above;
-    for (int k = 0; k < kLanePairs; ++k) {
-      below[k] = at[k] < ownLowered;  // bodies j strictly below body i
-      above[k] = own < lowered[k];    // bodies j strictly above body i
+// body order. Only bodies sharing a house are compared, each such pair once
+// (ten bodies in twelve houses make four or five pairs a chart): the lower
+// of the two gains nothing, the higher one rank, and of an equal pair the
+// later body in body order. That count is the stable sort's rank whenever
+// "equal" links no body to two others; a body equal to two others (three
+// bodies within a hair of one another, which only rounding could tell
+// apart) falls back to sorting, so the result stays the one an insertion by
+// longitude gives. Returns false when the fallback is needed.
+bool RankByPairs(const std::array<BodyMask, kCounted>& sameHouse, const std::array<double, kCounted>& longitude,
+                 std::array<uint8_t, kCounted>& order) {
+  // The ranks and the counts of equal bodies are kept four bits a body in
+  // one word each (neither exceeds nine), in registers rather than in memory
+  // that each pair would add to in turn.
+  uint64_t ranks = 0, equals = 0;
+  for (int i = kLa; i < kLastCountedBody; ++i) {
+    const double own = longitude[i];
+    // The bodies after body i in body order that share its house.
+    for (BodyMask later = sameHouse[i] & ~((BodyMask{2} << i) - 1); later != 0; later &= later - 1) {
+      const int j = __builtin_ctz(later);
+      const bool jBelow = longitude[j] < own - kSameLongitude;
+      const bool iBelow = own < longitude[j] - kSameLongitude;
+      const uint64_t equal = !jBelow && !iBelow ? 1 : 0;
+      ranks += uint64_t{1} << (4 * (jBelow ? i : j));
+      equals += equal << (4 * i) | equal << (4 * j);
     }
-    const BodyMask self = BodyMask{1} << i, same = inHouse[house[i]] & ~self;
-    const BodyMask lower = MaskOf(below) & same, equal = same & ~lower & ~MaskOf(above);
-    order[i] = static_cast<uint8_t>(kBodyCount[lower] + kBodyCount[equal & (self - 1)]);
-    crowded |= equal & (equal - 1);  // equal to two others or more
   }
-  return crowded == 0;
+  for (int j = kLa; j <= kLastCountedBody; ++j) order[j] = static_cast<uint8_t>(ranks >> (4 * j) & 0xf);
+  // A body equal to two others has a count with more than its lowest bit.
+  return (equals & 0xeeeeeeeeeeeeeeeeULL) == 0;
 }
 
 // The same ranks by a stable insertion by longitude within each house.
@@ -136,41 +158,39 @@ void RankBySorting(const std::array<int, kCounted>& house, const std::array<doub
 
 }  // namespace
 
-void ComputeHouseStats(CTKDoc& doc, int placement) {
-  if (placement < 0 || placement >= kPlacementCount) return;
-
-  // The houses and longitudes of this chart, gathered once: the bodies'
-  // placements lie far apart in the record, and every byte written into it
-  // could otherwise alias them and force them to be read again.
+ChartHouseStats HouseStatsOfChart(const ChartBodies& bodies) {
   std::array<int, kCounted> house{};
-  std::array<double, kCounted> longitude{};
-  for (int j = kLa; j <= kLastCountedBody; ++j) {
-    const VargaPlacement& p = doc.bodies[j].placements[placement];
-    house[j] = p.house < kHouseCount ? p.house : p.house % kHouseCount;
-    longitude[j] = p.longitude;
-  }
+  for (int j = kLa; j <= kLastCountedBody; ++j) house[j] = bodies.house[j];
+  const std::array<BodyMask, kCounted> sameHouse = SameHouseSets(bodies.house);
 
-  // One pass over the bodies counts them into their houses: each body adds
-  // its packed counts (one byte per count) to its house's word.
-  std::array<uint64_t, kHouseCount> packed{};
-  for (int j = kLa; j <= kLastCountedBody; ++j) packed[house[j]] += kPackedCounts[j];
+  // Each body writes its house's counts, those of the set it shares the
+  // house with: the bodies of one house all write the same word, so no
+  // house waits for the count of the body before.
+  ChartHouseStats out;
+  for (int j = kLa; j <= kLastCountedBody; ++j) out.packed[house[j]] = kPackedCountsOfSet[sameHouse[j]];
 
   // Ranking by comparisons takes no branch that the longitudes decide; the
   // sort is kept for the bodies that stand together in threes.
-  std::array<uint8_t, kCounted> order{};
-  if (!RankByCounting(house, longitude, order)) RankBySorting(house, longitude, order);
+  if (!RankByPairs(sameHouse, bodies.longitude, out.order)) RankBySorting(house, bodies.longitude, out.order);
+  return out;
+}
 
-  // The arudha is another computation's field and keeps its value.
+void StoreChartHouseStats(CTKDoc& doc, int placement, const ChartHouseStats& stats,
+                          const std::array<uint8_t, kHouseCount>& arudhas) {
+  // Each house's six bytes go into the record as one word made in registers.
   for (int h = 0; h < kHouseCount; ++h) {
-    HouseVargaStats& out = doc.houses[h].stats[placement];
-    const uint64_t c = packed[h];
-    out.occupants = static_cast<uint8_t>(c >> kOccupantsShift);
-    out.planets = static_cast<uint8_t>(c >> kPlanetsShift);
-    out.grahas = static_cast<uint8_t>(c >> kGrahasShift);
-    out.malefics = static_cast<uint8_t>(c >> kMaleficsShift);
-    out.benefics = static_cast<uint8_t>(c >> kBeneficsShift);
+    const uint64_t word = stats.packed[h] | uint64_t{arudhas[h]} << kArudhaShift;
+    std::memcpy(&doc.houses[h].stats[placement], &word, sizeof(HouseVargaStats));
   }
-  for (int j = kLa; j <= kLastCountedBody; ++j) doc.bodies[j].placements[placement].order = order[j];
+  for (int j = kLa; j <= kLastCountedBody; ++j) doc.bodies[j].placements[placement].order = stats.order[j];
+}
+
+void ComputeHouseStats(CTKDoc& doc, int placement) {
+  if (placement < 0 || placement >= kPlacementCount) return;
+  // The arudha is another computation's field and keeps its value.
+  std::array<uint8_t, kHouseCount> arudhas{};
+  for (int h = 0; h < kHouseCount; ++h) arudhas[h] = doc.houses[h].stats[placement].arudha;
+  StoreChartHouseStats(doc, placement, HouseStatsOfChart(GatherChartBodies(doc, placement)), arudhas);
 }
 
 }  // namespace tarkon

@@ -1,13 +1,17 @@
 #include "chart/relations.h"
 
+#include <emmintrin.h>
+
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "chart/chart_names.h"
 
 namespace tarkon {
 namespace {
 
-constexpr int kLastRelatedBody = kKe;  // relations cover the ten bodies La..Ke
+constexpr int kLastRelatedBody = kChartBodyCount - 1;  // relations cover the ten bodies La..Ke
 
 constexpr bool IsMovable(int sign) { return sign % 3 == 0; }
 constexpr bool IsFixed(int sign) { return sign % 3 == 1; }
@@ -66,6 +70,52 @@ constexpr RelationTable MakeRelationTable() {
 
 constexpr RelationTable kRelationTable = MakeRelationTable();
 
+// The same codes by body j and its sign, as a vector over the sign of the
+// body they reach (twelve lanes of sixteen; the lagna's are empty).
+constexpr int kLanes = 16;
+struct RelationColumns {
+  alignas(16) std::array<std::array<std::array<uint8_t, kLanes>, 12>, kLastRelatedBody + 1> code;
+};
+
+constexpr RelationColumns MakeRelationColumns() {
+  RelationColumns t{};
+  for (int j = kSu; j <= kLastRelatedBody; ++j)
+    for (int sj = 0; sj < 12; ++sj)
+      for (int si = 0; si < 12; ++si) t.code[j][sj][si] = kRelationTable.At(j, si, sj);
+  return t;
+}
+
+alignas(16) constexpr RelationColumns kRelationColumns = MakeRelationColumns();
+
+// Sixteen vectors of sixteen bytes transposed by four rounds of
+// interleaving: afterwards vector r holds what was byte bitreverse(r) of
+// each vector, kBitReversed naming where each byte's vector went.
+void TransposeBytes(std::array<__m128i, kLanes>& x) {
+  // One round: neighbouring vectors interleaved, the low halves into the
+  // first eight vectors and the high halves into the last eight.
+  const auto round = [](const std::array<__m128i, kLanes>& in, std::array<__m128i, kLanes>& out, auto low, auto high) {
+    for (int i = 0; i < 8; ++i) {
+      out[i] = low(in[2 * i], in[2 * i + 1]);
+      out[i + 8] = high(in[2 * i], in[2 * i + 1]);
+    }
+  };
+  std::array<__m128i, kLanes> y;
+  round(
+      x, y, [](__m128i a, __m128i b) { return _mm_unpacklo_epi8(a, b); },
+      [](__m128i a, __m128i b) { return _mm_unpackhi_epi8(a, b); });
+  round(
+      y, x, [](__m128i a, __m128i b) { return _mm_unpacklo_epi16(a, b); },
+      [](__m128i a, __m128i b) { return _mm_unpackhi_epi16(a, b); });
+  round(
+      x, y, [](__m128i a, __m128i b) { return _mm_unpacklo_epi32(a, b); },
+      [](__m128i a, __m128i b) { return _mm_unpackhi_epi32(a, b); });
+  round(
+      y, x, [](__m128i a, __m128i b) { return _mm_unpacklo_epi64(a, b); },
+      [](__m128i a, __m128i b) { return _mm_unpackhi_epi64(a, b); });
+}
+
+constexpr std::array<uint8_t, kLanes> kBitReversed = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+
 // Class of house index 0..11 (see HouseClass).
 constexpr uint8_t kHouseClass[12] = {1, 4, 4, 1, 2, 3, 1, 3, 2, 1, 4, 3};
 
@@ -93,26 +143,31 @@ void ComputeNatalRelations(CTKDoc& doc) {
   }
 }
 
+static_assert(std::endian::native == std::endian::little, "a row's bytes are assembled low byte first");
+
+void StoreChartRelations(CTKDoc& doc, int placement, const ChartBodies& bodies) {
+  // Body j's codes towards every sign, a vector for each body (the lagna's
+  // empty), made into rows by one transposition: row s holds the codes from
+  // every body towards a body in sign s. A body's row is then the one of its
+  // sign, its house class put in front. Byte moves only, the same on every
+  // processor.
+  std::array<__m128i, kLanes> column{};
+  for (int j = kSu; j < kChartBodyCount; ++j)
+    column[j] = _mm_load_si128(reinterpret_cast<const __m128i*>(kRelationColumns.code[j][bodies.sign[j]].data()));
+  TransposeBytes(column);
+  for (int i = kLa; i < kChartBodyCount; ++i) {
+    const int sign = bodies.sign[i];
+    const __m128i row = _mm_or_si128(column[kBitReversed[sign]], _mm_cvtsi32_si128(kHouseClass[bodies.house[i]]));
+    uint8_t* codes = doc.bodies[i].placements[placement].relations.data();
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(codes), row);
+    const uint16_t last = static_cast<uint16_t>(_mm_extract_epi16(row, 4));
+    std::memcpy(codes + 8, &last, sizeof last);
+  }
+}
+
 void ComputePlacementRelations(CTKDoc& doc, int placement) {
   if (placement < 0 || placement >= kPlacementCount) return;
-  // The signs and houses of this chart, gathered once before any code is
-  // written: the bodies' placements lie far apart in the record, and every
-  // relation byte written into it could otherwise alias them and force them
-  // to be read again. column[j] is where body j's sign picks its column in
-  // body j's part of the table, so a row of codes is one lookup per source.
-  std::array<int, kLastRelatedBody + 1> sign{}, house{}, column{};
-  for (int i = kLa; i <= kLastRelatedBody; ++i) {
-    const VargaPlacement& p = doc.bodies[i].placements[placement];
-    sign[i] = p.sign < 12 ? p.sign : p.sign % 12;
-    house[i] = p.house;
-    column[i] = i * 144 + sign[i];
-  }
-  for (int i = kLa; i <= kLastRelatedBody; ++i) {
-    const uint8_t* row = kRelationTable.code + std::ptrdiff_t{12} * sign[i];
-    std::array<uint8_t, 10>& codes = doc.bodies[i].placements[placement].relations;
-    codes[0] = static_cast<uint8_t>(house[i] < 12 ? kHouseClass[house[i]] : HouseClass(house[i]));
-    for (int j = kSu; j <= kLastRelatedBody; ++j) codes[j] = row[column[j]];
-  }
+  StoreChartRelations(doc, placement, GatherChartBodies(doc, placement));
 }
 
 }  // namespace tarkon

@@ -3,6 +3,10 @@
 // aspect.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "chart/chart_bodies.h"
 #include "chart/chart_record.h"
 
 namespace tarkon {
@@ -26,5 +30,9 @@ void ComputeNatalRelations(CTKDoc& doc);
 // The same for chart `placement` (0..24) from that chart's signs and houses,
 // into placements[placement].relations of bodies 0..9.
 void ComputePlacementRelations(CTKDoc& doc, int placement);
+
+// The relations of the chart whose bodies are `bodies`, written into
+// placements[placement].relations of bodies 0..9.
+void StoreChartRelations(CTKDoc& doc, int placement, const ChartBodies& bodies);
 
 }  // namespace tarkon

@@ -10,9 +10,9 @@
 #include "astro/time_zone.h"
 #include "chart/arudha.h"
 #include "chart/chara_karakas.h"
+#include "chart/chart_derivations.h"
 #include "chart/combustion.h"
 #include "chart/divisional.h"
-#include "chart/house_stats.h"
 #include "chart/relations.h"
 #include "jyotish/ashtakavarga.h"
 #include "jyotish/position_text.h"
@@ -261,17 +261,10 @@ void ComputePlacements(CTKDoc& doc) {
   ComputeCombustion(doc);
   ComputeHouseLordsAndCusps(doc);
   // Every divisional placement first, then chart by chart its relations,
-  // house statistics and arudha padas, which read only that chart: each pass
-  // runs one small piece of code many times over, which the processor keeps
-  // at hand. The co-lords of the arudhas are carried from chart to chart in
-  // order.
+  // house statistics and arudha padas, which read only that chart. The
+  // co-lords of the arudhas are carried from chart to chart in order.
   ComputeDivisionalPlacements(doc, reduced.data(), kLastPlacedBody + 1);
-  ArudhaCoLords coLords;
-  for (int p = 0; p < kPlacementCount; ++p) {
-    ComputePlacementRelations(doc, p);
-    ComputeHouseStats(doc, p);
-    ComputeArudhaPadas(doc, p, coLords);
-  }
+  ComputeChartDerivations(doc);
   for (int b = kLa; b <= kLastPlacedBody; ++b) CopyNavamsaFields(doc.bodies[b]);
 }
 
@@ -321,10 +314,8 @@ void ComputeChart(CTKDoc& doc) {
 void ComputeTransit(CTKDoc& doc, AstroContext& ctx) {
   ComputeTransitPositions(doc, ctx, ResolveMoment(doc.transitPlace, doc.transitMoment), /*workOnly=*/true);
   ComputeTransitDay(doc, ctx);
-  ComputePlacementRelations(doc, 0);
-  ComputeHouseStats(doc, 0);
   ArudhaCoLords coLords;
-  ComputeArudhaPadas(doc, 0, coLords);
+  ComputeChartDerivations(doc, 0, coLords);
   // The transit chart's bindus, varga points and lord relations follow its
   // positions too, so placement 0 never mixes two moments.
   ComputeAshtakavargaPlacement(doc, 0);

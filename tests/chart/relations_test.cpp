@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "support/chart_derivation_reference.h"
 
 namespace tarkon {
@@ -132,6 +135,38 @@ TEST(ComputePlacementRelations, MatchesTheReferenceChartsInAllPlacements) {
                     charts[c]["bodies"][b]["placements"][p]["relations"][j].get<int>())
               << Where(static_cast<int>(c), b, p) << " element " << j;
   }
+}
+
+// Every sign of every body, in every house: the rows a chart's relations are
+// written with agree with the codes one by one, and neither touches the
+// bytes around them.
+TEST(ComputePlacementRelations, AgreesWithTheCodesOfEverySignPair) {
+  constexpr int kChart = 7;
+  auto doc = std::make_unique<CTKDoc>();
+  for (int first = 0; first < 12; ++first)
+    for (int step = 0; step < 12; ++step) {
+      for (int j = kLa; j <= kKe; ++j) {
+        VargaPlacement& p = doc->bodies[j].placements[kChart];
+        p.sign = static_cast<uint8_t>((first + step * j + j / 3) % 12);
+        p.house = static_cast<uint8_t>((p.sign + step) % 12);
+        p.part = 0xa5;
+        p.lordRelation = 0x5a;
+        p.bindus[0] = 0xc3;
+      }
+      ComputePlacementRelations(*doc, kChart);
+      for (int i = kLa; i <= kKe; ++i) {
+        const VargaPlacement& p = doc->bodies[i].placements[kChart];
+        const std::string where =
+            "first " + std::to_string(first) + " step " + std::to_string(step) + " body " + std::to_string(i);
+        EXPECT_EQ(p.relations[0], HouseClass(p.house)) << where;
+        for (int j = kSu; j <= kKe; ++j)
+          EXPECT_EQ(p.relations[j], RelationCode(p.sign, doc->bodies[j].placements[kChart].sign, j))
+              << where << " from " << j;
+        EXPECT_EQ(p.part, 0xa5) << where;
+        EXPECT_EQ(p.lordRelation, 0x5a) << where;
+        EXPECT_EQ(p.bindus[0], 0xc3) << where;
+      }
+    }
 }
 
 }  // namespace
