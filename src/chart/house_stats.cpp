@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace tarkon {
 namespace {
@@ -175,12 +176,15 @@ ChartHouseStats HouseStatsOfChart(const ChartBodies& bodies) {
   return out;
 }
 
+static_assert(std::is_trivially_copyable_v<HouseVargaStats> && sizeof(HouseVargaStats) == 6,
+              "a house's counts and arudha are six bytes, written as the low bytes of one word");
+
 void StoreChartHouseStats(CTKDoc& doc, int placement, const ChartHouseStats& stats,
                           const std::array<uint8_t, kHouseCount>& arudhas) {
   // Each house's six bytes go into the record as one word made in registers.
   for (int h = 0; h < kHouseCount; ++h) {
     const uint64_t word = stats.packed[h] | uint64_t{arudhas[h]} << kArudhaShift;
-    std::memcpy(&doc.houses[h].stats[placement], &word, sizeof(HouseVargaStats));
+    std::memcpy(static_cast<void*>(&doc.houses[h].stats[placement]), &word, sizeof(HouseVargaStats));
   }
   for (int j = kLa; j <= kLastCountedBody; ++j) doc.bodies[j].placements[placement].order = stats.order[j];
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "chart/chart_names.h"
@@ -90,16 +91,16 @@ alignas(16) constexpr RelationColumns kRelationColumns = MakeRelationColumns();
 // Sixteen vectors of sixteen bytes transposed by four rounds of
 // interleaving: afterwards vector r holds what was byte bitreverse(r) of
 // each vector, kBitReversed naming where each byte's vector went.
-void TransposeBytes(std::array<__m128i, kLanes>& x) {
+void TransposeBytes(__m128i (&x)[kLanes]) {
   // One round: neighbouring vectors interleaved, the low halves into the
   // first eight vectors and the high halves into the last eight.
-  const auto round = [](const std::array<__m128i, kLanes>& in, std::array<__m128i, kLanes>& out, auto low, auto high) {
-    for (int i = 0; i < 8; ++i) {
+  const auto round = [](const __m128i(&in)[kLanes], __m128i(&out)[kLanes], auto low, auto high) {
+    for (std::size_t i = 0; i < 8; ++i) {
       out[i] = low(in[2 * i], in[2 * i + 1]);
       out[i + 8] = high(in[2 * i], in[2 * i + 1]);
     }
   };
-  std::array<__m128i, kLanes> y;
+  __m128i y[kLanes];
   round(
       x, y, [](__m128i a, __m128i b) { return _mm_unpacklo_epi8(a, b); },
       [](__m128i a, __m128i b) { return _mm_unpackhi_epi8(a, b); });
@@ -151,7 +152,7 @@ void StoreChartRelations(CTKDoc& doc, int placement, const ChartBodies& bodies) 
   // every body towards a body in sign s. A body's row is then the one of its
   // sign, its house class put in front. Byte moves only, the same on every
   // processor.
-  std::array<__m128i, kLanes> column{};
+  __m128i column[kLanes] = {};
   for (int j = kSu; j < kChartBodyCount; ++j)
     column[j] = _mm_load_si128(reinterpret_cast<const __m128i*>(kRelationColumns.code[j][bodies.sign[j]].data()));
   TransposeBytes(column);
