@@ -83,4 +83,8 @@ double ComputeLagnaSidereal(AstroContext& ctx, double T, GeoPosition place, Ayan
 double ComputeLagnaAtTwoMoments(AstroContext& ctx, BodyPosition& body, double T, Ayanamsa ayanamsa, double second,
                                 Ayanamsa secondAyanamsa, GeoPosition place);
 
+// ComputeLagnaSidereal at two moments together: the same two values.
+void ComputeLagnaSiderealAtTwoMoments(AstroContext& ctx, double first, Ayanamsa firstAyanamsa, double second,
+                                      Ayanamsa secondAyanamsa, GeoPosition place, double& atFirst, double& atSecond);
+
 }  // namespace tarkon

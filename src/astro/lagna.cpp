@@ -128,4 +128,13 @@ double ComputeLagnaAtTwoMoments(AstroContext& ctx, BodyPosition& body, double T,
   return Reduce360(atSecond.ascendant - secondAyanamsa.degrees);
 }
 
+void ComputeLagnaSiderealAtTwoMoments(AstroContext& ctx, double first, Ayanamsa firstAyanamsa, double second,
+                                      Ayanamsa secondAyanamsa, GeoPosition place, double& atFirst, double& atSecond) {
+  AscendantAndMc one, two;
+  AscendantsAt(first, second, place, one, two);
+  ctx.currentT = second;
+  atFirst = Reduce360(one.ascendant - firstAyanamsa.degrees);
+  atSecond = Reduce360(two.ascendant - secondAyanamsa.degrees);
+}
+
 }  // namespace tarkon

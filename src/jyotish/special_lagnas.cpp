@@ -16,11 +16,25 @@ int WrapWeekday(int weekday) { return ((weekday % 7) + 7) % 7; }
 // 360·frac(x): a longitude from a number of revolutions.
 double Revolutions(double x) { return 360.0 * Frac(x); }
 
-// The value RisingPointAt returns, without computing the full lagna into the
-// work record: a call's earlier rising points need their longitude only.
-double RisingLongitudeAt(const CTKDoc& doc, AstroContext& ctx, double utMjd, GeoPosition place) {
-  const double T = (utMjd - 51544.5) / 36525.0;
-  return ComputeLagnaSidereal(ctx, T, place, Ayanamsa{AyanamsaDegrees(doc.ayanamsaKind, T)});
+// T of a UT MJD.
+double CenturiesOf(double utMjd) { return (utMjd - 51544.5) / 36525.0; }
+
+// Two rising points of one call, at UT MJDs `first` and `second`, computed
+// together: the same values RisingPointAt gives one at a time. With
+// `secondWritten` the second is computed in full into the work record, as
+// RisingPointAt does; otherwise only the longitudes are computed.
+void RisingLongitudesAt(CTKDoc& doc, AstroContext& ctx, double first, double second, GeoPosition place,
+                        bool secondWritten, double& atFirst, double& atSecond) {
+  const double T1 = CenturiesOf(first), T2 = CenturiesOf(second);
+  double ayanamsa1 = 0, ayanamsa2 = 0;
+  AyanamsaDegreesAtTwoMoments(doc.ayanamsaKind, T1, T2, ayanamsa1, ayanamsa2);
+  if (secondWritten) {
+    CPlanet& work = doc.bodies[kWorkBody];
+    atFirst = ComputeLagnaAtTwoMoments(ctx, work, T2, Ayanamsa{ayanamsa2}, T1, Ayanamsa{ayanamsa1}, place);
+    atSecond = work.sidereal;
+  } else {
+    ComputeLagnaSiderealAtTwoMoments(ctx, T1, Ayanamsa{ayanamsa1}, T2, Ayanamsa{ayanamsa2}, place, atFirst, atSecond);
+  }
 }
 
 }  // namespace
@@ -77,26 +91,26 @@ void ComputeSpecialLagnas(CTKDoc& doc, AstroContext& ctx, const SunEvents& event
 
   const EightParts parts = DivideDayOrNight(events, dayFlag, VedicWeekday(moment.weekday, dayFlag, localMjd));
   const double partLength = parts.length / 8.0;
-  // The last rising point of the call is computed in full into the work
-  // record, which so ends holding that lagna, as it always has.
-  enum class Work { Untouched, Written };
-  auto risingInPart = [&](int planetWeekday, double within, Work work) {
-    const double at = parts.start + (PartOfPlanet(parts, planetWeekday) + within) * partLength;
-    return work == Work::Written ? RisingPointAt(doc, ctx, at, place) : RisingLongitudeAt(doc, ctx, at, place);
+  auto partTime = [&](int planetWeekday, double within) {
+    return parts.start + (PartOfPlanet(parts, planetWeekday) + within) * partLength;
   };
   const bool natal = placement == 1;
 
-  // Mandi rises at the start of Saturn's part, Gulika at its middle.
-  longitude(kMd) = risingInPart(kSaturnDay, 0.0, Work::Untouched);
-  longitude(kGk) = risingInPart(kSaturnDay, 0.5, natal ? Work::Untouched : Work::Written);
+  // Mandi rises at the start of Saturn's part, Gulika at its middle. The
+  // rising points are computed two at a time; the last of the call is
+  // computed in full into the work record, which so ends holding that
+  // lagna, as it always has.
+  RisingLongitudesAt(doc, ctx, partTime(kSaturnDay, 0.0), partTime(kSaturnDay, 0.5), place, !natal, longitude(kMd),
+                     longitude(kGk));
 
   // The part upagrahas are kept for the natal moment only: the transit call
   // must not overwrite them.
   if (natal) {
-    doc.specialPoints[kKalaRecord + 0].longitude = risingInPart(kSunDay, 0.5, Work::Untouched);
-    doc.specialPoints[kKalaRecord + 1].longitude = risingInPart(kMarsDay, 0.5, Work::Untouched);
-    doc.specialPoints[kKalaRecord + 2].longitude = risingInPart(kMercuryDay, 0.5, Work::Untouched);
-    doc.specialPoints[kKalaRecord + 3].longitude = risingInPart(kJupiterDay, 0.5, Work::Written);
+    SpecialPoint* kala = &doc.specialPoints[kKalaRecord];
+    RisingLongitudesAt(doc, ctx, partTime(kSunDay, 0.5), partTime(kMarsDay, 0.5), place, false, kala[0].longitude,
+                       kala[1].longitude);
+    RisingLongitudesAt(doc, ctx, partTime(kMercuryDay, 0.5), partTime(kJupiterDay, 0.5), place, true, kala[2].longitude,
+                       kala[3].longitude);
   }
 }
 
