@@ -370,8 +370,6 @@ lanes::Vector<L> CartesianOf(const lanes::Polar<L>& p) {
 
 }  // namespace
 
-double Reduce360(double degrees) { return lanes::Reduce360(degrees); }
-
 Vector3 PolarToCartesian(const PolarPosition& p) {
   const lanes::Vector<double> v = CartesianOf(LanesOf(p));
   return {v.x, v.y, v.z};

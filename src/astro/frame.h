@@ -5,6 +5,7 @@
 
 #include "astro/astro_context.h"
 #include "astro/ayanamsa.h"
+#include "astro/floor.h"
 #include "astro/trigonometry.h"
 #include "astro/two_moments.h"
 
@@ -60,8 +61,9 @@ void ApparentFromGeocentric(AstroContext& ctx, BodyPosition& body, double T, Aya
 // it holds them for that T.
 const FrameRotation& FrameRotationAt(AstroContext& ctx, double T);
 
-// 360·Frac(x / 360): any angle into [0, 360).
-double Reduce360(double degrees);
+// 360·Frac(x / 360): any angle into [0, 360). Inline: the chart reduces
+// angles in many places, and a call costs more than the arithmetic.
+inline double Reduce360(double degrees) { return 360.0 * Frac(degrees / 360.0); }
 
 // ---- The same conversions for two moments at once (two_moments.h), each
 // moment's place into its own record.
