@@ -1,8 +1,9 @@
 #include "chart/arudha.h"
 
 #include <array>
-#include <cmath>
 #include <cstring>
+
+#include "chart/sign_degrees.h"
 
 namespace tarkon {
 namespace {
@@ -24,21 +25,6 @@ constexpr DualLordship kScorpioLords = {kScorpio, kMa, kKe, kCapricorn, kSagitta
 constexpr DualLordship kAquariusLords = {kAquarius, kSa, kRa, kLibra, kGemini};
 
 using LordTable = std::array<int, 12>;
-
-// A longitude outside [0, 360) comes only from a damaged record, so its
-// library call is kept out of the way of the common path.
-[[gnu::noinline, gnu::cold]] double DegreesInSignOutsideTheCircle(double longitude) {
-  return std::fmod(longitude, 30.0);
-}
-
-// Degrees gone in the sign by a chart's own longitude: fmod(longitude, 30).
-// In [0, 360) that is the longitude less its whole signs, which is exact and
-// so the same bits, without the library call.
-double DegreesInSign(double longitude) {
-  if (!(longitude >= 0.0 && longitude < 360.0)) [[unlikely]]
-    return DegreesInSignOutsideTheCircle(longitude);
-  return longitude - 30.0 * static_cast<int>(static_cast<unsigned>(longitude) / 30u);
-}
 
 // Conjunctions and sign aspects (codes above 1) that a body in `sign`
 // receives from Jupiter, from Mercury and from the lord of that sign.

@@ -1,20 +1,10 @@
 #include "chart/chara_karakas.h"
 
 #include <array>
-#include <cmath>
+
+#include "chart/sign_degrees.h"
 
 namespace tarkon {
-namespace {
-
-// Degrees gone in the sign, std::fmod(longitude, 30.0) to the bit: in
-// [0, 360) the longitude less its whole signs is exact, so the library
-// call is left for a damaged record.
-double DegreesInSign(double longitude) {
-  if (!(longitude >= 0.0 && longitude < 360.0)) return std::fmod(longitude, 30.0);
-  return longitude - 30.0 * static_cast<int>(static_cast<unsigned>(longitude) / 30u);
-}
-
-}  // namespace
 
 void ComputeCharaKarakas(CTKDoc& doc) {
   constexpr int kRanked = 8;  // Su, Mo, Ma, Me, Ju, Ve, Sa, Ra

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/chart_names.h"
+#include "chart/sign_degrees.h"
 #include "jyotish/relationships.h"
 
 namespace tarkon {
@@ -24,15 +25,6 @@ constexpr std::array<int, 8> kDrekkanaThird = {-1, 0, 2, 0, 1, 0, 2, 1};
 bool PrefersEvenSigns(int planet) { return planet == kMo || planet == kVe; }
 
 bool IsPlanet(int body) { return body >= kSu && body <= kSa; }
-
-// std::fmod(longitude, 30.0), exactly, without the library call for a
-// longitude of [0, 360): a quotient rounded up to the next whole sign leaves
-// a small negative remainder, and one sign added back is then exact too.
-double DegreesInSign(double longitude) {
-  if (!(longitude >= 0.0 && longitude < 360.0)) return std::fmod(longitude, 30.0);
-  const double r = longitude - 30.0 * static_cast<int>(longitude / 30.0);
-  return r < 0.0 ? r + 30.0 : r;
-}
 
 }  // namespace
 
