@@ -19,10 +19,11 @@ double Revolutions(double x) { return 360.0 * Frac(x); }
 // T of a UT MJD.
 double CenturiesOf(double utMjd) { return (utMjd - 51544.5) / 36525.0; }
 
-// Two rising points of one call, at UT MJDs `first` and `second`, computed
-// together: the same values RisingPointAt gives one at a time. With
-// `secondWritten` the second is computed in full into the work record, as
-// RisingPointAt does; otherwise only the longitudes are computed.
+// Two rising points of one call, the sidereal ascendants at UT MJDs `first`
+// and `second` with the chart's ayanamsa of each moment, computed together:
+// the same values as one at a time. With `secondWritten` the second is
+// computed in full into the chart's work record; otherwise only the
+// longitudes are computed.
 void RisingLongitudesAt(CTKDoc& doc, AstroContext& ctx, double first, double second, GeoPosition place,
                         bool secondWritten, double& atFirst, double& atSecond) {
   const double T1 = CenturiesOf(first), T2 = CenturiesOf(second);
@@ -63,13 +64,6 @@ EightParts DivideDayOrNight(const SunEvents& events, int dayFlag, int vedicWeekd
 int PartOfPlanet(const EightParts& parts, int planetWeekday) {
   const int s = parts.firstRuler;
   return planetWeekday >= s ? planetWeekday - s : planetWeekday - s + 8;
-}
-
-double RisingPointAt(CTKDoc& doc, AstroContext& ctx, double utMjd, GeoPosition place) {
-  const double T = (utMjd - 51544.5) / 36525.0;
-  CPlanet& work = doc.bodies[kWorkBody];
-  ComputeLagna(ctx, work, T, place, Ayanamsa{AyanamsaDegrees(doc.ayanamsaKind, T)});
-  return work.sidereal;
 }
 
 void ComputeSpecialLagnas(CTKDoc& doc, AstroContext& ctx, const SunEvents& events, int dayFlag, int placement,

@@ -33,10 +33,6 @@ EightParts DivideDayOrNight(const SunEvents& events, int dayFlag, int vedicWeekd
 // Saturn, then one part without a planet, then from Sunday on.
 int PartOfPlanet(const EightParts& parts, int planetWeekday);
 
-// The sidereal ascendant at UT MJD `utMjd` for the place, computed into the
-// chart's work record with the chart's ayanamsa of that moment.
-double RisingPointAt(CTKDoc& doc, AstroContext& ctx, double utMjd, GeoPosition place);
-
 // Writes placement `placement` (0 the transit, 1 the natal chart) of bodies
 // 13..18 (BL, HL, GL, SL, Md, Gk) for the moment at the place, with its sun
 // events and day flag, and, for the natal chart only, the longitudes of
