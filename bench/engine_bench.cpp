@@ -13,9 +13,7 @@
 #include "astro/astro_context.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
-#include "chart/arudha.h"
-#include "chart/house_stats.h"
-#include "chart/relations.h"
+#include "chart/chart_derivations.h"
 #include "document/chart_pipeline.h"
 #include "jyotish/panchanga.h"
 #include "jyotish/yogini_dasha.h"
@@ -174,8 +172,8 @@ void BM_ComputeChartTransitAtBirth(benchmark::State& state) { ComputeCharts(stat
 BENCHMARK(BM_ComputeChartTransitAtBirth);
 
 // The derivations of all 25 charts from positions already computed: the
-// relations, the house statistics and the arudha padas, chart by chart as
-// the pipeline runs them, over 64 computed charts.
+// relations, the house statistics and the arudha padas, in the one pass per
+// chart the pipeline runs, over 64 computed charts.
 void BM_ChartDerivations(benchmark::State& state) {
   std::vector<CTKDoc> charts;
   AstroContext ctx;
@@ -188,12 +186,7 @@ void BM_ChartDerivations(benchmark::State& state) {
   for (auto _ : state) {
     const CTKDoc& c = charts[k++ & 63];
     for (int b = kLa; b <= kKe; ++b) doc.bodies[b].placements = c.bodies[b].placements;
-    ArudhaCoLords coLords;
-    for (int p = 0; p < kPlacementCount; ++p) {
-      ComputePlacementRelations(doc, p);
-      ComputeHouseStats(doc, p);
-      ComputeArudhaPadas(doc, p, coLords);
-    }
+    ComputeChartDerivations(doc);
     benchmark::DoNotOptimize(doc.houses[0].stats[kPlacementCount - 1].arudha);
   }
 }

@@ -6,17 +6,15 @@
 #include <cmath>
 #include <cstdint>
 
-#include "astro/floor.h"
+#include "astro/frame.h"
 #include "astro/trigonometry.h"
 #include "jyotish/special_point_tables.h"
 
 namespace tarkon {
 namespace {
 
-double Mod360(double x) { return 360.0 * Frac(x / 360.0); }
-
 // Two differences of longitudes reduced at once, 360·frac(x / 360) in each
-// lane exactly as Mod360 computes it, for quotients below 2^31 in size: the
+// lane exactly as Reduce360 computes it, for quotients below 2^31 in size: the
 // floor is the truncation, less one where that went up. The sign of a
 // difference is as good as random, so a branch on it would be mispredicted
 // half the time; here nothing branches.
@@ -102,8 +100,8 @@ double SahamaFromReduced(double sahama, double arc, double toR) {
 }
 
 double SahamaOfAnySize(double X, double Y, double R) {
-  double L = Mod360(R + X - Y);
-  if (Mod360(X - Y) < Mod360(X - R)) {
+  double L = Reduce360(R + X - Y);
+  if (Reduce360(X - Y) < Reduce360(X - R)) {
     L += 30.0;
     if (L >= 360.0) L -= 360.0;
   }

@@ -7,14 +7,13 @@
 #include <cstdint>
 
 #include "astro/floor.h"
+#include "astro/frame.h"
 #include "astro/trigonometry.h"
 #include "jyotish/sahamas.h"
 #include "jyotish/special_point_tables.h"
 
 namespace tarkon {
 namespace {
-
-double Mod360(double x) { return 360.0 * Frac(x / 360.0); }
 
 int Trunc(double x) { return static_cast<int>(x); }
 
@@ -199,11 +198,11 @@ void ComputeFields(SpecialPoint& point, const ReferenceSigns& from) {
 void ComputeSunUpagrahas(CTKDoc& doc) {
   const double sun = doc.bodies[kSu].placements[1].longitude;
   SpecialPoint* p = &doc.specialPoints[kFirstSunUpagrahaRecord];
-  p[0].longitude = Mod360(sun + 133.333333333);     // Dhuma
-  p[1].longitude = Mod360(360.0 - p[0].longitude);  // Vyatipata
-  p[2].longitude = Mod360(p[1].longitude + 180.0);  // Parivesha
-  p[3].longitude = Mod360(360.0 - p[2].longitude);  // Indrachapa
-  p[4].longitude = Mod360(sun - 30.0);              // Upaketu
+  p[0].longitude = Reduce360(sun + 133.333333333);     // Dhuma
+  p[1].longitude = Reduce360(360.0 - p[0].longitude);  // Vyatipata
+  p[2].longitude = Reduce360(p[1].longitude + 180.0);  // Parivesha
+  p[3].longitude = Reduce360(360.0 - p[2].longitude);  // Indrachapa
+  p[4].longitude = Reduce360(sun - 30.0);              // Upaketu
 }
 
 }  // namespace
